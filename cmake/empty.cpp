@@ -1,0 +1,1 @@
+// Keeps the gathered module library non-empty before any subsystem adds code.
