@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+/// A script line the host cannot run; the message names the line and says what is wrong.
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& what)
+        : std::runtime_error("script line " + std::to_string(line) + ": " + what)
+        , m_line(line)
+    {
+    }
+
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
+};
