@@ -1,0 +1,96 @@
+#include "platform/SdlSoundPlayer.h"
+
+#include "platform/WaveSound.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct StreamFree {
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+
+}
+
+SdlSoundPlayer::~SdlSoundPlayer()
+{
+    if (m_device)
+        SDL_CloseAudioDevice(m_device);
+    if (m_audioInitialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundPlayer::OpenDevice()
+{
+    if (m_device)
+        return true;
+    // One attempt only: a machine without sound should not retry (and complain) per sound.
+    if (m_triedToOpen)
+        return false;
+    m_triedToOpen = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "sound: no audio available (%s); sounds will not play\n", SDL_GetError());
+        return false;
+    }
+    m_audioInitialised = true;
+    SDL_AudioSpec wanted {};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 2048;
+    SDL_AudioSpec obtained {};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (!m_device) {
+        std::fprintf(stderr, "sound: cannot open the audio device (%s); sounds will not play\n", SDL_GetError());
+        return false;
+    }
+    m_frequency = obtained.freq;
+    m_channels = obtained.channels;
+    m_format = obtained.format;
+    m_bufferFrames = obtained.samples;
+    return true;
+}
+
+void SdlSoundPlayer::Stop()
+{
+    if (m_device)
+        SDL_ClearQueuedAudio(m_device);
+}
+
+bool SdlSoundPlayer::Play(const std::optional<WaveSound>& sound, const std::string&, bool async)
+{
+    if (!sound || !OpenDevice())
+        return false;
+    std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
+        sound->Format(), static_cast<Uint8>(sound->Channels()), sound->Frequency(),
+        m_format, static_cast<Uint8>(m_channels), m_frequency));
+    if (!stream)
+        return false;
+    auto const& samples = sound->Samples();
+    if (SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(samples.size())) != 0
+        || SDL_AudioStreamFlush(stream.get()) != 0)
+        return false;
+    std::vector<Uint8> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
+    int const got = SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size()));
+    if (got < 0)
+        return false;
+    Stop();
+    if (SDL_QueueAudio(m_device, converted.data(), static_cast<Uint32>(got)) != 0)
+        return false;
+    SDL_PauseAudioDevice(m_device, 0);
+    if (!async)
+        WaitUntilDrained();
+    return true;
+}
+
+void SdlSoundPlayer::WaitUntilDrained()
+{
+    while (SDL_GetQueuedAudioSize(m_device) > 0)
+        SDL_Delay(5);
+    // The queue empties when the last chunk is handed to the device, which still has to play it.
+    if (m_frequency > 0)
+        SDL_Delay(static_cast<Uint32>(m_bufferFrames * 1000 / m_frequency + 1));
+}

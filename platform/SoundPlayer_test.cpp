@@ -1,0 +1,152 @@
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WaveSound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void putTag(std::vector<std::uint8_t>& out, char const* tag)
+{
+    out.insert(out.end(), tag, tag + 4);
+}
+
+// A 16-bit PCM mono WAVE image of `frames` samples of a quiet square wave.
+std::vector<std::uint8_t> makeWave(int frequency, int frames)
+{
+    std::vector<std::uint8_t> wave;
+    std::uint32_t const dataBytes = static_cast<std::uint32_t>(frames) * 2;
+    putTag(wave, "RIFF");
+    putLe(wave, 36 + dataBytes, 4);
+    putTag(wave, "WAVE");
+    putTag(wave, "fmt ");
+    putLe(wave, 16, 4);
+    putLe(wave, 1, 2); // PCM
+    putLe(wave, 1, 2); // mono
+    putLe(wave, static_cast<std::uint32_t>(frequency), 4);
+    putLe(wave, static_cast<std::uint32_t>(frequency) * 2, 4);
+    putLe(wave, 2, 2);
+    putLe(wave, 16, 2);
+    putTag(wave, "data");
+    putLe(wave, dataBytes, 4);
+    for (int i = 0; i < frames; ++i)
+        putLe(wave, (i / 50) % 2 ? 0x0400 : 0xFC00, 2);
+    return wave;
+}
+
+std::string writeFile(char const* name, const std::vector<std::uint8_t>& bytes)
+{
+    std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+}
+
+TEST(WaveSound, DecodesFormatAndLength)
+{
+    auto const wave = makeWave(22050, 11025);
+    auto sound = WaveSound::Decode(wave.data(), wave.size());
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->Frequency(), 22050);
+    EXPECT_EQ(sound->Channels(), 1);
+    EXPECT_DOUBLE_EQ(sound->DurationMs(), 500.0);
+
+    std::vector<std::uint8_t> truncated(wave.begin(), wave.begin() + 20);
+    std::vector<std::uint8_t> notWave(wave.size(), 0x41);
+    EXPECT_FALSE(WaveSound::Decode(truncated.data(), truncated.size()));
+    EXPECT_FALSE(WaveSound::Decode(notWave.data(), notWave.size()));
+    EXPECT_FALSE(WaveSound::Decode(nullptr, 0));
+}
+
+TEST(RecordingSoundPlayer, SynchronousSoundTakesItsLengthOnTheClock)
+{
+    auto const wave = makeWave(22050, 11025);
+    std::vector<std::uint8_t> const garbage(64, 0x7F);
+    auto const path = writeFile("sound_test.wav", wave);
+
+    RecordingSoundPlayer player;
+    double advanced = 0;
+    player.AdvanceClock = [&](double ms) { advanced += ms; };
+
+    EXPECT_TRUE(player.PlayMemory(wave.data(), wave.size(), SND_SYNC | SND_MEMORY));
+    EXPECT_DOUBLE_EQ(advanced, 500.0);
+    EXPECT_TRUE(player.PlayMemory(wave.data(), wave.size(), SND_ASYNC | SND_MEMORY));
+    EXPECT_FALSE(player.PlayMemory(garbage.data(), garbage.size(), SND_SYNC));
+    EXPECT_TRUE(player.PlayFile(path, SND_SYNC));
+    EXPECT_FALSE(player.PlayFile(path + ".missing", SND_SYNC));
+    EXPECT_DOUBLE_EQ(advanced, 1000.0) << "only played synchronous sounds move the clock";
+
+    auto const& requests = player.Requests();
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[0].source, "memory");
+    EXPECT_FALSE(requests[0].async);
+    EXPECT_TRUE(requests[1].async);
+    EXPECT_FALSE(requests[2].played);
+    EXPECT_EQ(requests[3].source, path);
+    EXPECT_DOUBLE_EQ(requests[3].durationMs, 500.0);
+    EXPECT_FALSE(requests[4].played);
+
+    player.Stop();
+    EXPECT_EQ(player.StopCount(), 1);
+}
+
+TEST(RecordingSoundPlayer, NoDeviceMeansDidNotPlayAndNoTimePasses)
+{
+    auto const wave = makeWave(8000, 800);
+    RecordingSoundPlayer player;
+    double advanced = 0;
+    player.AdvanceClock = [&](double ms) { advanced += ms; };
+    player.SetDeviceAvailable(false);
+    EXPECT_FALSE(player.PlayMemory(wave.data(), wave.size(), SND_SYNC));
+    EXPECT_EQ(advanced, 0);
+    ASSERT_EQ(player.Requests().size(), 1u);
+    EXPECT_DOUBLE_EQ(player.Requests()[0].durationMs, 100.0);
+}
+
+TEST(SoundPlayer, HeadlessProcessGetsTheRecordingPlayer)
+{
+    ASSERT_STREQ(std::getenv("ZAP_HEADLESS"), "1") << "ctest runs tests headless";
+    EXPECT_NE(dynamic_cast<RecordingSoundPlayer*>(&SoundPlayer::Current()), nullptr);
+    auto previous = SoundPlayer::SetCurrent(std::make_unique<RecordingSoundPlayer>());
+    EXPECT_NE(previous.get(), &SoundPlayer::Current());
+    SoundPlayer::SetCurrent(std::move(previous));
+}
+
+// Driven by SDL's own drivers, so nothing depends on the machine having sound hardware.
+TEST(SdlSoundPlayer, WithoutAudioDeviceSoundsDoNotPlay)
+{
+    auto const wave = makeWave(8000, 800);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlSoundPlayer player;
+    EXPECT_FALSE(player.PlayMemory(wave.data(), wave.size(), SND_SYNC));
+    EXPECT_FALSE(player.PlayMemory(wave.data(), wave.size(), SND_ASYNC));
+    player.Stop();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlSoundPlayer, AsynchronousSoundQueuesAndStops)
+{
+    auto const wave = makeWave(8000, 8000);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        SdlSoundPlayer player;
+        EXPECT_TRUE(player.PlayMemory(wave.data(), wave.size(), SND_ASYNC));
+        player.Stop();
+        std::vector<std::uint8_t> const garbage(64, 0x7F);
+        EXPECT_FALSE(player.PlayMemory(garbage.data(), garbage.size(), SND_ASYNC));
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
