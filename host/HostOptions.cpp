@@ -1,0 +1,80 @@
+#include "host/HostOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template<typename Int>
+bool ReadInt(std::string_view text, Int& value)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+/// Splits "A<sep>B" into two whole numbers.
+template<typename Int>
+bool ReadPair(std::string_view text, char separator, Int& first, Int& second)
+{
+    std::size_t at = text.find(separator);
+    if (at == std::string_view::npos)
+        return false;
+    return ReadInt(text.substr(0, at), first) && ReadInt(text.substr(at + 1), second);
+}
+
+} // namespace
+
+const char* HostOptions::Usage()
+{
+    return "usage: kolaris [--params A,B]\n"
+           "       kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]...\n"
+           "               [--script FILE] [--snapshot-dir DIR] [--results-json FILE]\n"
+           "               [--max-seconds N]\n";
+}
+
+HostOptions HostOptions::Parse(int argc, const char* const* argv)
+{
+    HostOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--headless") {
+            options.Headless = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            options.Help = true;
+            continue;
+        }
+        bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
+            || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds";
+        if (!takesValue)
+            throw UsageError("unknown argument '" + std::string(flag) + "'");
+        if (i + 1 >= argc)
+            throw UsageError(std::string(flag) + " needs a value");
+        std::string_view value = argv[++i];
+
+        if (flag == "--screen") {
+            if (!ReadPair(value, 'x', options.ScreenWidth, options.ScreenHeight) || options.ScreenWidth < 320
+                || options.ScreenHeight < 240 || options.ScreenWidth > 8192 || options.ScreenHeight > 8192)
+                throw UsageError("--screen wants WxH between 320x240 and 8192x8192, got '" + std::string(value) + "'");
+        } else if (flag == "--params") {
+            if (!ReadPair(value, ',', options.HostParam1, options.HostParam2))
+                throw UsageError("--params wants two whole numbers A,B, got '" + std::string(value) + "'");
+        } else if (flag == "--set") {
+            std::size_t at = value.find('=');
+            if (at == std::string_view::npos || at == 0)
+                throw UsageError("--set wants NAME=VALUE, got '" + std::string(value) + "'");
+            options.Settings.emplace_back(std::string(value.substr(0, at)), std::string(value.substr(at + 1)));
+        } else if (flag == "--script") {
+            options.ScriptFile = value;
+        } else if (flag == "--snapshot-dir") {
+            options.SnapshotDir = value;
+        } else if (flag == "--results-json") {
+            options.ResultsJsonFile = value;
+        } else if (flag == "--max-seconds") {
+            if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
+                throw UsageError("--max-seconds wants a positive whole number, got '" + std::string(value) + "'");
+        }
+    }
+    return options;
+}

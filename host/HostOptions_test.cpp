@@ -1,0 +1,51 @@
+#include "host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+HostOptions ParseArgs(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "kolaris");
+    return HostOptions::Parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(HostOptions, ReadsAHeadlessCommandLine)
+{
+    HostOptions options = ParseArgs({ "--headless", "--screen", "1024x768", "--params", "-3,17",
+        "--set", "GapfillCkZestawy=1", "--set", "GapfillCBKategoria=Dom=x", "--script", "esc.txt",
+        "--snapshot-dir", "shots", "--results-json", "out.json", "--max-seconds", "60" });
+    EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.ScreenWidth, 1024);
+    EXPECT_EQ(options.ScreenHeight, 768);
+    EXPECT_EQ(options.HostParam1, -3);
+    EXPECT_EQ(options.HostParam2, 17);
+    ASSERT_EQ(options.Settings.size(), 2u);
+    EXPECT_EQ(options.Settings[0], std::make_pair(std::string("GapfillCkZestawy"), std::string("1")));
+    EXPECT_EQ(options.Settings[1], std::make_pair(std::string("GapfillCBKategoria"), std::string("Dom=x")));
+    EXPECT_EQ(options.ScriptFile, "esc.txt");
+    EXPECT_EQ(options.SnapshotDir, "shots");
+    EXPECT_EQ(options.ResultsJsonFile, "out.json");
+    EXPECT_EQ(options.MaxSeconds, 60);
+
+    HostOptions defaults = ParseArgs({});
+    EXPECT_FALSE(defaults.Headless);
+    EXPECT_EQ(defaults.MaxSeconds, 7200);
+    EXPECT_EQ(defaults.ScreenWidth, 1920);
+}
+
+TEST(HostOptions, RejectsWhatItCannotUse)
+{
+    const std::vector<std::vector<const char*>> bad = {
+        { "--bogus" }, { "--script" }, { "--screen", "800" }, { "--screen", "100x100" },
+        { "--screen", "800x600x2" }, { "--params", "1" }, { "--params", "1,x" },
+        { "--params", "1,99999999999" }, { "--set", "NoValue" }, { "--set", "=1" },
+        { "--max-seconds", "0" }, { "--max-seconds", "ten" },
+    };
+    for (const auto& args : bad)
+        EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+}
+
+} // namespace
