@@ -1,0 +1,53 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path& overriddenFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+const char* nonEmptyEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return (value && *value) ? value : nullptr;
+}
+
+} // namespace
+
+std::filesystem::path HostProgramFolder()
+{
+    if (!overriddenFolder().empty())
+        return overriddenFolder();
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::filesystem::current_path(ec);
+    return exe.parent_path();
+}
+
+void SetHostProgramFolder(const std::filesystem::path& folder)
+{
+    overriddenFolder() = folder;
+}
+
+std::filesystem::path AppDataFolder()
+{
+    std::filesystem::path folder;
+    if (const char* appData = nonEmptyEnv("APPDATA"))
+        folder = appData;
+    else if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"))
+        folder = xdg;
+    else if (const char* home = nonEmptyEnv("HOME"))
+        folder = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return {};
+    return folder;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Where the host program lies and where per-user data goes.
+
+#include <filesystem>
+
+/// The folder of the running program (the directory of /proc/self/exe), where the
+/// module and the archive lie beside the host; or the folder set by SetHostProgramFolder.
+std::filesystem::path HostProgramFolder();
+
+/// Makes HostProgramFolder() answer folder (tests, and hosts that keep the module
+/// elsewhere). An empty path goes back to the program's own folder.
+void SetHostProgramFolder(const std::filesystem::path& folder);
+
+/// The per-user application-data folder: $APPDATA if set, else $XDG_DATA_HOME, else
+/// $HOME/.local/share. Empty when none of them is set or the chosen folder does not exist.
+std::filesystem::path AppDataFolder();
