@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Ccwgapfill.h"
+#include "toolkit/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+/// A difficulty level or a thematic set: a named list of exercises in material order.
+class CKategoria {
+public:
+    std::vector<CCwGapfill> Cwiczenia;  ///< exercises in material order
+    std::int32_t Nr = -1;               ///< ordinal given by the loader; -1 when unset
+    AnsiString Nazwa;                   ///< name from the category's header line
+
+    CKategoria() = default;
+    CKategoria(const AnsiString& nazwa, int nr);
+
+    /// Clear, then name and ordinal.
+    void Set(const AnsiString& nazwa, int nr);
+    /// No exercises, Nr -1, empty name.
+    void Clear();
+    /// Renames; exercises and Nr stay.
+    void SetNazwa(const AnsiString& nazwa) { Nazwa = nazwa; }
+
+    /// A copy of exercise index; an index outside the list gives the first exercise. On a
+    /// category without exercises a message box says so and the result is an empty exercise.
+    CCwGapfill GetCwiczenie(int index) const;
+};
