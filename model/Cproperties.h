@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+/// The settings of one training: level, time limits, thresholds for level changes, input
+/// devices, feedback, aids, working mode and material choice. The constructor gives the
+/// record defaults; every training start overwrites all fields from the settings panel.
+/// During a training only the level (or the set index) changes, through the two level
+/// operations. Plain record: users read and write the fields directly.
+class CProperties {
+public:
+    /// Minutes that stand for "no limit" in CzasTreningu and CzasReakcji (23 hours, the
+    /// largest value the time-of-day conversion accepts).
+    static constexpr int BezLimitu = 1380;
+
+    /// One level up, or one set up when Zestaw is set; count is the number of levels (or
+    /// of sets). False, and nothing changes, when already at count - 1 or above.
+    bool PodniesPoziom(int count);
+
+    /// One level (or set) down. False, and nothing changes, when already at 0 or below.
+    bool ObnizPoziom();
+
+    std::int32_t Poziom = 1; ///< 0-based level; level n is shown as n + 1
+    std::int32_t CzasTreningu = 30; ///< minutes; BezLimitu means no limit
+    std::int32_t CzasReakcji = 5; ///< minutes for one task; BezLimitu means no limit
+    std::int32_t LiczbaPoprawek = 2; ///< corrections allowed in one task
+    std::int32_t MinLiczbaZadan = 3; ///< tasks a training needs to count as complete
+    std::int32_t ProgNizszy = 60; ///< percent correct below which the level goes down
+    std::int32_t ProgWyzszy = 80; ///< percent correct at or above which the level goes up
+    bool Klawiatura = true;
+    bool Panel = false;
+    bool Mysz = true;
+    bool Ekran = false;
+    bool InformacjaWzrokowa = true;
+    bool InformacjaSluchowa = false;
+    bool Analiza = false; ///< errors shown letter by letter
+    bool Detekcja = true; ///< errors shown row by row; always !Analiza
+    std::int32_t Kategoria = 0; ///< thematic set used when Zestaw is set
+    bool PierwszaLit = true;
+    bool PierwszaSyl = false;
+    bool PodpisObr = true;
+    bool Obrazek = true;
+    bool Pojedyncze = false; ///< single sentences instead of sentence groups
+    bool Zestaw = false; ///< material chosen by thematic set instead of by level
+    bool BrakujLitery = false;
+    bool Litery = true;
+    bool Samogloski = false;
+    bool Rozsypanka = false;
+    bool PlynneKasowanie = false;
+    std::int32_t BrakujaceLiteryProcent = 50; ///< share of letters the missing-letters aid hides
+    bool InformacjaZmianyPoziomu = false;
+    std::int32_t InfoNaPasku = 1; ///< 0 nothing, 1 level, 2 everything on the bar's info field
+    std::int32_t Tempo = 1; ///< pace divisor 1 slow, 2 normal, 3 fast
+
+private:
+    /// The value the level operations move: Kategoria in set mode, else Poziom.
+    std::int32_t& Stopien() { return Zestaw ? Kategoria : Poziom; }
+};

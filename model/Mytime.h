@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between whole seconds, time texts and time values (fractions of a day).
+// Limits from the settings are whole minutes; the training flow turns them into time
+// values through the text form, and the reports turn durations back into seconds.
+
+#include "toolkit/Types.h"
+
+/// "hh:mm:ss" for seconds >= 0; the hours take as many digits as they need (36000 ->
+/// "10:00:00", 360000 -> "100:00:00"). Negative seconds are read as 0.
+AnsiString CzasNaTekst(int seconds);
+
+/// The time value of seconds, read back from CzasNaTekst with the time-of-day parser, so
+/// seconds must stay below one day (the no-limit 1380 minutes, 23 hours, still converts).
+/// Throws EConvertError from 86400 seconds on.
+TDateTime SekundyNaCzas(int seconds);
+
+/// Whole seconds (hours x 3600 + minutes x 60 + seconds) of the time-of-day part of time;
+/// milliseconds are dropped and whole days ignored.
+int SekundyCzasu(TDateTime time);
