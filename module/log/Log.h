@@ -1,0 +1,36 @@
+#pragma once
+// The module's daily diary: one file per day and log name under the host family's
+// application-data folder. Logging never fails loudly: whatever cannot be written is
+// dropped, and the module carries on.
+
+#include "toolkit/Types.h"
+
+#include <filesystem>
+
+/// The one log name this module writes under.
+inline constexpr const char* GapfillLogName = "kol_Gapfill";
+
+/// Log files older than this many whole days (counted from today's midnight) are deleted
+/// by LogCleanup.
+inline constexpr double LogKeepDays = 92;
+
+/// The host family's folder in the application-data folder (<app data>/Orvane/Kolaris), or
+/// the host program's folder when there is no application-data folder.
+std::filesystem::path LogBaseDir();
+
+/// <base>/Log/<name>.
+std::filesystem::path LogFolder(const AnsiString& name);
+
+/// Creates <base>/Log and then <base>/Log/<name>, one level each; the base folder itself is
+/// never created, so without it nothing is made and later lines are dropped.
+void LogInit(const AnsiString& name);
+
+/// Deletes the *.log files of the name last modified more than LogKeepDays before today's
+/// midnight. Failures are ignored.
+void LogCleanup(const AnsiString& name);
+
+/// Appends "<hh:nn:ss> > <message>" to today's file <yyyy-mm-dd>.log of the name, if its
+/// folder exists. message is CP1250; the file is UTF-8. Before writing, every "; " becomes
+/// ";" and every occurrence of the name without its first four characters is removed,
+/// letter case ignored.
+void LogWrite(const AnsiString& name, const AnsiString& message);

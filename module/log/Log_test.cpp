@@ -1,0 +1,179 @@
+#include "module/log/Log.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Puts the application-data folder, the host's folder and the clock under the test's
+// control and gives all three back afterwards.
+class LogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/log_test_XXXXXX";
+        m_root = mkdtemp(pattern);
+        for (const char* name : { "APPDATA", "XDG_DATA_HOME", "HOME" }) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        fs::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
+        setenv("APPDATA", (m_root / "appdata").c_str(), 1);
+        fs::create_directories(m_root / "host");
+        SetHostProgramFolder(m_root / "host");
+        SetTime(2026, 12, 22, 10, 11, 12);
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        SetHostProgramFolder({});
+        SetClockSource({});
+        fs::remove_all(m_root);
+    }
+
+    void SetTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second)
+    {
+        m_now = EncodeDate(year, month, day) + EncodeTime(hour, minute, second, 0);
+        TDateTime now = m_now;
+        SetClockSource([now] { return now; });
+    }
+
+    fs::path Base() const { return m_root / "appdata" / "Orvane" / "Kolaris"; }
+    fs::path Folder() const { return Base() / "Log" / "kol_Gapfill"; }
+
+    static std::string Read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    fs::path m_root;
+    TDateTime m_now = 0;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(LogTest, LinesGoToOneFilePerDay)
+{
+    LogInit(GapfillLogName);
+    LogWrite(GapfillLogName, "pierwsza");
+    SetTime(2026, 12, 22, 23, 59, 59);
+    LogWrite(GapfillLogName, "druga");
+    SetTime(2026, 12, 23, 0, 0, 0);
+    LogWrite(GapfillLogName, "trzecia");
+
+    EXPECT_EQ(Read(Folder() / "2026-12-22.log"), "10:11:12 > pierwsza\n23:59:59 > druga\n");
+    EXPECT_EQ(Read(Folder() / "2026-12-23.log"), "00:00:00 > trzecia\n");
+}
+
+TEST_F(LogTest, MessagesAreRewrittenAndWrittenAsUtf8)
+{
+    struct Case {
+        const char* message;
+        const char* written;
+    } cases[] = {
+        { "a; b;c", "a;b;c" },
+        { "x GAPFILL y gapfill z", "x  y  z" },
+        { "kol_Gapfill.dat", "kol_.dat" },
+        { "GapGapfillfill", "Gapfill" },   // removal does not rescan what it joined
+        { "a;  b", "a; b" },
+        { "", "" },
+    };
+    LogInit(GapfillLogName);
+    std::string expected;
+    for (const Case& c : cases) {
+        LogWrite(GapfillLogName, c.message);
+        expected += std::string("10:11:12 > ") + c.written + "\n";
+    }
+    LogWrite(GapfillLogName, Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie."));
+    expected += "10:11:12 > Ładowanie zasobów zakończone pomyślnie.\n";
+
+    EXPECT_EQ(Read(Folder() / "2026-12-22.log"), expected);
+}
+
+TEST_F(LogTest, CleanupDeletesFilesOlderThan92Days)
+{
+    LogInit(GapfillLogName);
+    struct Case {
+        const char* file;
+        int daysBefore;
+        WORD hour, minute, second;
+        bool kept;
+    } cases[] = {
+        { "a.log", 92, 0, 0, 0, true },
+        { "b.log", 92, 23, 59, 59, true },
+        { "c.log", 93, 23, 59, 59, false },
+        { "d.log", 93, 0, 0, 0, false },
+        { "e.log", 0, 9, 0, 0, true },
+        { "f.txt", 400, 0, 0, 0, true },
+    };
+    TDateTime today = EncodeDate(2026, 12, 22);
+    for (const Case& c : cases) {
+        std::ofstream(Folder() / c.file) << "x\n";
+        ASSERT_TRUE(SetFileModified(Folder() / c.file, today - c.daysBefore + EncodeTime(c.hour, c.minute, c.second, 0)));
+    }
+
+    LogCleanup(GapfillLogName);
+
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(Folder() / c.file), c.kept) << c.file;
+}
+
+TEST_F(LogTest, WithoutAppDataTheLogLiesInTheHostFolder)
+{
+    for (const char* name : { "APPDATA", "XDG_DATA_HOME", "HOME" })
+        unsetenv(name);
+    EXPECT_EQ(LogBaseDir(), m_root / "host");
+
+    LogInit(GapfillLogName);
+    LogWrite(GapfillLogName, "tu");
+
+    EXPECT_EQ(Read(m_root / "host" / "Log" / "kol_Gapfill" / "2026-12-22.log"), "10:11:12 > tu\n");
+}
+
+TEST_F(LogTest, WithoutTheBaseFolderNothingIsCreatedAndLinesAreDropped)
+{
+    fs::remove_all(m_root / "appdata" / "Orvane");
+
+    LogInit(GapfillLogName);
+    LogWrite(GapfillLogName, "zgubiona");
+    LogCleanup(GapfillLogName);
+
+    EXPECT_FALSE(fs::exists(m_root / "appdata" / "Orvane"));
+    EXPECT_FALSE(fs::exists(m_root / "host" / "Log"));
+}
+
+TEST_F(LogTest, AnAppDataPathOfAnyLengthIsUsedWhole)
+{
+    // Longer than any fixed buffer: the log must neither cut the path nor spill elsewhere.
+    fs::path deep = m_root / "appdata";
+    while (deep.native().size() < 1200)
+        deep /= std::string(50, 'd');
+    fs::create_directories(deep / "Orvane" / "Kolaris");
+    setenv("APPDATA", deep.c_str(), 1);
+
+    LogInit(GapfillLogName);
+    LogWrite(GapfillLogName, "daleko");
+
+    EXPECT_EQ(Read(deep / "Orvane" / "Kolaris" / "Log" / "kol_Gapfill" / "2026-12-22.log"), "10:11:12 > daleko\n");
+}
+
+} // namespace
