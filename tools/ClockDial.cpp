@@ -1,0 +1,108 @@
+#include "tools/ClockDial.h"
+
+#include "tools/ClockFrameTable.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+void SetColour(cairo_t* cr, unsigned rgb)
+{
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+constexpr unsigned BarFace = 0xF0F0F0; // the control bar's button-face colour
+constexpr unsigned Ink = 0x38424C;
+constexpr double FaceRadius = 121;
+constexpr double RingWidth = 8;
+
+void PaintCase(cairo_t* cr)
+{
+    SetColour(cr, BarFace);
+    cairo_paint(cr);
+
+    // The crown and its stem sit in the top band, which stays the same for every frame.
+    SetColour(cr, Ink);
+    cairo_rectangle(cr, ClockDial::CentreX - 9, 40, 18, 36);
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_rectangle(cr, ClockDial::CentreX - 26, 22, 52, 20);
+    cairo_fill(cr);
+
+    SetColour(cr, 0xFFFFFF);
+    cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, FaceRadius, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+}
+
+// The filled disc, drawn once: every frame shows a wedge of this same picture, so a
+// quadrant that is full looks the same in every frame, down to the shading of its rim.
+cairo_surface_t* FilledDisc()
+{
+    static std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> disc([] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClockFrameTable::DesignSide, ClockFrameTable::DesignSide);
+        cairo_t* cr = cairo_create(surface);
+        SetColour(cr, ClockDial::FillColour);
+        cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, ClockDial::FillRadius, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        return surface;
+    }(), &cairo_surface_destroy);
+    return disc.get();
+}
+
+void PaintSector(cairo_t* cr, int frame)
+{
+    if (frame <= 0)
+        return;
+    cairo_save(cr);
+    if (frame < 60) {
+        const double reach = 400; // well past the face, so the wedge's chords miss the disc
+        cairo_move_to(cr, ClockDial::CentreX, ClockDial::CentreY);
+        for (int step = 0; step <= frame; step += 5) {
+            double angle = 2 * std::numbers::pi * step / 60.0;
+            cairo_line_to(cr, ClockDial::CentreX - reach * std::sin(angle), ClockDial::CentreY - reach * std::cos(angle));
+        }
+        double angle = 2 * std::numbers::pi * frame / 60.0;
+        cairo_line_to(cr, ClockDial::CentreX - reach * std::sin(angle), ClockDial::CentreY - reach * std::cos(angle));
+        cairo_close_path(cr);
+        cairo_clip(cr);
+    }
+    cairo_set_source_surface(cr, FilledDisc(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void PaintMarks(cairo_t* cr)
+{
+    SetColour(cr, Ink);
+    cairo_set_line_width(cr, RingWidth);
+    cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, FaceRadius + RingWidth / 2, 0, 2 * std::numbers::pi);
+    cairo_stroke(cr);
+
+    // Hour marks over the sector, so the dial reads as a clock however much is filled.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (int hour = 0; hour < 12; ++hour) {
+        double angle = 2 * std::numbers::pi * hour / 12;
+        double inner = hour % 3 == 0 ? 92 : 100;
+        double dx = std::sin(angle), dy = -std::cos(angle);
+        cairo_set_line_width(cr, hour % 3 == 0 ? 8 : 5);
+        cairo_move_to(cr, ClockDial::CentreX + inner * dx, ClockDial::CentreY + inner * dy);
+        cairo_line_to(cr, ClockDial::CentreX + 116 * dx, ClockDial::CentreY + 116 * dy);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, 9, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+}
+
+} // namespace
+
+void ClockDial::Paint(cairo_t* cr, int frame)
+{
+    cairo_save(cr);
+    PaintCase(cr);
+    PaintSector(cr, frame);
+    PaintMarks(cr);
+    cairo_restore(cr);
+}
