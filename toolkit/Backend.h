@@ -1,0 +1,75 @@
+#pragma once
+// The narrow line between the toolkit and the machine: a clock, the screen, an event
+// source and a place to show painted forms. The headless backend implements it for tests
+// and scripted runs, the SDL backend for real windows.
+
+#include "toolkit/ControlTypes.h"
+#include "toolkit/TPoint.h"
+#include "toolkit/TSize.h"
+#include "toolkit/Types.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class EventSink;
+class TForm;
+
+/// A painted client area: 32-bit pixels 0x00RRGGBB (native-endian words), `stride` bytes
+/// per row. Valid only during the Present call.
+struct FramePixels {
+    const std::uint32_t* pixels { nullptr };
+    int width { 0 };
+    int height { 0 };
+    int stride { 0 };
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    /// Milliseconds on the application's clock; never goes back.
+    virtual std::int64_t TickMs() = 0;
+    /// The local date-time on the same clock (what Now() returns).
+    virtual TDateTime LocalNow() = 0;
+    /// Lets `ms` pass without delivering any event, as a blocking call does (a synchronous
+    /// sound). Headless: the virtual clock moves on by ms.
+    virtual void Sleep(std::int64_t ms) = 0;
+
+    virtual TSize ScreenSize() = 0;
+    /// The pointer's position in screen coordinates.
+    virtual TPoint CursorPos() = 0;
+    /// crNone hides the pointer.
+    virtual void SetCursor(TCursor cursor) = 0;
+
+    /// Delivers the pending input to `sink`. With `wait` and nothing pending, first waits
+    /// until input arrives or the clock reaches `deadlineMs` (no deadline when negative).
+    /// Returns false when waiting cannot end: nothing can ever arrive and there is no
+    /// deadline (an idle headless loop); the caller then raises EIdleLoop.
+    virtual bool PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs) = 0;
+
+    /// The form became visible, or its bounds, caption, border or state changed while visible.
+    virtual void ShowWindow(TForm& form) = 0;
+    virtual void HideWindow(TForm& form) = 0;
+    /// The form is being destroyed: drop everything kept for it.
+    virtual void DestroyWindow(TForm& form) = 0;
+    /// Whether painted forms are shown at all; when false the toolkit paints only on request.
+    virtual bool PresentsFrames() const = 0;
+    virtual void Present(TForm& form, const FramePixels& frame) = 0;
+
+    /// A chance to answer a message box without showing it (headless tests and scripts).
+    /// Returns the answer (IDOK, IDYES, …) or nothing to show the box as a modal form.
+    virtual std::optional<int> InterceptMessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+    {
+        (void)text;
+        (void)caption;
+        (void)flags;
+        return std::nullopt;
+    }
+
+    virtual bool IsHeadless() const = 0;
+};
+
+/// Made by the SDL backend's source; raises Exception with a clear message when there is no
+/// display to open windows on.
+std::unique_ptr<Backend> CreateSdlBackend();

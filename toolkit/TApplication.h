@@ -1,0 +1,145 @@
+#pragma once
+
+#include "toolkit/ControlTypes.h"
+#include "toolkit/EventSink.h"
+#include "toolkit/TComponent.h"
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <new>
+#include <vector>
+
+class Backend;
+class HeadlessBackend;
+class TControl;
+class TForm;
+class TTimer;
+class Exception;
+
+/// The application: owns the forms made with CreateForm, runs the event loop (input,
+/// timers, painting) on its backend, and shows errors and message boxes.
+class TApplication : public TComponent, public EventSink {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    /// Makes a form owned by the application. The first form made becomes MainForm.
+    /// `ref` points at the form before its constructor runs, so code in the constructor
+    /// may reach the form through the variable it is being stored in. Runs OnCreate.
+    template<class T>
+    void CreateForm(T*& ref)
+    {
+        void* storage = ::operator new(sizeof(T));
+        ref = static_cast<T*>(storage);
+        try {
+            new (storage) T(this);
+        } catch (...) {
+            ref = nullptr;
+            ::operator delete(storage);
+            throw;
+        }
+        FormCreated(*ref);
+    }
+    template<class T>
+    T* CreateForm()
+    {
+        T* form = nullptr;
+        CreateForm(form);
+        return form;
+    }
+
+    TForm* MainForm() const { return m_mainForm; }
+    void SetMainForm(TForm* form) { m_mainForm = form; }
+    const AnsiString& Title() const { return m_title; }
+    void SetTitle(const AnsiString& title) { m_title = title; }
+    /// Whether controls show their hints.
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool showHint) { m_showHint = showHint; }
+
+    /// The standard error dialog: the message with an error icon and an OK button, under
+    /// the application's title.
+    void ShowException(const Exception& error);
+    void ShowException(const std::exception& error);
+    /// Called from a catch block: runs OnException, or ShowException. Rethrows EIdleLoop.
+    void HandleException(TObject* sender);
+    std::function<void(TObject* sender, const Exception& error)> OnException;
+
+    /// A modal message box (a toolkit form; headless runs may intercept it). flags: one
+    /// button set (MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, …) or'ed with one icon
+    /// (MB_ICONERROR, MB_ICONWARNING, MB_ICONINFORMATION, MB_ICONQUESTION) and MB_DEFBUTTONn.
+    /// Returns IDOK, IDCANCEL, IDYES or IDNO for the button pressed (Esc = Cancel, or OK for
+    /// a box with only OK).
+    int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);
+
+    /// Handles the pending input and the due timers and paints, without waiting.
+    void ProcessMessages();
+    /// Waits for and handles one round of events (input or timers) and paints.
+    void HandleMessage();
+    /// Runs the event loop until Terminate or the main form closes.
+    void Run();
+    void Terminate() { m_terminated = true; }
+    bool Terminated() const { return m_terminated; }
+
+    /// Runs the loop until `done()` is true (checked after every round).
+    void RunLoopUntil(const std::function<bool()>& done, const char* what);
+    /// Runs timers and events up to the given time on the clock (headless stepping).
+    void RunUntilTick(std::int64_t tickMs);
+
+    /// The backend; made on first use: headless when ZAP_HEADLESS=1 or UseHeadless() was
+    /// called, SDL otherwise.
+    Backend& GetBackend();
+    /// Replaces the backend (before any form is shown). Takes ownership.
+    void SetBackend(std::unique_ptr<Backend> backend);
+    /// Asks for the headless backend (e.g. for a --headless option); returns it.
+    HeadlessBackend& UseHeadless();
+    /// The backend when it is headless, else null.
+    HeadlessBackend* Headless();
+    /// Milliseconds on the application's clock.
+    std::int64_t TickMs();
+
+    /// Toolkit-internal bookkeeping used by forms, controls and timers.
+    void FormCreated(TForm& form);
+    void FormDestroyed(TForm& form);
+    void TimerChanged(TTimer& timer);
+    void TimerDestroyed(TTimer& timer);
+    void ControlDestroyed(TControl& control);
+    void ScheduleRelease(TForm& form);
+    void PaintDirtyForms();
+    std::uint64_t NextArmSequence() { return ++m_armSequence; }
+
+    // EventSink
+    void KeyDown(WORD key, TShiftState shift) override;
+    void KeyUp(WORD key, TShiftState shift) override;
+    void KeyChar(char character) override;
+    void MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
+    void MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
+    void MouseMove(TForm* form, TPoint screen, TShiftState shift) override;
+    void CloseRequested(TForm& form) override;
+    void Exposed(TForm& form) override;
+
+private:
+    void FireDueTimers();
+    std::int64_t NextTimerDue() const;
+    void ReleasePending();
+    TForm* FormAt(TPoint screen) const;
+    TForm* InputForm() const;
+    void RouteKeyDown(WORD key, TShiftState shift);
+
+    std::unique_ptr<Backend> m_backend;
+    TForm* m_mainForm { nullptr };
+    AnsiString m_title { "Kolaris" };
+    bool m_showHint { true };
+    bool m_terminated { false };
+    std::vector<TTimer*> m_timers;
+    std::vector<TForm*> m_releasing;
+    TControl* m_mouseCapture { nullptr };
+    TControl* m_clickCandidate { nullptr };
+    std::uint64_t m_armSequence { 0 };
+};
+
+/// The application the toolkit works for. A module may point it at the host's.
+extern TApplication* Application;
+
+/// Application->MessageBox(text, Application->Title(), MB_OK).
+void ShowMessage(const AnsiString& text);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "toolkit/TCustomControl.h"
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+
+class FormPicture;
+
+/// A top-level window. Left/Top/Width/Height are the outer bounds on the screen; the client
+/// area sits inside the border and caption bar that BorderStyle implies (none for bsNone).
+/// The toolkit paints a form into a picture of its client area: Color, then OnPaint on
+/// Canvas(), then the controls in z-order.
+class TForm : public TCustomControl {
+public:
+    explicit TForm(TComponent* owner);
+    /// Runs OnDestroy, frees owned components (last first), then leaves the screen's list.
+    ~TForm() override;
+
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    /// wsMaximized makes the form cover the whole screen (raising OnResize); wsNormal puts
+    /// back the bounds it had before.
+    TWindowState WindowState() const { return m_windowState; }
+    void SetWindowState(TWindowState state);
+    /// poScreenCenter (and the other centring kinds) centre the form on the screen when shown.
+    TPosition Position() const { return m_position; }
+    void SetPosition(TPosition position) { m_position = position; }
+    /// With KeyPreview the form sees every key before the focused control does.
+    bool KeyPreview() const { return m_keyPreview; }
+    void SetKeyPreview(bool preview) { m_keyPreview = preview; }
+    /// The client area fits the visible controls (plus BorderWidth) whenever they change.
+    void SetAutoSize(bool autoSize) override;
+
+    TRect ClientRect() const override;
+
+    /// The control that has (or will get, when the form becomes active) the keyboard focus.
+    TWinControl* ActiveControl() const { return m_activeControl; }
+    void SetActiveControl(TWinControl* control);
+    /// True while this form receives the keys.
+    bool Active() const;
+
+    /// Shows the form on top of the others and makes it active.
+    void Show() override;
+    void SetVisible(bool visible) override;
+    /// Shows the form and runs a nested event loop until ModalResult becomes non-zero or the
+    /// form closes; hides it and returns the ModalResult (mrCancel when closed). Raises
+    /// Exception when the form is already visible. In a headless run, a loop with nothing
+    /// left to do raises EIdleLoop.
+    int ShowModal();
+    bool Modal() const { return m_modalLevel > 0; }
+    TModalResult ModalResult() const { return m_modalResult; }
+    void SetModalResult(TModalResult result) { m_modalResult = result; }
+    /// Asks OnCloseQuery, runs OnClose and acts on its action: a modal form ends its loop
+    /// (mrCancel unless a result is set), a shown form hides (or is freed later with caFree);
+    /// closing the main form ends the application.
+    void Close();
+    /// Deletes the form from the event loop once the current event is handled.
+    void Release();
+
+    /// Runs OnCreate. TApplication::CreateForm calls it after construction.
+    void DoCreate();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    /// Draw on Canvas() here; it runs on every repaint, before the controls are drawn.
+    TNotifyEvent OnPaint;
+
+    /// Toolkit-internal: the form's painted picture (client area).
+    FormPicture& Picture();
+    /// Toolkit-internal: paints the whole form into its picture now.
+    void PaintPicture();
+    bool NeedsPaint() const { return m_needsPaint; }
+    void SetNeedsPaint() { m_needsPaint = true; }
+    /// Toolkit-internal: the size of the border and caption bar around the client area.
+    int FrameWidth() const;
+    int CaptionHeight() const;
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    void Paint() override;
+    void Resize() override;
+    /// Fits the client area to the visible controls when AutoSize is on.
+    void AdjustSize() override;
+
+private:
+    friend class TApplication;
+
+    bool RunCloseHandlers(TCloseAction& action);
+    void DoShow();
+    void DoHide();
+
+    TFormBorderStyle m_borderStyle { bsSizeable };
+    TWindowState m_windowState { wsNormal };
+    TPosition m_position { poDesigned };
+    TRect m_restoreBounds;
+    bool m_keyPreview { false };
+    TWinControl* m_activeControl { nullptr };
+    TModalResult m_modalResult { mrNone };
+    int m_modalLevel { 0 };
+    bool m_needsPaint { true };
+    bool m_closing { false };
+    std::unique_ptr<FormPicture> m_picture;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "toolkit/ControlTypes.h"
+#include "toolkit/TComponent.h"
+
+#include <vector>
+
+class TForm;
+class TWinControl;
+
+/// The screen: its size, the pointer shape and the forms in front-to-back order.
+class TScreen : public TComponent {
+public:
+    TScreen();
+    ~TScreen() override;
+
+    int Width() const;
+    int Height() const;
+    static constexpr int PixelsPerInch() { return 96; }
+
+    /// The pointer shape over every form; crNone hides it, crDefault lets controls choose.
+    TCursor Cursor() const { return m_cursor; }
+    void SetCursor(TCursor cursor);
+
+    /// Every existing form, the frontmost first.
+    int FormCount() const { return int(m_forms.size()); }
+    TForm* Forms(int index) const;
+    /// The form that gets the keys (the topmost modal form, else the last activated), or null.
+    TForm* ActiveForm() const;
+    TWinControl* ActiveControl() const;
+
+    /// Toolkit-internal bookkeeping.
+    void AddForm(TForm& form);
+    void RemoveForm(TForm& form);
+    void BringForward(TForm& form);
+    void SetActiveForm(TForm* form) { m_activeForm = form; }
+
+private:
+    std::vector<TForm*> m_forms;
+    TForm* m_activeForm { nullptr };
+    TCursor m_cursor { crDefault };
+};
+
+/// The screen the toolkit works on. A module may point it at the host's.
+extern TScreen* Screen;
