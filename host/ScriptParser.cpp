@@ -1,6 +1,7 @@
 #include "host/ScriptParser.h"
 
 #include "host/ScriptError.h"
+#include "toolkit/Keys.h"
 
 #include <algorithm>
 #include <array>
@@ -15,12 +16,12 @@ struct NamedKey {
     WORD Code;
 };
 
-// Virtual-key codes as the toolkit delivers them.
 constexpr std::array<NamedKey, 19> kNamedKeys { {
-    { "RETURN", 13 }, { "ESCAPE", 27 }, { "PAUSE", 19 }, { "BACK", 8 }, { "DELETE", 46 },
-    { "TAB", 9 }, { "LEFT", 37 }, { "RIGHT", 39 }, { "UP", 38 }, { "DOWN", 40 },
-    { "INSERT", 45 }, { "NUMPAD0", 96 }, { "MULTIPLY", 106 }, { "ADD", 107 },
-    { "SUBTRACT", 109 }, { "F11", 122 }, { "F12", 123 }, { "COMMA", 188 }, { "PERIOD", 190 },
+    { "RETURN", VK_RETURN }, { "ESCAPE", VK_ESCAPE }, { "PAUSE", VK_PAUSE }, { "BACK", VK_BACK },
+    { "DELETE", VK_DELETE }, { "TAB", VK_TAB }, { "LEFT", VK_LEFT }, { "RIGHT", VK_RIGHT },
+    { "UP", VK_UP }, { "DOWN", VK_DOWN }, { "INSERT", VK_INSERT }, { "NUMPAD0", VK_NUMPAD0 },
+    { "MULTIPLY", VK_MULTIPLY }, { "ADD", VK_ADD }, { "SUBTRACT", VK_SUBTRACT }, { "F11", VK_F11 },
+    { "F12", VK_F12 }, { "COMMA", VK_OEM_COMMA }, { "PERIOD", VK_OEM_PERIOD },
 } };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
