@@ -1,0 +1,179 @@
+#include "module/Gapfiller.h"
+
+#include "model/Mytime.h"
+#include "module/log/Log.h"
+#include "platform/Paths.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+AnsiString ArchivePath()
+{
+    return (HostProgramFolder() / CGapfiller::ArchiveName).string();
+}
+
+/// "Key=value;" as the report lines write their items.
+AnsiString Item(const char* key, std::int64_t value)
+{
+    return AnsiString(key) + "=" + IntToStr(value) + ";";
+}
+
+}
+
+CGapfiller::CGapfiller()
+    : Archive(ArchivePath())
+{
+    ResetContext();
+    LogInit(GapfillLogName);
+    LogCleanup(GapfillLogName);
+}
+
+CGapfiller::~CGapfiller()
+{
+    Results.Script.Release();
+    Results.Props.Release();
+}
+
+void CGapfiller::ResetContext()
+{
+    DrawnIndex = 0;
+    PauseTotal = 0;
+    TrainingStart = Time();
+    TaskResults.clear();
+    Categories.Clear();
+    BlockResults.clear();
+    SentenceIndex = 0;
+    LevelMark = 0;
+}
+
+void CGapfiller::StartTraining()
+{
+    DrawnIndex = 0;
+    PauseTotal = 0;
+    TrainingStart = Now();
+    TaskResults.clear();
+    BlockResults.clear();
+}
+
+void CGapfiller::CloseBlock()
+{
+    if (TaskResults.empty())
+        return;
+    TRN_RESULTS r {};
+    InitResults(r);
+    r.LevelStart = TaskResults.front().Poziom + 1;
+    for (const CWyniki& w : TaskResults) {
+        r.CzasPracy += w.CzasZadania;
+        r.CzasPrzerw += w.CzasDodatkowy;
+        const bool timed = w.KoniecCzasu == 0;
+        const int seconds = SekundyCzasu(w.CzasZadania);
+        if (w.Poprawna) {
+            ++r.Correct;
+            if (timed)
+                r.AvgTime += seconds;
+        } else {
+            ++r.Incorrect;
+        }
+        if (timed) {
+            r.MinTime = std::min(r.MinTime, static_cast<float>(seconds));
+            r.MaxTime = std::max(r.MaxTime, static_cast<float>(seconds));
+        }
+        ++r.Total;
+        r.Pauses += w.LiczbaPauz;
+        r.Corrections += w.Poprawki;
+        r.TimeExp += w.KoniecCzasu;
+        r.LevelStop = w.Poziom + 1;
+    }
+    if (r.Total - r.TimeExp != 0)
+        r.AvgTime /= static_cast<float>(r.Total - r.TimeExp);
+    // The shares are single precision and the index double, as the host's readers of
+    // earlier results expect to the last digit.
+    const float correct = static_cast<float>(r.Correct) / r.Total;
+    const float corrections = static_cast<float>(static_cast<float>(r.Corrections) / r.Total * 0.2);
+    const float timedOut = static_cast<float>(static_cast<float>(r.TimeExp) / r.Total * 0.8);
+    r.Score = static_cast<float>((correct - 0.5) / (1.0 + corrections + timedOut) * 200);
+
+    LogWrite(GapfillLogName,
+        "Ustawienia: " + Item("LevelStart", r.LevelStart) + Item("LevelStop", r.LevelStop)
+            + Item("Correct", r.Correct) + Item("Incorrect", r.Incorrect) + Item("Total", r.Total)
+            + Item("TimeExp", r.TimeExp));
+    BlockResults.push_back(r);
+    TaskResults.clear();
+}
+
+bool CGapfiller::EvaluateBlock(int count)
+{
+    std::int32_t correct = 0, wrong = 0;
+    CountAnswers(correct, wrong);
+    // An empty block counts as 0 % without dividing by zero.
+    const int n = TaskResults.empty() ? 100 : static_cast<int>(TaskResults.size());
+    const double percent = correct * 100.0 / n;
+    CloseBlock();
+    LevelMark = 'C';
+    if (percent > Settings.ProgWyzszy - 1) {
+        LevelMark = 'N';
+        return Settings.PodniesPoziom(count);
+    }
+    if (Settings.ProgNizszy > percent) {
+        LevelMark = 'P';
+        return Settings.ObnizPoziom();
+    }
+    return true;
+}
+
+TRN_RESULTS CGapfiller::BlockSummary() const
+{
+    TRN_RESULTS r {};
+    InitResults(r);
+    if (TaskResults.empty())
+        return r;
+    r.LevelStart = TaskResults.front().Poziom + 1;
+    r.LevelStop = TaskResults.back().Poziom + 1;
+    for (const CWyniki& w : TaskResults) {
+        r.CzasPracy += w.CzasZadania;
+        r.CzasPrzerw += w.CzasDodatkowy;
+        ++(w.Poprawna ? r.Correct : r.Incorrect);
+        ++r.Total;
+        r.Pauses += w.LiczbaPauz;
+        r.Corrections += w.Poprawki;
+        r.TimeExp += w.KoniecCzasu;
+    }
+    return r;
+}
+
+void CGapfiller::CountAnswers(std::int32_t& correct, std::int32_t& wrong) const
+{
+    correct = static_cast<std::int32_t>(
+        std::count_if(TaskResults.begin(), TaskResults.end(), [](const CWyniki& w) { return w.Poprawna; }));
+    wrong = static_cast<std::int32_t>(TaskResults.size()) - correct;
+}
+
+void CGapfiller::FinishResults()
+{
+    for (const TRN_RESULTS& block : BlockResults)
+        MergeResults(Results, block);
+    if (!BlockResults.empty()) {
+        const float blocks = static_cast<float>(BlockResults.size());
+        Results.AvgTime /= blocks;
+        Results.Score /= blocks;
+    }
+    Results.CzasPracy = Now() - TrainingStart;
+    Results.CzasPrzerw = PauseTotal;
+    TextHandle props = TextHandle::Make(PanelParameterText());
+    Results.Props.Release();
+    Results.Props = props;
+    BlockResults.clear();
+}
+
+AnsiString CGapfiller::DrawnMap(std::span<const BYTE> drawn) const
+{
+    constexpr std::size_t shown = 100;
+    AnsiString map;
+    for (std::size_t i = 0; i < std::min(drawn.size(), shown); ++i)
+        map += drawn[i] ? 'x' : '.';
+    map.erase(map.find_last_not_of('.') + 1);
+    return map;
+}
