@@ -1,0 +1,178 @@
+#include "material/Resdatfile.h"
+
+#include "module/log/Log.h"
+#include "platform/SoundPlayer.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TMemoryStream.h"
+
+#include <algorithm>
+
+namespace {
+
+// Size of the fixed part of an entry: the skipped word, the name's NUL, offset, size, type.
+constexpr std::size_t EntryOverhead = 17;
+
+std::uint32_t ReadU32(const std::uint8_t* bytes)
+{
+    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
+        | std::uint32_t(bytes[3]) << 24;
+}
+
+// The kind a writer left to the name: the extension of the last path component.
+std::uint8_t TypeFromName(const AnsiString& lowerName)
+{
+    std::size_t component = lowerName.rfind('\\');
+    component = component == AnsiString::npos ? 0 : component + 1;
+    std::size_t dot = lowerName.rfind('.');
+    if (dot == AnsiString::npos || dot < component)
+        return ResByExtension;
+    AnsiString extension = lowerName.substr(dot);
+    if (extension == ".jpg" || extension == ".jpeg")
+        return ResJpeg;
+    if (extension == ".txt")
+        return ResText;
+    if (extension == ".wav")
+        return ResWave;
+    if (extension == ".bmp")
+        return ResBitmap;
+    return ResByExtension;
+}
+
+AnsiString ArchiveText(const AnsiString& path)
+{
+    return Utf8ToCp1250("Archiwum ") + Utf8ToCp1250(path);
+}
+
+} // namespace
+
+RESDATFILE::RESDATFILE(const AnsiString& path)
+    : m_path(path)
+{
+    Open();
+}
+
+RESDATFILE::~RESDATFILE() = default;
+
+void RESDATFILE::Open()
+{
+    m_file.reset(std::fopen(m_path.c_str(), "rb"));
+    if (!m_file)
+        return;
+    if (fseeko(m_file.get(), 0, SEEK_END) != 0)
+        return Reject("nie daje się odczytać");
+    off_t end = ftello(m_file.get());
+    if (end < 0 || fseeko(m_file.get(), 0, SEEK_SET) != 0)
+        return Reject("nie daje się odczytać");
+    m_fileSize = static_cast<std::uint64_t>(end);
+
+    std::vector<std::uint8_t> directory(std::min<std::uint64_t>(m_fileSize, DirectoryLimit));
+    if (std::fread(directory.data(), 1, directory.size(), m_file.get()) != directory.size())
+        return Reject("nie daje się odczytać");
+    const char* pastData = directory.size() == DirectoryLimit
+        ? "katalog nie mieści się w pierwszych 262144 bajtach"
+        : "katalog sięga poza koniec pliku";
+    if (directory.size() < 4)
+        return Reject(pastData);
+
+    std::int32_t count = static_cast<std::int32_t>(ReadU32(directory.data()));
+    if (count < 0)
+        return Reject("ujemna liczba pozycji katalogu");
+    // Every entry needs at least EntryOverhead bytes: refuse a count the bytes cannot hold
+    // before reserving anything for it.
+    if (static_cast<std::uint64_t>(count) * EntryOverhead > directory.size() - 4)
+        return Reject(pastData);
+
+    m_entries.reserve(count);
+    std::size_t skipped = 0;
+    AnsiString firstSkipped;
+    std::size_t position = 4;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::size_t nameStart = position + 4;
+        if (nameStart > directory.size())
+            return Reject(pastData);
+        auto nul = std::find(directory.begin() + nameStart, directory.end(), 0);
+        std::size_t nameLength = static_cast<std::size_t>(nul - directory.begin()) - nameStart;
+        if (nameStart + nameLength + 13 > directory.size())
+            return Reject(pastData);
+        const std::uint8_t* fields = directory.data() + nameStart + nameLength + 1;
+
+        FILEENTRY entry;
+        entry.name = LowerCase(AnsiString(reinterpret_cast<const char*>(directory.data() + nameStart), nameLength));
+        entry.offset = ReadU32(fields);
+        entry.size = static_cast<std::int32_t>(ReadU32(fields + 4));
+        entry.type = fields[8];
+        if (entry.type == ResByExtension)
+            entry.type = TypeFromName(entry.name);
+        position += nameLength + EntryOverhead;
+
+        if (std::uint64_t(entry.offset) + std::uint64_t(std::max(entry.size, 0)) > m_fileSize) {
+            if (skipped++ == 0)
+                firstSkipped = entry.name;
+            continue;
+        }
+        m_entries.push_back(std::move(entry));
+    }
+
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+        [](const FILEENTRY& a, const FILEENTRY& b) { return a.name < b.name; });
+    m_soundBuffer = std::make_unique<TMemoryStream>();
+    m_error = 0;
+
+    if (skipped > 0) {
+        LogWrite(GapfillLogName,
+            ArchiveText(m_path) + Utf8ToCp1250(": pominięto pozycje wskazujące poza koniec pliku (") + IntToStr(skipped)
+                + Utf8ToCp1250(", pierwsza: ") + firstSkipped + ").");
+    }
+}
+
+void RESDATFILE::Reject(const char* faultUtf8)
+{
+    m_entries.clear();
+    m_file.reset();
+    m_soundBuffer.reset();
+    m_error = -1;
+    LogWrite(GapfillLogName, ArchiveText(m_path) + Utf8ToCp1250(" odrzucone: ") + Utf8ToCp1250(faultUtf8) + ".");
+}
+
+int RESDATFILE::FindEntry(const AnsiString& name) const
+{
+    AnsiString key = LowerCase(name);
+    auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+        [](const FILEENTRY& entry, const AnsiString& k) { return entry.name < k; });
+    if (found == m_entries.end() || found->name != key)
+        return -1;
+    return static_cast<int>(found - m_entries.begin());
+}
+
+std::size_t RESDATFILE::MemberSize(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_entries.size()))
+        return 0;
+    return static_cast<std::size_t>(std::max(m_entries[index].size, 0));
+}
+
+bool RESDATFILE::ReadMember(int index, void* target)
+{
+    if (!m_file || index < 0 || index >= static_cast<int>(m_entries.size()))
+        return false;
+    std::size_t size = MemberSize(index);
+    if (fseeko(m_file.get(), static_cast<off_t>(m_entries[index].offset), SEEK_SET) != 0)
+        return false;
+    return std::fread(target, 1, size, m_file.get()) == size;
+}
+
+int RESDATFILE::PlayWave(const AnsiString& name, std::uint32_t flags, bool fromDisk)
+{
+    SoundPlayer& player = SoundPlayer::Current();
+    if (fromDisk)
+        return player.PlayFile(name, flags) ? 1 : -1;
+
+    int index = FindEntry(name);
+    if (index < 0)
+        return -1;
+    player.Stop();
+    m_soundBuffer->SetSize(MemberSize(index));
+    if (!ReadMember(index, m_soundBuffer->Memory()))
+        return 0;
+    return player.PlayMemory(m_soundBuffer->Memory(), m_soundBuffer->Size(), flags | SND_MEMORY) ? 1 : 0;
+}
