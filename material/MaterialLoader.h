@@ -1,0 +1,79 @@
+#pragma once
+
+#include "toolkit/Types.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+class CCwGapfill;
+class CKategoria;
+class CVektorKategorii;
+class RESDATFILE;
+
+/// Reads the material text "kol_Gapfill.txt" of the archive into the category vector.
+///
+/// The screen has four sentence rows of 15 letter cells, and the text format binds lines to
+/// 998 characters, 16 tokens and 19 characters per token. An exercise that breaks any of
+/// these (in its header or any of its sentence lines), whose sentence count is outside 1..4,
+/// whose sentence line has no answer, whose answer has more than 15 letters, or whose
+/// sentence lines are cut off by the end of the text is refused: it is not added, and one
+/// log line gives the line number and the reason. Its sentence lines are passed over as the
+/// exercise's own, except after a count outside 1..4, which cannot say how many lines
+/// belong to it: the lines after such a header are read as ordinary lines. A category
+/// header always takes effect (so the levels keep their numbers), read from its first 998
+/// characters. Nothing is ever read outside a line.
+class MaterialLoader {
+public:
+    static constexpr std::size_t MaxLine = 998;
+    static constexpr std::size_t MaxTokens = 16;
+    static constexpr std::size_t MaxToken = 19;
+    static constexpr int MaxSentences = 4;
+    static constexpr std::size_t MaxLetters = 15;
+
+    /// The loader fills material (not emptied first) from archive; both outlive it.
+    MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);
+    ~MaterialLoader();
+
+    /// 1 when the text was read, 0 when the archive has no material text (logged). A count
+    /// token that must be read and is no decimal integer raises EConvertError.
+    int Load();
+
+private:
+    /// One line as the loader sees it: at most MaxLine characters of it, split into tokens.
+    struct Line {
+        int number = 0;
+        bool present = false;           ///< false past the end of the text
+        bool tooLong = false;
+        std::size_t tokenCount = 0;     ///< all tokens of the line, counted up to MaxTokens + 1
+        bool tokenTooLong = false;      ///< some token among the first MaxTokens is longer than MaxToken
+        std::array<std::string_view, MaxTokens> tokens {};
+    };
+
+    void ReadLine(Line& line);
+    void ReadCategoryHeader(const Line& line);
+    void ReadExercise(const Line& header);
+    static AnsiString PictureName(const Line& header);
+    static AnsiString Caption(const Line& header, const AnsiString& picture);
+    /// Sentence lines the exercise of this header has; raises EConvertError for a count
+    /// token that must be read and is no number.
+    int SentenceCount(const Line& header) const;
+    /// The limit of the format the line breaks (UTF-8 text), or null.
+    static const char* LineFault(const Line& line);
+    /// The reason (UTF-8) the sentence line cannot be taken, or null; adds the sentence to
+    /// the exercise otherwise.
+    static const char* ReadSentence(const Line& line, CCwGapfill& exercise);
+    void Refuse(int lineNumber, const std::string& reasonUtf8);
+    void LogFault(int lineNumber, const AnsiString& message);
+
+    RESDATFILE& m_archive;
+    CVektorKategorii& m_material;
+    std::string_view m_text;
+    std::size_t m_position = 0;
+    int m_lineNumber = 0;
+    int m_headerIndex = -1;
+    AnsiString m_currentName;
+};
+
+/// MaterialLoader(archive, material).Load().
+int LoadMaterial(RESDATFILE& archive, CVektorKategorii& material);

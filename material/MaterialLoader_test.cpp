@@ -1,0 +1,290 @@
+#include "material/MaterialLoader.h"
+
+#include "material/Resdatfile.h"
+#include "material/TestArchive.h"
+#include "material/TestFolder.h"
+#include "model/Cvektorkategorii.h"
+#include "toolkit/EConvertError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+const AnsiString StartLine = Utf8ToCp1250("Rozpoczęcie ładowania zasobów.");
+const AnsiString EndLine = Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie.");
+
+// Loads a material text given in UTF-8 from an archive written for the test.
+struct Loaded {
+    int result = -1;
+    CVektorKategorii material;
+    std::vector<AnsiString> log;
+
+    explicit Loaded(const std::string& textUtf8)
+    {
+        TestFolder folder;
+        TestArchive().Add("kol_Gapfill.txt", Utf8ToCp1250(textUtf8)).Write(folder.Path("a.dat"));
+        RESDATFILE archive(folder.Path("a.dat"));
+        result = LoadMaterial(archive, material);
+        log = folder.LogMessages();
+    }
+
+    const CKategoria& Category(const std::string& nameUtf8) const
+    {
+        for (const CKategoria& kategoria : material.Kategorie) {
+            if (kategoria.Nazwa == Utf8ToCp1250(nameUtf8))
+                return kategoria;
+        }
+        static const CKategoria none;
+        return none;
+    }
+
+    /// The picture names of a category's exercises, in order.
+    std::vector<AnsiString> Pictures(const std::string& nameUtf8) const
+    {
+        std::vector<AnsiString> pictures;
+        for (const CCwGapfill& exercise : Category(nameUtf8).Cwiczenia)
+            pictures.push_back(exercise.NazwaObrazka);
+        return pictures;
+    }
+};
+
+std::string Letters(const CWyraz& word)
+{
+    return std::string(word.Litery.begin(), word.Litery.end());
+}
+
+TEST(LoadMaterial, ReadsHeadersExercisesAndSentences)
+{
+    Loaded loaded(
+        "# komentarz\n"
+        "KATEGORIA DOM\n"
+        "CWICZENIE 4 stół / duży stół\n"
+        "1. Na ... stoi wazon. stole\n"
+        "b, Kupiliśmy nowy ... stół\n"
+        "Pod ... śpi kot stołem\n"
+        "4. Przy ... stole\n"
+        "\n"
+        "POZIOM 1\n"
+        "POJEDYNCZE 1 czerwony   dom\n"
+        "To jest ... dom\r\n");
+
+    EXPECT_EQ(loaded.result, 1);
+    EXPECT_THAT(loaded.log, ElementsAre(StartLine, EndLine));
+    ASSERT_EQ(loaded.material.Kategorie.size(), 2u);
+    const CKategoria& dom = loaded.material.Kategorie[0];
+    EXPECT_EQ(dom.Nazwa, "DOM");
+    EXPECT_EQ(dom.Nr, 0);
+    EXPECT_EQ(loaded.material.Kategorie[1].Nr, 1);
+    ASSERT_EQ(dom.Cwiczenia.size(), 1u);
+
+    const CCwGapfill& table = dom.Cwiczenia[0];
+    EXPECT_EQ(table.NazwaObrazka, Utf8ToCp1250("stół"));
+    EXPECT_EQ(table.Podpis, Utf8ToCp1250("duży stół"));
+    EXPECT_THAT(table.Przed, ElementsAre("Na ", Utf8ToCp1250("Kupiliśmy nowy "), "Pod ", "Przy "));
+    EXPECT_THAT(table.Po, ElementsAre(" stoi wazon.", "", Utf8ToCp1250(" śpi kot"), ""));
+    ASSERT_EQ(table.Wyrazy.size(), 4u);
+    EXPECT_EQ(Letters(table.Wyrazy[0]), Utf8ToCp1250("stole"));
+    EXPECT_EQ(Letters(table.Wyrazy[2]), Utf8ToCp1250("stołem"));
+
+    const CCwGapfill& house = loaded.material.Kategorie[1].Cwiczenia.at(0);
+    EXPECT_EQ(house.NazwaObrazka, "czerwony dom");
+    EXPECT_EQ(house.Podpis, "czerwony dom");
+    EXPECT_THAT(house.Przed, ElementsAre("To jest "));
+    EXPECT_EQ(Letters(house.Wyrazy.at(0)), "dom");
+}
+
+// Each text ends in a POJEDYNCZE exercise "end", so a case also shows that reading went on
+// at the right line after what it tests.
+struct GrammarCase {
+    const char* name;
+    const char* text;
+    const char* category;
+    std::vector<AnsiString> pictures;   ///< of that category, in order
+};
+
+class LoadMaterialGrammar : public testing::TestWithParam<GrammarCase> { };
+
+TEST_P(LoadMaterialGrammar, ReadsTheRightLines)
+{
+    const GrammarCase& c = GetParam();
+    Loaded loaded(std::string(c.text) + "POJEDYNCZE 1 end\nkoniec ... end\n");
+    EXPECT_EQ(loaded.result, 1);
+    EXPECT_THAT(loaded.log, ElementsAre(StartLine, EndLine));
+    EXPECT_EQ(loaded.Pictures(c.category), c.pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialGrammar,
+    testing::Values(
+        GrammarCase { "RepeatedHeaderIsOneCategory",
+            "POZIOM 1\nPOJEDYNCZE 1 a\nx a\nPOZIOM 2\nPOZIOM 1\nPOJEDYNCZE 1 b\nx b\n", "1", { "a", "b", "end" } },
+        GrammarCase { "OkresleniaReadsTheCount",
+            "KATEGORIA OKRESLENIA\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\n", "OKRESLENIA", { "dom", "end" } },
+        GrammarCase { "OtherCategoriesReadFour",
+            "KATEGORIA DOM\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\nPOJEDYNCZE 1 skipped\n4. z dom\n", "DOM",
+            { "dom", "end" } },
+        GrammarCase { "PojedynczeReadsOneEvenWithACount",
+            "KATEGORIA OKRESLENIA\nPOJEDYNCZE 5 x\n1. jedno x\nPOJEDYNCZE 1 y\n1. drugie y\n", "OKRESLENIA",
+            { "x", "y", "end" } },
+        GrammarCase { "ExercisesBeforeAnyHeaderAreDropped", "POJEDYNCZE 1 lost\nx lost\nPOZIOM 1\n", "1", { "end" } },
+        GrammarCase { "KeywordInsideASentenceLineIsASentence",
+            "POZIOM 1\nCWICZENIE 4 a\nPOZIOM 2\nx a\nx a\nx a\n", "1", { "a", "end" } },
+        GrammarCase { "CommentsAndBlankLinesAreSkipped", "POZIOM 1\n\n   \n# x\nCWICZENIEX 1 a\npoziom 2\n", "1",
+            { "end" } }),
+    [](const testing::TestParamInfo<GrammarCase>& info) { return info.param.name; });
+
+TEST(LoadMaterial, TheTwentiethHeaderLineReadsTheCountEvenWhenHeadersRepeat)
+{
+    // Header lines 0..18 name only two categories; the 20th header line (index 19) is in
+    // the counted range although it makes only the third category.
+    std::string text;
+    for (int i = 0; i < 19; ++i)
+        text += i % 2 ? "POZIOM 1\n" : "POZIOM 2\n";
+    Loaded loaded(text + "POZIOM 20\nCWICZENIE 1 dom\nx dom\nPOJEDYNCZE 1 kot\nx kot\n");
+    ASSERT_EQ(loaded.material.Kategorie.size(), 3u);
+    EXPECT_EQ(loaded.Pictures("20"), (std::vector<AnsiString> { "dom", "kot" }));
+}
+
+TEST(LoadMaterial, CaptionsAndSentenceShapes)
+{
+    Loaded loaded(
+        "POZIOM 1\n"
+        "POJEDYNCZE 1 a b / c / d e\nx y\n"
+        "POJEDYNCZE 1 a /\nx y\n"
+        "POJEDYNCZE 1 a\nPrzed ... marker z\n"
+        "POJEDYNCZE 1 a\nonly\n"
+        "POJEDYNCZE 1 a\n1. only\n"
+        "POJEDYNCZE 1 a\nbez luki kot\n"
+        "POJEDYNCZE 1 a\n... kot\n"
+        "POJEDYNCZE 1 last\nno line end last");
+    const auto& ex = loaded.Category("1").Cwiczenia;
+    ASSERT_EQ(ex.size(), 8u);
+    EXPECT_EQ(ex[0].NazwaObrazka, "a b");
+    EXPECT_EQ(ex[0].Podpis, "d e");
+    EXPECT_EQ(ex[1].Podpis, "");
+    EXPECT_EQ(ex[2].Po.at(0), " marker");
+    EXPECT_EQ(ex[3].Przed.at(0), "");
+    EXPECT_EQ(Letters(ex[3].Wyrazy.at(0)), "only");
+    EXPECT_EQ(Letters(ex[4].Wyrazy.at(0)), "only");
+    EXPECT_EQ(ex[5].Przed.at(0), "bez luki ");
+    EXPECT_EQ(ex[5].Po.at(0), "");
+    EXPECT_EQ(ex[6].Przed.at(0), "");
+    EXPECT_EQ(Letters(ex[7].Wyrazy.at(0)), "last");
+}
+
+TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
+{
+    TestFolder folder;
+    TestArchive().Add("other.txt", "POZIOM 1\n").Write(folder.Path("a.dat"));
+    for (const std::string& path : { folder.Path("a.dat"), folder.Path("missing.dat") }) {
+        RESDATFILE archive(path);
+        CVektorKategorii material;
+        EXPECT_EQ(LoadMaterial(archive, material), 0);
+        EXPECT_TRUE(material.Kategorie.empty());
+    }
+    EXPECT_THAT(folder.LogMessages(), ElementsAre(Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."),
+                                          Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
+}
+
+TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
+{
+    for (const char* text : { "KATEGORIA OKRESLENIA\nCWICZENIE x dom\n", "KATEGORIA OKRESLENIA\nPOJEDYNCZE 1a dom\nx dom\n" }) {
+        TestFolder folder;
+        TestArchive().Add("kol_Gapfill.txt", text).Write(folder.Path("a.dat"));
+        RESDATFILE archive(folder.Path("a.dat"));
+        CVektorKategorii material;
+        EXPECT_THROW(LoadMaterial(archive, material), EConvertError) << text;
+        EXPECT_THAT(folder.LogMessages(), ElementsAre(StartLine)) << text;
+    }
+}
+
+// Every case holds one exercise that breaks a limit between two that do not; the bad one
+// is refused with one log line, and the good ones show that reading kept its place.
+struct LimitCase {
+    const char* name;
+    std::string bad;
+    const char* logged;   ///< UTF-8, without the "Materiał, linia " prefix; null: accepted
+};
+
+class LoadMaterialLimits : public testing::TestWithParam<LimitCase> { };
+
+TEST_P(LoadMaterialLimits, RefusesTheExerciseAndKeepsReading)
+{
+    const LimitCase& c = GetParam();
+    Loaded loaded("KATEGORIA OKRESLENIA\nPOJEDYNCZE 1 first\nx first\n" + c.bad + "POJEDYNCZE 1 last\nx last\n");
+
+    EXPECT_EQ(loaded.result, 1);
+    std::vector<AnsiString> pictures = loaded.Pictures("OKRESLENIA");
+    if (!c.logged) {
+        EXPECT_THAT(loaded.log, ElementsAre(StartLine, EndLine));
+        EXPECT_THAT(pictures, ElementsAre("first", "bad", "last"));
+        return;
+    }
+    EXPECT_THAT(pictures, ElementsAre("first", "last"));
+    EXPECT_THAT(loaded.log,
+        ElementsAre(StartLine, Utf8ToCp1250(std::string("Materiał, linia ") + c.logged + " - ćwiczenie pominięte."), EndLine));
+    for (const CKategoria& kategoria : loaded.material.Kategorie) {
+        for (const CCwGapfill& exercise : kategoria.Cwiczenia) {
+            EXPECT_GE(exercise.LiczbaZdan(), 1);
+            EXPECT_LE(exercise.LiczbaZdan(), 4);
+        }
+    }
+}
+
+std::string Padded(const std::string& start, std::size_t length, const std::string& end)
+{
+    return start + std::string(length - start.size() - end.size(), ' ') + end;
+}
+
+INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialLimits,
+    testing::Values(
+        LimitCase { "LineOf998CharactersIsRead", "POJEDYNCZE 1 bad\n" + Padded("1. x ...", 998, "bad") + "\n", nullptr },
+        LimitCase { "LineOf999Characters", "POJEDYNCZE 1 bad\n" + Padded("1. x ...", 999, "bad") + "\n",
+            "5: wiersz dłuższy niż 998 znaków" },
+        LimitCase { "LongHeaderLine", Padded("POJEDYNCZE 1 bad", 2000, "x") + "\nx bad\n", "4: wiersz dłuższy niż 998 znaków" },
+        LimitCase { "SixteenTokensAreRead", "POJEDYNCZE 1 bad\n1. a b c d e f g h i j k l m ... bad\n", nullptr },
+        LimitCase { "SeventeenTokens", "POJEDYNCZE 1 bad\n1. a b c d e f g h i j k l m n ... bad\n",
+            "5: więcej niż 16 wyrazów w wierszu" },
+        LimitCase { "SeventeenTokensInTheHeader", "POJEDYNCZE 1 bad / a b c d e f g h i j k l m\nx bad\n",
+            "4: więcej niż 16 wyrazów w wierszu" },
+        LimitCase { "TokenOf19CharactersIsRead", "POJEDYNCZE 1 bad\nabcdefghijabcdefghi ... bad\n", nullptr },
+        LimitCase { "TokenOf20Characters", "POJEDYNCZE 1 bad\nabcdefghijabcdefghij ... bad\n", "5: wyraz dłuższy niż 19 znaków" },
+        LimitCase { "TokenOf20CharactersInTheHeader", "POJEDYNCZE 1 bad abcdefghijabcdefghij\nx bad\n",
+            "4: wyraz dłuższy niż 19 znaków" },
+        LimitCase { "AnswerOf15LettersIsRead", "POJEDYNCZE 1 bad\nx abcdefghijabcde\n", nullptr },
+        LimitCase { "AnswerOf15LettersAndAMarkIsRead", "POJEDYNCZE 1 bad\nx abcdefghijabcde!\n", nullptr },
+        LimitCase { "AnswerOf16Letters", "POJEDYNCZE 1 bad\nx abcdefghijabcdef\n", "5: wyraz do wpisania dłuższy niż 15 liter" },
+        LimitCase { "EmptySentenceLine", "CWICZENIE 2 bad\nx a\n\n", "6: brak wyrazu do wpisania" },
+        LimitCase { "LabelOnly", "POJEDYNCZE 1 bad\n  1.  \n", "5: brak wyrazu do wpisania" },
+        LimitCase { "NulEndsTheLine", "POJEDYNCZE 1 bad\n" + std::string("1.\0 x bad", 9) + "\n", "5: brak wyrazu do wpisania" },
+        LimitCase { "CountAboveFour", "CWICZENIE 5 bad\n1. a\n2. b\n3. c\n4. d\n5. e\n", "4: liczba zdań 5 poza zakresem 1..4" },
+        LimitCase { "CountZero", "CWICZENIE 0 bad\n", "4: liczba zdań 0 poza zakresem 1..4" },
+        LimitCase { "NegativeCount", "CWICZENIE -3 bad\n1. a\n", "4: liczba zdań -3 poza zakresem 1..4" },
+        LimitCase { "FaultInAnEarlyLineStillConsumesTheRest", "CWICZENIE 3 bad\n1. x\n\nPOJEDYNCZE 1 no\n",
+            "6: brak wyrazu do wpisania" }),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+TEST(LoadMaterial, TextEndingInsideAnExerciseRefusesIt)
+{
+    Loaded loaded("POZIOM 1\nPOJEDYNCZE 1 a\nx a\nCWICZENIE 4 cut\n1. x cut\n2. x cut\n");
+    EXPECT_EQ(loaded.result, 1);
+    EXPECT_EQ(loaded.Pictures("1"), std::vector<AnsiString> { "a" });
+    EXPECT_THAT(loaded.log,
+        ElementsAre(StartLine,
+            Utf8ToCp1250("Materiał, linia 4: tekst kończy się przed ostatnim zdaniem ćwiczenia - ćwiczenie pominięte."), EndLine));
+}
+
+TEST(LoadMaterial, OverlongCategoryHeadersStillKeepTheLevelNumbers)
+{
+    Loaded loaded(Padded("POZIOM 1", 1200, "x") + "\nPOZIOM " + std::string(30, 'N') + "\nPOJEDYNCZE 1 a\nx a\n");
+    ASSERT_EQ(loaded.material.Kategorie.size(), 2u);
+    EXPECT_EQ(loaded.material.Kategorie[0].Nazwa, "1");
+    EXPECT_EQ(loaded.Pictures(std::string(30, 'N')), std::vector<AnsiString> { "a" });
+    EXPECT_THAT(loaded.log,
+        ElementsAre(StartLine, Utf8ToCp1250("Materiał, linia 1: nagłówek dłuższy niż 998 znaków, przeczytano jego początek."),
+            EndLine));
+}
+
+} // namespace

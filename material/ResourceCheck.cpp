@@ -1,0 +1,44 @@
+#include "material/ResourceCheck.h"
+
+#include "material/Resdatfile.h"
+#include "model/Cvektorkategorii.h"
+#include "module/log/Log.h"
+#include "toolkit/SysUtils.h"
+
+AnsiString PictureMemberName(const AnsiString& picture)
+{
+    return "v:\\" + picture + ".jpg";
+}
+
+AnsiString PictureFallbackName(const AnsiString& picture)
+{
+    AnsiString name = PictureMemberName(picture);
+    const AnsiString from = "v:\\";
+    const AnsiString to = "fot\\";
+    for (std::size_t at = name.find(from); at != AnsiString::npos; at = name.find(from, at + to.size()))
+        name.replace(at, from.size(), to);
+    return name;
+}
+
+AnsiString MissingResourcesText(const RESDATFILE& archive, const CVektorKategorii& material)
+{
+    AnsiString list;
+    for (std::size_t c = 0; c < material.Kategorie.size(); ++c) {
+        const auto& exercises = material.Kategorie[c].Cwiczenia;
+        for (std::size_t e = 0; e < exercises.size(); ++e) {
+            const AnsiString& picture = exercises[e].NazwaObrazka;
+            if (archive.FindEntry(PictureMemberName(picture)) >= 0)
+                continue;
+            AnsiString fallback = PictureFallbackName(picture);
+            if (archive.FindEntry(fallback) >= 0)
+                continue;
+            list += "\nPoziom: " + IntToStr(c + 1) + "\t" + IntToStr(e + 1) + ":\t" + fallback;
+        }
+    }
+    return Utf8ToCp1250("Lista brakujących zasobów:") + list;
+}
+
+void CheckResources(const RESDATFILE& archive, const CVektorKategorii& material)
+{
+    LogWrite(GapfillLogName, MissingResourcesText(archive, material));
+}
