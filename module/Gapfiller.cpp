@@ -1,5 +1,7 @@
 #include "module/Gapfiller.h"
 
+#include "material/MaterialLoader.h"
+#include "material/ResourceCheck.h"
 #include "model/Mytime.h"
 #include "module/log/Log.h"
 #include "platform/Paths.h"
@@ -47,6 +49,16 @@ void CGapfiller::ResetContext()
     BlockResults.clear();
     SentenceIndex = 0;
     LevelMark = 0;
+}
+
+int CGapfiller::LoadMaterial()
+{
+    return ::LoadMaterial(Archive, Categories);
+}
+
+void CGapfiller::CheckResources()
+{
+    ::CheckResources(Archive, Categories);
 }
 
 void CGapfiller::StartTraining()

@@ -5,6 +5,7 @@
 #include "module/log/Log.h"
 #include "platform/Paths.h"
 #include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,33 @@ TEST_F(GapfillerTest, ConstructionOpensTheArchiveBesideTheHostAndPreparesTheLog)
     CGapfiller context;
     EXPECT_EQ(context.Archive.Error(), 0);
     EXPECT_GE(context.Archive.FindEntry("KOL_GAPFILL.TXT"), 0);
+}
+
+TEST_F(GapfillerTest, LoadsTheMaterialAndListsMissingPicturesInTheLog)
+{
+    TestArchive()
+        .Add("kol_Gapfill.txt", Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE 1 kot / czarny kot\nNa ... śpi kot. kanapie\n"
+                                             "POJEDYNCZE 1 dom\nTu stoi ... dom\n"))
+        .Add("fot\\kot.jpg", "not decoded here")
+        .Write((Host() / "kol_Gapfill.dat").string());
+    CGapfiller context;
+    ASSERT_EQ(context.LoadMaterial(), 1);
+    context.CheckResources();
+
+    ASSERT_EQ(context.Categories.Kategorie.size(), 1u);
+    EXPECT_EQ(context.Categories.GetCwiczenie(1, 0).NazwaObrazka, "dom");
+    const std::string log = TodaysLog();
+    EXPECT_NE(log.find(" > Rozpoczęcie ładowania zasobów.\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" > Ładowanie zasobów zakończone pomyślnie.\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" > Lista brakujących zasobów:\nPoziom: 1\t2:\tfot\\dom.jpg\n"), std::string::npos) << log;
+}
+
+TEST_F(GapfillerTest, WithoutAnArchiveTheMaterialFailsToLoad)
+{
+    CGapfiller context;
+    EXPECT_EQ(context.LoadMaterial(), 0);
+    EXPECT_TRUE(context.Categories.Kategorie.empty());
+    EXPECT_NE(TodaysLog().find(" > Wystąpił błąd przy ładowaniu zasobów.\n"), std::string::npos) << TodaysLog();
 }
 
 TEST_F(GapfillerTest, CloseBlockSumsTheTasksIntoABlockRecordAndLogsIt)
