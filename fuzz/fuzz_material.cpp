@@ -1,0 +1,62 @@
+// Any bytes as the material text of an archive held in memory: the loader must finish,
+// never read outside the text, and let nothing reach the model that the screen's four rows
+// of 15 cells cannot show.
+
+#include "fuzz/MemoryArchive.h"
+#include "material/MaterialLoader.h"
+#include "material/Resdatfile.h"
+#include "material/ResourceCheck.h"
+#include "material/TestArchive.h"
+#include "model/Cvektorkategorii.h"
+#include "toolkit/EConvertError.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void CheckFitsTheScreen(const CVektorKategorii& material)
+{
+    for (const CKategoria& kategoria : material.Kategorie) {
+        for (const CCwGapfill& exercise : kategoria.Cwiczenia) {
+            int sentences = exercise.LiczbaZdan();
+            if (sentences < 1 || sentences > MaterialLoader::MaxSentences)
+                __builtin_trap();
+            if (exercise.Po.size() != exercise.Przed.size() || exercise.Wyrazy.size() != exercise.Przed.size())
+                __builtin_trap();
+            for (const CWyraz& word : exercise.Wyrazy) {
+                std::string letters(word.Litery.begin(), word.Litery.end());
+                if (letters.empty() || letters.substr(0, letters.find_first_of("!?")).size() > MaterialLoader::MaxLetters)
+                    __builtin_trap();
+            }
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SilenceLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static MemoryArchive file;
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::string archive = TestArchive().Add("kol_Gapfill.txt", text).Add("fot\\dom.jpg", "x").Add("v:\\kot.jpg", "x").Bytes();
+    if (!file.Write(archive.data(), archive.size()))
+        return 0;
+
+    RESDATFILE reader(file.Path());
+    CVektorKategorii material;
+    try {
+        if (LoadMaterial(reader, material) != 1)
+            __builtin_trap();
+    } catch (const EConvertError&) {
+    }
+    CheckFitsTheScreen(material);
+    MissingResourcesText(reader, material);
+    return 0;
+}
