@@ -77,11 +77,12 @@ void CGapfiller::CloseBlock()
     TRN_RESULTS r {};
     InitResults(r);
     r.LevelStart = TaskResults.front().Poziom + 1;
+    bool anyTimed = false;
     for (const CWyniki& w : TaskResults) {
         r.CzasPracy += w.CzasZadania;
         r.CzasPrzerw += w.CzasDodatkowy;
         const bool timed = w.KoniecCzasu == 0;
-        const int seconds = SekundyCzasu(w.CzasZadania);
+        const float seconds = static_cast<float>(SekundyCzasu(w.CzasZadania));
         if (w.Poprawna) {
             ++r.Correct;
             if (timed)
@@ -90,8 +91,11 @@ void CGapfiller::CloseBlock()
             ++r.Incorrect;
         }
         if (timed) {
-            r.MinTime = std::min(r.MinTime, static_cast<float>(seconds));
-            r.MaxTime = std::max(r.MaxTime, static_cast<float>(seconds));
+            // The starting 60 only stands for "no timed answer": the first answer replaces
+            // it, so a block of answers all over a minute reports its real shortest one.
+            r.MinTime = anyTimed ? std::min(r.MinTime, seconds) : seconds;
+            r.MaxTime = std::max(r.MaxTime, seconds);
+            anyTimed = true;
         }
         ++r.Total;
         r.Pauses += w.LiczbaPauz;

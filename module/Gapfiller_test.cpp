@@ -183,6 +183,11 @@ TEST_F(GapfillerTest, CloseBlockEdgeCases)
     EXPECT_EQ(r.MaxTime, 0.0f);
     EXPECT_EQ(r.TimeExp, 2);
     EXPECT_FLOAT_EQ(r.Score, 0.0f / 1.8f); // c = 0.5, e = 0.8
+
+    context.TaskResults = {Task(true, 95), Task(false, 120), Task(true, 100)};
+    context.CloseBlock();
+    EXPECT_EQ(context.BlockResults[1].MinTime, 95.0f) << "answers over a minute keep their shortest";
+    EXPECT_EQ(context.BlockResults[1].MaxTime, 120.0f);
 }
 
 TEST_F(GapfillerTest, EvaluateBlockDecidesByTheThresholds)

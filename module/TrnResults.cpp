@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+namespace {
+
+bool HasTimedAnswer(const TRN_RESULTS& record)
+{
+    return record.MinTime <= record.MaxTime;
+}
+
+}
+
 void InitResults(TRN_RESULTS& record)
 {
     record.StartTime = Now();
@@ -41,8 +50,13 @@ void MergeResults(TRN_RESULTS& into, const TRN_RESULTS& block)
     into.Corrections += block.Corrections;
     into.Score += block.Score;
     into.AvgTime += block.AvgTime;
-    into.MinTime = std::min(into.MinTime, block.MinTime);
-    into.MaxTime = std::max(into.MaxTime, block.MaxTime);
+    // A record without any timed answer shows it by MinTime above MaxTime (60 against 0,
+    // or 1 against 0 once merged); such a MinTime is no answer time, so it neither wins
+    // against a block's real one nor is taken from a block.
+    if (HasTimedAnswer(block)) {
+        into.MinTime = HasTimedAnswer(into) ? std::min(into.MinTime, block.MinTime) : block.MinTime;
+        into.MaxTime = std::max(into.MaxTime, block.MaxTime);
+    }
     if (into.MinTime > into.MaxTime)
         into.MinTime = 1.0f;
 }

@@ -75,7 +75,8 @@ void InitResults(TRN_RESULTS& record);
 
 /// Folds one closed block's record into the training's record: durations, counters, Score
 /// and AvgTime added (means are taken when the training is finished), the lower LevelStart,
-/// the block's LevelStop, the lower MinTime and the higher MaxTime, and MinTime 1.0 when
-/// no timed answer exists yet (MinTime above MaxTime). Texts, StartTime, the host's values,
-/// Percent and UsrBreak of `into` are not touched.
+/// the block's LevelStop, the lower MinTime and the higher MaxTime over the records that
+/// have timed answers (MinTime not above MaxTime), and MinTime 1.0 while no timed answer
+/// exists. Texts, StartTime, the host's values, Percent and UsrBreak of `into` are not
+/// touched.
 void MergeResults(TRN_RESULTS& into, const TRN_RESULTS& block);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,13 +103,28 @@ TEST(TrnResults, MergeAddsCountsKeepsExtremesAndTakesTheLastLevel)
     InitResults(into);
 }
 
-TEST(TrnResults, MergeWithoutAnyTimedAnswerGivesMinTimeOne)
+TEST(TrnResults, MergeTakesAnswerTimesOnlyFromRecordsThatHaveThem)
 {
-    TRN_RESULTS into {};
-    InitResults(into);
-    MergeResults(into, Block(1, 1, 0, 3, 3, -100.0f, 60.0f, 0.0f, 0.0f));
-    EXPECT_EQ(into.MinTime, 1.0f);
-    EXPECT_EQ(into.MaxTime, 0.0f);
-    MergeResults(into, Block(1, 1, 0, 3, 3, -100.0f, 60.0f, 0.0f, 0.0f));
-    EXPECT_EQ(into.MinTime, 1.0f);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<float, float>> blocks; // (MinTime, MaxTime) of each block
+        float minTime;
+        float maxTime;
+    } cases[] = {
+        {"two timed blocks", {{3, 9}, {7, 12}}, 3, 12},
+        {"every task timed out", {{60, 0}}, 1, 0},
+        {"every task of two blocks timed out", {{60, 0}, {60, 0}}, 1, 0},
+        {"timed answers after a block without", {{60, 0}, {3, 9}}, 3, 9},
+        {"a block without after timed answers", {{3, 9}, {60, 0}}, 3, 9},
+        {"answers over a minute", {{95, 120}}, 95, 120},
+        {"answers under a second", {{0, 0}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TRN_RESULTS into {};
+        InitResults(into);
+        for (auto [minTime, maxTime] : c.blocks)
+            MergeResults(into, Block(1, 1, 1, 0, 0, 0, minTime, maxTime, 0));
+        EXPECT_EQ(into.MinTime, c.minTime) << c.what;
+        EXPECT_EQ(into.MaxTime, c.maxTime) << c.what;
+    }
 }
