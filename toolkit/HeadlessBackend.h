@@ -33,6 +33,8 @@ public:
     void Schedule(std::int64_t delayMs, std::function<void()> action);
     /// How long a loop may go on without its end in virtual time before it raises EIdleLoop.
     void SetLoopLimitMs(std::int64_t ms) { m_loopLimitMs = ms; }
+    /// Whether a scheduled action is still waiting.
+    bool HasScheduled() const { return !m_scheduled.empty(); }
     std::int64_t LoopLimitMs() const { return m_loopLimitMs; }
 
     void SetScreenSize(int width, int height) { m_screen = TSize(width, height); }

@@ -85,6 +85,9 @@ public:
     void RunLoopUntil(const std::function<bool()>& done, const char* what);
     /// Runs timers and events up to the given time on the clock (headless stepping).
     void RunUntilTick(std::int64_t tickMs);
+    /// One round of the loop: due timers, painting, then waiting for input until the next
+    /// timer or capMs (none when negative). Raises EIdleLoop when the wait cannot end.
+    void StepUntil(std::int64_t capMs);
 
     /// The backend; made on first use: headless when ZAP_HEADLESS=1 or UseHeadless() was
     /// called, SDL otherwise.
@@ -103,10 +106,15 @@ public:
     void FormDestroyed(TForm& form);
     void TimerChanged(TTimer& timer);
     void TimerDestroyed(TTimer& timer);
-    void ControlDestroyed(TControl& control);
+    /// Drops every reference to a control that goes away or out of sight (focus, mouse).
+    void ForgetControl(TControl& control);
+    /// Paints the form now and presents it.
+    void PaintForm(TForm& form);
     void ScheduleRelease(TForm& form);
     void PaintDirtyForms();
     std::uint64_t NextArmSequence() { return ++m_armSequence; }
+    /// Whether some timer is enabled with a non-zero interval.
+    bool HasRunningTimer() const { return NextTimerDue() >= 0; }
 
     // EventSink
     void KeyDown(WORD key, TShiftState shift) override;
@@ -124,6 +132,9 @@ private:
     void ReleasePending();
     TForm* FormAt(TPoint screen) const;
     TForm* InputForm() const;
+    /// The control that gets a mouse event at screen (the one holding the mouse, else the one
+    /// under the point) and the point in its client coordinates; null when none.
+    TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
     void RouteKeyDown(WORD key, TShiftState shift);
 
     std::unique_ptr<Backend> m_backend;
@@ -135,6 +146,7 @@ private:
     std::vector<TForm*> m_releasing;
     TControl* m_mouseCapture { nullptr };
     TControl* m_clickCandidate { nullptr };
+    TControl* m_clickGuard { nullptr };
     std::uint64_t m_armSequence { 0 };
 };
 

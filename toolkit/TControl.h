@@ -105,6 +105,8 @@ public:
     TPoint ScreenToClient(TPoint p) const;
     /// Converts between this control's client coordinates and its parent's.
     TPoint ClientToParent(TPoint p) const;
+    /// Where the client area's (0, 0) lies inside the bounds (a border, a caption bar).
+    virtual TPoint ClientOffset() const { return TPoint(); }
 
     /// Runs OnClick. Buttons also set their form's ModalResult. Works whether the control
     /// is enabled or visible or not.

@@ -34,6 +34,7 @@ public:
     void SetAutoSize(bool autoSize) override;
 
     TRect ClientRect() const override;
+    TPoint ClientOffset() const override;
 
     /// The control that has (or will get, when the form becomes active) the keyboard focus.
     TWinControl* ActiveControl() const { return m_activeControl; }
@@ -94,6 +95,9 @@ private:
     friend class TApplication;
 
     bool RunCloseHandlers(TCloseAction& action);
+    /// Lets Canvas() draw onto the picture between paints (what is drawn lasts until the
+    /// next paint).
+    void BindCanvasOutsidePaint();
     void DoShow();
     void DoHide();
 

@@ -24,6 +24,7 @@ public:
     int BorderWidth() const { return m_borderWidth; }
     void SetBorderWidth(int width);
     TRect ClientRect() const override;
+    TPoint ClientOffset() const override;
 
     /// Lays out aligned children again (alTop, alBottom, alLeft, alRight, alClient).
     void Realign();
@@ -81,6 +82,8 @@ private:
     void RemoveControl(TControl* control);
     void MoveToFront(TControl* control);
     void MoveToBack(TControl* control);
+    /// A child's bounds, visibility or alignment changed.
+    void ChildChanged(TControl* control);
 
     std::vector<TControl*> m_graphic;
     std::vector<TWinControl*> m_windowed;

@@ -1,0 +1,34 @@
+#pragma once
+// Toolkit-internal: the picture a form is painted into (the inside of its frame), kept
+// between paints so a backend can show it and a test can read it.
+
+#include <cairo.h>
+
+#include <string>
+
+class FormPicture {
+public:
+    FormPicture() = default;
+    ~FormPicture();
+    FormPicture(const FormPicture&) = delete;
+    FormPicture& operator=(const FormPicture&) = delete;
+
+    /// Makes the picture this size (content lost on a change); at least 1 x 1.
+    void EnsureSize(int width, int height);
+    cairo_surface_t* Surface() const { return m_surface; }
+    cairo_t* Context() const { return m_cr; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool WritePng(const std::string& path) const;
+    /// A second context on the same picture, moved to the client area and clipped to it,
+    /// for drawing on a form's canvas between paints.
+    cairo_t* ClientContext(int x, int y, int width, int height);
+
+private:
+    cairo_surface_t* m_surface { nullptr };
+    cairo_t* m_cr { nullptr };
+    cairo_t* m_clientCr { nullptr };
+    int m_clientKey[4] { -1, -1, -1, -1 };
+    int m_width { 0 };
+    int m_height { 0 };
+};

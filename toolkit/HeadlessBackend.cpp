@@ -1,0 +1,244 @@
+#include "toolkit/HeadlessBackend.h"
+
+#include "toolkit/DateTime.h"
+#include "toolkit/EIdleLoop.h"
+#include "toolkit/FormPicture.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TScreen.h"
+
+#include <algorithm>
+
+namespace {
+
+struct KeyStroke {
+    WORD key { 0 };
+    TShiftState shift;
+};
+
+// The key a Polish (programmer's) keyboard types a CP1250 character with; key 0 when none.
+KeyStroke KeyFor(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return { WORD(c - 'a' + 'A'), {} };
+    if (c >= 'A' && c <= 'Z')
+        return { WORD(c), ssShift };
+    if (c >= '0' && c <= '9')
+        return { WORD(c), {} };
+    switch (c) {
+    case ' ': return { VK_SPACE, {} };
+    case ',': return { VK_OEM_COMMA, {} };
+    case '.': return { VK_OEM_PERIOD, {} };
+    case '-': return { VK_OEM_MINUS, {} };
+    default: break;
+    }
+    // AltGr + the base letter; Shift for the capital.
+    struct Polish {
+        unsigned char lower, upper;
+        char base;
+    };
+    static const Polish letters[] = {
+        { 0xB9, 0xA5, 'A' }, { 0xE6, 0xC6, 'C' }, { 0xEA, 0xCA, 'E' }, { 0xB3, 0xA3, 'L' }, { 0xF1, 0xD1, 'N' },
+        { 0xF3, 0xD3, 'O' }, { 0x9C, 0x8C, 'S' }, { 0x9F, 0x8F, 'X' }, { 0xBF, 0xAF, 'Z' },
+    };
+    for (const Polish& p : letters) {
+        if (c == p.lower)
+            return { WORD(p.base), ssCtrl | ssAlt };
+        if (c == p.upper)
+            return { WORD(p.base), TShiftState(ssCtrl) << ssAlt << ssShift };
+    }
+    return {};
+}
+
+}
+
+HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight)
+    : m_start(EncodeDate(2026, 1, 5) + EncodeTime(9, 0, 0, 0))
+    , m_screen(screenWidth, screenHeight)
+{
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+EventSink& HeadlessBackend::Sink()
+{
+    return *Application;
+}
+
+TDateTime HeadlessBackend::LocalNow()
+{
+    return m_start + double(m_now) / 86400000.0;
+}
+
+void HeadlessBackend::Sleep(std::int64_t ms)
+{
+    if (ms > 0)
+        m_now += ms;
+}
+
+void HeadlessBackend::Advance(std::int64_t ms)
+{
+    Application->RunUntilTick(m_now + std::max<std::int64_t>(ms, 0));
+}
+
+bool HeadlessBackend::RunUntil(const std::function<bool()>& condition, std::int64_t limitMs)
+{
+    std::int64_t end = m_now + std::max<std::int64_t>(limitMs, 0);
+    Application->ProcessMessages();
+    while (!condition()) {
+        if (m_now >= end)
+            return false;
+        if (!HasScheduled() && !Application->HasRunningTimer())
+            throw EIdleLoop("Waiting for a condition with nothing left to do: no enabled timer and no scheduled action");
+        Application->StepUntil(end);
+    }
+    return true;
+}
+
+void HeadlessBackend::Schedule(std::int64_t delayMs, std::function<void()> action)
+{
+    m_scheduled.push_back({ m_now + std::max<std::int64_t>(delayMs, 0), ++m_sequence, std::move(action) });
+}
+
+bool HeadlessBackend::RunNextScheduled(std::int64_t limit)
+{
+    auto next = std::min_element(m_scheduled.begin(), m_scheduled.end(), [](const Scheduled& a, const Scheduled& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
+    if (next == m_scheduled.end() || next->due > limit)
+        return false;
+    std::function<void()> action = std::move(next->action);
+    m_scheduled.erase(next);
+    action();
+    return true;
+}
+
+bool HeadlessBackend::PumpEvents(EventSink&, bool wait, std::int64_t deadlineMs)
+{
+    if (wait) {
+        std::int64_t target = -1;
+        auto next = std::min_element(m_scheduled.begin(), m_scheduled.end(), [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
+        if (next != m_scheduled.end() && (deadlineMs < 0 || next->due <= deadlineMs))
+            target = next->due;
+        else if (deadlineMs >= 0)
+            target = deadlineMs;
+        else
+            return false;
+        m_now = std::max(m_now, target);
+    }
+    while (RunNextScheduled(m_now)) {
+    }
+    return true;
+}
+
+void HeadlessBackend::KeyDown(WORD key, TShiftState shift)
+{
+    Sink().KeyDown(key, shift);
+}
+
+void HeadlessBackend::KeyUp(WORD key, TShiftState shift)
+{
+    Sink().KeyUp(key, shift);
+}
+
+void HeadlessBackend::Char(char cp1250)
+{
+    Sink().KeyChar(cp1250);
+}
+
+void HeadlessBackend::Press(WORD key, TShiftState shift, char cp1250)
+{
+    KeyDown(key, shift);
+    if (cp1250)
+        Char(cp1250);
+    KeyUp(key, shift);
+}
+
+void HeadlessBackend::TypeText(std::string_view utf8)
+{
+    AnsiString text = Utf8ToCp1250(utf8);
+    for (char c : text) {
+        if (c == '\n') {
+            Press(VK_RETURN, {}, '\r');
+            continue;
+        }
+        KeyStroke stroke = KeyFor(static_cast<unsigned char>(c));
+        if (stroke.key == 0)
+            Char(c);
+        else
+            Press(stroke.key, stroke.shift, c);
+    }
+}
+
+void HeadlessBackend::MouseDown(int x, int y, TMouseButton button, TShiftState shift)
+{
+    m_cursorPos = TPoint(x, y);
+    Sink().MouseDown(nullptr, m_cursorPos, button, shift);
+}
+
+void HeadlessBackend::MouseUp(int x, int y, TMouseButton button, TShiftState shift)
+{
+    m_cursorPos = TPoint(x, y);
+    Sink().MouseUp(nullptr, m_cursorPos, button, shift);
+}
+
+void HeadlessBackend::MouseMove(int x, int y, TShiftState shift)
+{
+    m_cursorPos = TPoint(x, y);
+    Sink().MouseMove(nullptr, m_cursorPos, shift);
+}
+
+void HeadlessBackend::Click(int x, int y, TMouseButton button)
+{
+    MouseDown(x, y, button);
+    MouseUp(x, y, button);
+}
+
+void HeadlessBackend::ClickControl(const TControl& control, TMouseButton button)
+{
+    TPoint centre = control.ClientToScreen(TPoint(control.ClientWidth() / 2, control.ClientHeight() / 2));
+    Click(centre.x, centre.y, button);
+}
+
+bool HeadlessBackend::SaveFormPng(TForm& form, const std::string& path)
+{
+    form.PaintPicture();
+    return form.Picture().WritePng(path);
+}
+
+bool HeadlessBackend::SaveScreenPng(const std::string& path)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(m_screen.cx, 1), std::max(m_screen.cy, 1));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, GetRValue(clBackground) / 255.0, GetGValue(clBackground) / 255.0, GetBValue(clBackground) / 255.0);
+    cairo_paint(cr);
+    for (int i = Screen ? Screen->FormCount() - 1 : -1; i >= 0; --i) {
+        TForm* form = Screen->Forms(i);
+        if (!form->Visible())
+            continue;
+        form->PaintPicture();
+        cairo_set_source_surface(cr, form->Picture().Surface(), form->Left(), form->Top());
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+std::optional<int> HeadlessBackend::InterceptMessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+{
+    m_boxes.push_back({ text, caption, flags });
+    if (!m_answers.empty()) {
+        int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    if (AnswerMessageBox) {
+        int answer = AnswerMessageBox(m_boxes.back());
+        if (answer != 0)
+            return answer;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Test support: every test gets a fresh headless backend (virtual clock at 0, an 800 x 600
+// screen, no recorded message boxes) and leaves no form behind.
+
+#include "toolkit/HeadlessBackend.h"
+#include "toolkit/TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto backend = std::make_unique<HeadlessBackend>(800, 600);
+        headless = backend.get();
+        Application->SetBackend(std::move(backend));
+    }
+
+    /// Where a test leaves the pictures it renders, for a person to look at.
+    static std::string OutputPath(const std::string& name) { return std::string(ZAP_TEST_OUTPUT_DIR) + "/" + name; }
+
+    HeadlessBackend* headless { nullptr };
+};

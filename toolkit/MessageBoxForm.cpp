@@ -1,0 +1,112 @@
+#include "toolkit/MessageBoxForm.h"
+
+#include "toolkit/MessageBoxFlags.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TLabel.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ButtonSpec {
+    const char* captionUtf8;
+    TModalResult result;
+};
+
+std::vector<ButtonSpec> ButtonsFor(int type)
+{
+    switch (type) {
+    case MB_OKCANCEL: return { { "OK", mrOk }, { "Anuluj", mrCancel } };
+    case MB_ABORTRETRYIGNORE: return { { "Przerwij", mrAbort }, { "Ponów próbę", mrRetry }, { "Zignoruj", mrIgnore } };
+    case MB_YESNOCANCEL: return { { "Tak", mrYes }, { "Nie", mrNo }, { "Anuluj", mrCancel } };
+    case MB_YESNO: return { { "Tak", mrYes }, { "Nie", mrNo } };
+    case MB_RETRYCANCEL: return { { "Ponów próbę", mrRetry }, { "Anuluj", mrCancel } };
+    default: return { { "OK", mrOk } };
+    }
+}
+
+constexpr int kMargin = 12;
+constexpr int kIconSize = 32;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kButtonGap = 6;
+
+}
+
+MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption, int flags)
+    : TForm(nullptr)
+    , m_flags(flags)
+{
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+    SetCaption(caption);
+    bool icon = (flags & MB_ICONMASK) != 0;
+
+    m_text = new TLabel(this);
+    m_text->SetParent(this);
+    m_text->SetShowAccelChar(false);
+    m_text->SetCaption(text);
+    int textLeft = icon ? kMargin + kIconSize + kMargin : kMargin;
+    int textTop = kMargin + (icon && m_text->Height() < kIconSize ? (kIconSize - m_text->Height()) / 2 : 0);
+    m_text->SetLeft(textLeft);
+    m_text->SetTop(textTop);
+
+    std::vector<ButtonSpec> specs = ButtonsFor(flags & MB_TYPEMASK);
+    int rowWidth = int(specs.size()) * kButtonWidth + (int(specs.size()) - 1) * kButtonGap;
+    int contentBottom = std::max(m_text->Top() + m_text->Height(), icon ? kMargin + kIconSize : 0);
+    int width = std::max({ textLeft + m_text->Width() + kMargin, rowWidth + 2 * kMargin, 120 });
+    int buttonsTop = contentBottom + 14;
+    SetClientWidth(width);
+    SetClientHeight(buttonsTop + kButtonHeight + kMargin);
+
+    int defaultIndex = std::min((flags & MB_DEFMASK) >> 8, int(specs.size()) - 1);
+    bool hasCancel = std::any_of(specs.begin(), specs.end(), [](const ButtonSpec& s) { return s.result == mrCancel; });
+    int x = (width - rowWidth) / 2;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto* button = new TButton(this);
+        button->SetParent(this);
+        button->SetCaption(Utf8ToCp1250(specs[i].captionUtf8));
+        button->SetModalResult(specs[i].result);
+        button->SetBounds(x, buttonsTop, kButtonWidth, kButtonHeight);
+        // Esc answers Cancel; a box with only OK takes Esc as OK.
+        button->SetCancel(specs[i].result == mrCancel || (!hasCancel && specs.size() == 1));
+        if (int(i) == defaultIndex) {
+            button->SetDefault(true);
+            SetActiveControl(button);
+        }
+        m_buttons.push_back(button);
+        x += kButtonWidth + kButtonGap;
+    }
+}
+
+int MessageBoxForm::Run()
+{
+    int result = ShowModal();
+    if (result == mrCancel && (m_flags & MB_TYPEMASK) == MB_OK)
+        return IDOK;
+    return result;
+}
+
+void MessageBoxForm::Paint()
+{
+    TForm::Paint();
+    int icon = m_flags & MB_ICONMASK;
+    if (!icon)
+        return;
+    TCanvas& canvas = Canvas();
+    TColor face = icon == MB_ICONERROR ? clRed : icon == MB_ICONWARNING ? clYellow : clBlue;
+    const char* mark = icon == MB_ICONERROR ? "X" : icon == MB_ICONWARNING ? "!" : icon == MB_ICONQUESTION ? "?" : "i";
+    canvas.Pen().SetColor(icon == MB_ICONWARNING ? clBlack : face);
+    canvas.Pen().SetWidth(1);
+    canvas.Brush().SetColor(face);
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Ellipse(kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize);
+    canvas.Font().SetName("Arial");
+    canvas.Font().SetHeight(-22);
+    canvas.Font().SetStyle(TFontStyles() << fsBold);
+    canvas.Font().SetColor(icon == MB_ICONWARNING ? clBlack : clWhite);
+    canvas.Brush().SetStyle(bsClear);
+    TSize size = canvas.TextExtent(mark);
+    canvas.TextOut(kMargin + (kIconSize - size.cx) / 2, kMargin + (kIconSize - size.cy) / 2, mark);
+}

@@ -1,0 +1,603 @@
+#include "toolkit/TApplication.h"
+
+#include "toolkit/Backend.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/EIdleLoop.h"
+#include "toolkit/FormPicture.h"
+#include "toolkit/HeadlessBackend.h"
+#include "toolkit/MessageBoxFlags.h"
+#include "toolkit/MessageBoxForm.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TScreen.h"
+#include "toolkit/TTimer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <unistd.h>
+
+TApplication* Application = new TApplication();
+
+namespace {
+
+AnsiString ProgramName()
+{
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0)
+        return "Kolaris";
+    path[n] = 0;
+    AnsiString name = path;
+    auto slash = name.rfind('/');
+    if (slash != AnsiString::npos)
+        name = name.substr(slash + 1);
+    return name;
+}
+
+bool WantsHeadless()
+{
+    const char* env = std::getenv("ZAP_HEADLESS");
+    return env && std::strcmp(env, "1") == 0;
+}
+
+// Walks from a form down to the deepest enabled control under p (form client coordinates);
+// p comes back in that control's client coordinates.
+TControl* DeepestControlAt(TForm& form, TPoint& p)
+{
+    TWinControl* container = &form;
+    while (true) {
+        TControl* child = container->ControlAtPos(p, true);
+        if (!child)
+            return container;
+        if (!child->Enabled()) {
+            // A disabled window swallows the mouse; a disabled graphic control lets its parent have it.
+            return child->IsWindowed() ? nullptr : container;
+        }
+        TPoint offset = child->ClientOffset();
+        p = TPoint(p.x - child->Left() - offset.x, p.y - child->Top() - offset.y);
+        auto* windowed = dynamic_cast<TWinControl*>(child);
+        if (!windowed)
+            return child;
+        container = windowed;
+    }
+}
+
+}
+
+TApplication::TApplication()
+    : TComponent(nullptr)
+    , m_title(ProgramName())
+{
+}
+
+TApplication::~TApplication()
+{
+    SetDestroying();
+    DestroyComponents();
+    if (m_backend)
+        SetClockSource(nullptr);
+}
+
+void TApplication::FormCreated(TForm& form)
+{
+    if (!m_mainForm)
+        m_mainForm = &form;
+    form.DoCreate();
+}
+
+void TApplication::FormDestroyed(TForm& form)
+{
+    if (m_mainForm == &form)
+        m_mainForm = nullptr;
+    m_releasing.erase(std::remove(m_releasing.begin(), m_releasing.end(), &form), m_releasing.end());
+    if (m_backend)
+        m_backend->DestroyWindow(form);
+}
+
+void TApplication::ForgetControl(TControl& control)
+{
+    if (m_mouseCapture == &control)
+        m_mouseCapture = nullptr;
+    if (m_clickCandidate == &control)
+        m_clickCandidate = nullptr;
+    if (m_clickGuard == &control)
+        m_clickGuard = nullptr;
+    if (!Screen)
+        return;
+    // A control that leaves (or hides) takes the focus of its form with it, also when it holds
+    // the focused control.
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TForm* form = Screen->Forms(i);
+        TWinControl* active = form->ActiveControl();
+        for (TControl* c = active; c; c = c->Parent()) {
+            if (c == &control) {
+                form->m_activeControl = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+void TApplication::ScheduleRelease(TForm& form)
+{
+    if (std::find(m_releasing.begin(), m_releasing.end(), &form) == m_releasing.end())
+        m_releasing.push_back(&form);
+}
+
+void TApplication::ReleasePending()
+{
+    while (!m_releasing.empty()) {
+        TForm* form = m_releasing.back();
+        m_releasing.pop_back();
+        delete form;
+    }
+}
+
+// ---- Errors and message boxes -------------------------------------------------------
+
+void TApplication::ShowException(const Exception& error)
+{
+    AnsiString text = error.Message();
+    // The error dialog ends a sentence that does not end in punctuation.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    MessageBox(text, m_title, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    if (auto* e = dynamic_cast<const Exception*>(&error)) {
+        ShowException(*e);
+        return;
+    }
+    ShowException(Exception(error.what()));
+}
+
+void TApplication::HandleException(TObject* sender)
+{
+    try {
+        throw;
+    } catch (const EIdleLoop&) {
+        throw;
+    } catch (const Exception& e) {
+        if (OnException)
+            OnException(sender, e);
+        else
+            ShowException(e);
+    } catch (const std::exception& e) {
+        Exception wrapped(e.what());
+        if (OnException)
+            OnException(sender, wrapped);
+        else
+            ShowException(wrapped);
+    }
+}
+
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+{
+    if (auto answer = GetBackend().InterceptMessageBox(text, caption, flags))
+        return *answer;
+    MessageBoxForm box(text, caption, flags);
+    return box.Run();
+}
+
+void ShowMessage(const AnsiString& text)
+{
+    Application->MessageBox(text, Application->Title(), MB_OK);
+}
+
+// ---- Backend and clock ----------------------------------------------------------------
+
+Backend& TApplication::GetBackend()
+{
+    if (!m_backend) {
+        if (WantsHeadless())
+            SetBackend(std::make_unique<HeadlessBackend>());
+        else
+            SetBackend(CreateSdlBackend());
+    }
+    return *m_backend;
+}
+
+void TApplication::SetBackend(std::unique_ptr<Backend> backend)
+{
+    m_backend = std::move(backend);
+    if (!m_backend) {
+        SetClockSource(nullptr);
+        return;
+    }
+    Backend* b = m_backend.get();
+    SetClockSource([b] { return b->LocalNow(); });
+    // Timers keep their periods on the new clock.
+    for (TTimer* timer : m_timers)
+        TimerChanged(*timer);
+}
+
+HeadlessBackend& TApplication::UseHeadless()
+{
+    if (HeadlessBackend* headless = Headless())
+        return *headless;
+    SetBackend(std::make_unique<HeadlessBackend>());
+    return *Headless();
+}
+
+HeadlessBackend* TApplication::Headless()
+{
+    if (!m_backend && WantsHeadless())
+        GetBackend();
+    return dynamic_cast<HeadlessBackend*>(m_backend.get());
+}
+
+std::int64_t TApplication::TickMs()
+{
+    return GetBackend().TickMs();
+}
+
+// ---- Timers -------------------------------------------------------------------------------
+
+void TApplication::TimerChanged(TTimer& timer)
+{
+    if (std::find(m_timers.begin(), m_timers.end(), &timer) == m_timers.end())
+        m_timers.push_back(&timer);
+}
+
+void TApplication::TimerDestroyed(TTimer& timer)
+{
+    m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), &timer), m_timers.end());
+}
+
+std::int64_t TApplication::NextTimerDue() const
+{
+    std::int64_t next = -1;
+    for (TTimer* t : m_timers) {
+        if (t->Running() && (next < 0 || t->DueMs() < next))
+            next = t->DueMs();
+    }
+    return next;
+}
+
+void TApplication::FireDueTimers()
+{
+    // One timer at a time, the earliest first (ties: the one armed first), so handlers that
+    // change timers see a consistent state.
+    while (true) {
+        std::int64_t now = TickMs();
+        TTimer* due = nullptr;
+        for (TTimer* t : m_timers) {
+            if (!t->Running() || t->DueMs() > now)
+                continue;
+            if (!due || t->DueMs() < due->DueMs() || (t->DueMs() == due->DueMs() && t->ArmSequence() < due->ArmSequence()))
+                due = t;
+        }
+        if (!due)
+            return;
+        try {
+            due->Fire(now);
+        } catch (...) {
+            HandleException(due);
+        }
+    }
+}
+
+// ---- The loop -------------------------------------------------------------------------
+
+void TApplication::StepUntil(std::int64_t capMs)
+{
+    ReleasePending();
+    FireDueTimers();
+    PaintDirtyForms();
+    std::int64_t deadline = NextTimerDue();
+    if (capMs >= 0 && (deadline < 0 || deadline > capMs))
+        deadline = capMs;
+    if (!GetBackend().PumpEvents(*this, true, deadline))
+        throw EIdleLoop("The event loop waits for something that cannot come: no pending input, no enabled timer and no scheduled action");
+    FireDueTimers();
+    ReleasePending();
+    PaintDirtyForms();
+}
+
+void TApplication::ProcessMessages()
+{
+    GetBackend().PumpEvents(*this, false, -1);
+    FireDueTimers();
+    ReleasePending();
+    PaintDirtyForms();
+}
+
+void TApplication::HandleMessage()
+{
+    StepUntil(-1);
+}
+
+void TApplication::RunLoopUntil(const std::function<bool()>& done, const char* what)
+{
+    HeadlessBackend* headless = Headless();
+    std::int64_t limit = headless ? TickMs() + headless->LoopLimitMs() : -1;
+    while (!done()) {
+        if (headless && !HasRunningTimer() && !headless->HasScheduled())
+            throw EIdleLoop(std::string("The ") + what + " loop has nothing left to do: no pending input, no enabled timer and no scheduled action");
+        if (headless && TickMs() >= limit)
+            throw EIdleLoop(std::string("The ") + what + " loop did not end within " + std::to_string(headless->LoopLimitMs()) + " ms of virtual time");
+        StepUntil(limit);
+    }
+}
+
+void TApplication::RunUntilTick(std::int64_t tickMs)
+{
+    while (TickMs() < tickMs)
+        StepUntil(tickMs);
+    ProcessMessages();
+}
+
+void TApplication::Run()
+{
+    m_terminated = false;
+    if (m_mainForm && !m_mainForm->Visible())
+        m_mainForm->Show();
+    RunLoopUntil([this] { return m_terminated || !m_mainForm || !m_mainForm->Visible(); }, "application");
+}
+
+void TApplication::PaintForm(TForm& form)
+{
+    form.PaintPicture();
+    Backend& backend = GetBackend();
+    if (!backend.PresentsFrames())
+        return;
+    FormPicture& picture = form.Picture();
+    cairo_surface_t* surface = picture.Surface();
+    cairo_surface_flush(surface);
+    int f = form.FrameWidth();
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    FramePixels frame;
+    frame.pixels = reinterpret_cast<const std::uint32_t*>(data + std::size_t(f + form.CaptionHeight()) * std::size_t(stride) + std::size_t(f) * 4);
+    frame.width = std::max(form.Width() - 2 * f, 0);
+    frame.height = std::max(form.Height() - 2 * f - form.CaptionHeight(), 0);
+    frame.stride = stride;
+    backend.Present(form, frame);
+}
+
+void TApplication::PaintDirtyForms()
+{
+    if (!Screen || !GetBackend().PresentsFrames())
+        return;
+    for (int i = Screen->FormCount() - 1; i >= 0; --i) {
+        TForm* form = Screen->Forms(i);
+        if (form->Visible() && form->NeedsPaint())
+            PaintForm(*form);
+    }
+}
+
+// ---- Input routing ------------------------------------------------------------------------
+
+TForm* TApplication::InputForm() const
+{
+    return Screen ? Screen->ActiveForm() : nullptr;
+}
+
+TForm* TApplication::FormAt(TPoint screen) const
+{
+    if (!Screen)
+        return nullptr;
+    TForm* active = Screen->ActiveForm();
+    if (active && active->Modal())
+        return active->BoundsRect().Contains(screen) ? active : nullptr;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TForm* form = Screen->Forms(i);
+        if (form->Visible() && form->BoundsRect().Contains(screen))
+            return form;
+    }
+    return nullptr;
+}
+
+static TWinControl* KeyTarget(TForm& form)
+{
+    TWinControl* active = form.ActiveControl();
+    if (active && active->CanFocus())
+        return active;
+    return &form;
+}
+
+static TButton* FindDialogButton(TWinControl& parent, bool wantDefault)
+{
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (auto* button = dynamic_cast<TButton*>(c)) {
+            if ((wantDefault ? button->Default() : button->Cancel()) && button->Showing() && button->Enabled())
+                return button;
+        }
+        if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            if (TButton* found = FindDialogButton(*w, wantDefault))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void TApplication::KeyDown(WORD key, TShiftState shift)
+{
+    try {
+        RouteKeyDown(key, shift);
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+// Offers a key event to the active form first when it previews keys, then to its focused
+// control (else the form). deliver(control, preview) returns false when the key was consumed.
+// Returns the control that got the event last, or null when the preview consumed it or the
+// active form changed meanwhile.
+template<class Deliver>
+static TWinControl* DeliverKey(Deliver deliver)
+{
+    TForm* form = Screen ? Screen->ActiveForm() : nullptr;
+    if (!form)
+        return nullptr;
+    TWinControl* target = KeyTarget(*form);
+    if (form->KeyPreview() && target != form) {
+        if (!deliver(*form, true) || Screen->ActiveForm() != form)
+            return nullptr;
+        target = KeyTarget(*form);
+    }
+    if (!deliver(*target, false) || Screen->ActiveForm() != form)
+        return nullptr;
+    return target;
+}
+
+void TApplication::RouteKeyDown(WORD key, TShiftState shift)
+{
+    TWinControl* target = DeliverKey([&](TWinControl& c, bool preview) {
+        if (preview)
+            c.TWinControl::KeyDown(key, shift);
+        else
+            c.KeyDown(key, shift);
+        return key != 0;
+    });
+    if (!target || target->WantsKey(key))
+        return;
+    TForm* form = target->ParentForm();
+    switch (key) {
+    case VK_TAB:
+        if (!shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+            if (TWinControl* next = form->FindNextControl(form->ActiveControl(), !shift.Contains(ssShift)))
+                next->SetFocus();
+        }
+        break;
+    case VK_RETURN:
+        if (TButton* button = FindDialogButton(*form, true))
+            button->Click();
+        break;
+    case VK_ESCAPE:
+        if (TButton* button = FindDialogButton(*form, false))
+            button->Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TApplication::KeyUp(WORD key, TShiftState shift)
+{
+    try {
+        DeliverKey([&](TWinControl& c, bool preview) {
+            if (preview)
+                c.TWinControl::KeyUp(key, shift);
+            else
+                c.KeyUp(key, shift);
+            return key != 0;
+        });
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::KeyChar(char character)
+{
+    try {
+        DeliverKey([&](TWinControl& c, bool preview) {
+            if (preview)
+                c.TWinControl::KeyPress(character);
+            else
+                c.KeyPress(character);
+            return character != 0;
+        });
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift)
+{
+    try {
+        if (!form || !form->Visible())
+            form = FormAt(screen);
+        else if (TForm* active = InputForm(); active && active->Modal() && active != form)
+            return;
+        if (!form)
+            return;
+        if (Screen && !form->Active()) {
+            Screen->BringForward(*form);
+            Screen->SetActiveForm(form);
+        }
+        TPoint p = form->ScreenToClient(screen);
+        TControl* target = DeepestControlAt(*form, p);
+        if (!target)
+            return;
+        if (auto* w = dynamic_cast<TWinControl*>(target); w && w != form && w->TabStop() && w->CanFocus())
+            w->SetFocus();
+        m_mouseCapture = target;
+        m_clickCandidate = button == mbLeft ? target : nullptr;
+        target->MouseDown(button, shift, p.x, p.y);
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+TControl* TApplication::MouseTarget(TForm* form, TPoint screen, TPoint& client) const
+{
+    if (m_mouseCapture) {
+        client = m_mouseCapture->ScreenToClient(screen);
+        return m_mouseCapture;
+    }
+    if (!form || !form->Visible())
+        form = FormAt(screen);
+    if (!form)
+        return nullptr;
+    client = form->ScreenToClient(screen);
+    return DeepestControlAt(*form, client);
+}
+
+void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift)
+{
+    try {
+        TPoint p;
+        TControl* target = MouseTarget(form, screen, p);
+        if (!target)
+            return;
+        m_mouseCapture = nullptr;
+        bool click = button == mbLeft && m_clickCandidate == target && target->ClientRect().Contains(p);
+        m_clickCandidate = nullptr;
+        // A click comes before the button-up event, as the old toolkit did it.
+        if (click) {
+            // The click may destroy or hide the control; then its button-up is dropped.
+            m_clickGuard = target;
+            target->Click();
+            if (m_clickGuard != target)
+                return;
+            m_clickGuard = nullptr;
+        }
+        target->MouseUp(button, shift, p.x, p.y);
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
+{
+    try {
+        TPoint p;
+        TControl* target = MouseTarget(form, screen, p);
+        if (!target)
+            return;
+        target->MouseMove(shift, p.x, p.y);
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::CloseRequested(TForm& form)
+{
+    try {
+        form.Close();
+    } catch (...) {
+        HandleException(&form);
+    }
+}
+
+void TApplication::Exposed(TForm& form)
+{
+    form.SetNeedsPaint();
+}

@@ -1,0 +1,322 @@
+#include "toolkit/TCanvas.h"
+
+#include "toolkit/CanvasTarget.h"
+#include "toolkit/GraphicCache.h"
+#include "toolkit/TGraphic.h"
+#include "toolkit/TextEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void SetSource(cairo_t* cr, TColor color)
+{
+    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+void FillBox(cairo_t* cr, TColor color, int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    SetSource(cr, color);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_fill(cr);
+}
+
+bool Fills(TBrush& brush) { return brush.Style() != bsClear; }
+bool Strokes(TPen& pen) { return pen.Style() != psClear; }
+int PenWidth(TPen& pen) { return std::max(1, pen.Width()); }
+
+void SetDash(cairo_t* cr, TPenStyle style)
+{
+    static const double dash[] = { 6, 2 };
+    static const double dot[] = { 1, 1 };
+    static const double dashDot[] = { 6, 2, 1, 2 };
+    static const double dashDotDot[] = { 6, 2, 1, 2, 1, 2 };
+    switch (style) {
+    case psDash: cairo_set_dash(cr, dash, 2, 0); break;
+    case psDot: cairo_set_dash(cr, dot, 2, 0); break;
+    case psDashDot: cairo_set_dash(cr, dashDot, 4, 0); break;
+    case psDashDotDot: cairo_set_dash(cr, dashDotDot, 6, 0); break;
+    default: cairo_set_dash(cr, nullptr, 0, 0); break;
+    }
+}
+
+}
+
+TCanvas::TCanvas()
+    : m_target(std::make_unique<CanvasTarget>())
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::FillRect(const TRect& rect)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || !Fills(m_brush))
+        return;
+    FillBox(cr, m_brush.Color(), rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || r.IsEmpty())
+        return;
+    TColor c = m_brush.Color();
+    FillBox(cr, c, r.Left, r.Top, r.Right, r.Top + 1);
+    FillBox(cr, c, r.Left, r.Bottom - 1, r.Right, r.Bottom);
+    FillBox(cr, c, r.Left, r.Top, r.Left + 1, r.Bottom);
+    FillBox(cr, c, r.Right - 1, r.Top, r.Right, r.Bottom);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr)
+        return;
+    if (!Strokes(m_pen)) {
+        if (Fills(m_brush))
+            FillBox(cr, m_brush.Color(), x1, y1, x2 - 1, y2 - 1);
+        return;
+    }
+    if (Fills(m_brush))
+        FillBox(cr, m_brush.Color(), x1, y1, x2, y2);
+    int w = PenWidth(m_pen);
+    if (m_pen.Style() != psSolid && m_pen.Style() != psInsideFrame && w == 1) {
+        SetSource(cr, m_pen.Color());
+        SetDash(cr, m_pen.Style());
+        cairo_set_line_width(cr, 1);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+        cairo_stroke(cr);
+        SetDash(cr, psSolid);
+        return;
+    }
+    // The pen is centred on the edge pixels x1 and x2 - 1 (y likewise); drawn as four bands
+    // so edges stay on whole pixels.
+    int l = x1 - w / 2, t = y1 - w / 2;
+    int r = x2 - 1 - w / 2 + w, b = y2 - 1 - w / 2 + w;
+    TColor c = m_pen.Color();
+    FillBox(cr, c, l, t, r, t + w);
+    FillBox(cr, c, l, b - w, r, b);
+    FillBox(cr, c, l, t, l + w, b);
+    FillBox(cr, c, r - w, t, r, b);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || x2 <= x1 || y2 <= y1)
+        return;
+    double rx = std::min(cornerWidth / 2.0, (x2 - x1) / 2.0), ry = std::min(cornerHeight / 2.0, (y2 - y1) / 2.0);
+    double w = Strokes(m_pen) ? PenWidth(m_pen) : 0;
+    double inset = w / 2;
+    double l = x1 + inset, t = y1 + inset, r = x2 - inset, b = y2 - inset;
+    auto path = [&] {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, l + rx, t + ry);
+        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
+        cairo_arc(cr, 0, 0, 1, M_PI, 1.5 * M_PI);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, r - rx, t + ry);
+        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
+        cairo_arc(cr, 0, 0, 1, 1.5 * M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, r - rx, b - ry);
+        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
+        cairo_arc(cr, 0, 0, 1, 0, 0.5 * M_PI);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, l + rx, b - ry);
+        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
+        cairo_arc(cr, 0, 0, 1, 0.5 * M_PI, M_PI);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+    };
+    path();
+    if (Fills(m_brush)) {
+        SetSource(cr, m_brush.Color());
+        cairo_fill_preserve(cr);
+    }
+    if (w > 0) {
+        SetSource(cr, m_pen.Color());
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || x2 <= x1 || y2 <= y1)
+        return;
+    double w = Strokes(m_pen) ? PenWidth(m_pen) : 0;
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    double rx = std::max((x2 - x1 - w) / 2.0, 0.01), ry = std::max((y2 - y1 - w) / 2.0, 0.01);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    if (Fills(m_brush)) {
+        SetSource(cr, m_brush.Color());
+        cairo_fill_preserve(cr);
+    }
+    if (w > 0) {
+        SetSource(cr, m_pen.Color());
+        SetDash(cr, m_pen.Style());
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+        SetDash(cr, psSolid);
+    }
+    cairo_new_path(cr);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    cairo_t* cr = m_target->Context();
+    TPoint from = m_penPos;
+    m_penPos = TPoint(x, y);
+    if (!cr || !Strokes(m_pen))
+        return;
+    int w = PenWidth(m_pen);
+    if (m_pen.Style() == psSolid && (from.x == x || from.y == y)) {
+        // Straight lines on whole pixels, the end point left out.
+        int l = std::min(from.x, x), r = std::max(from.x, x), t = std::min(from.y, y), b = std::max(from.y, y);
+        if (from.y == y)
+            FillBox(cr, m_pen.Color(), from.x <= x ? l : l + 1, y - w / 2, from.x <= x ? r : r + 1, y - w / 2 + w);
+        else
+            FillBox(cr, m_pen.Color(), x - w / 2, from.y <= y ? t : t + 1, x - w / 2 + w, from.y <= y ? b : b + 1);
+        return;
+    }
+    SetSource(cr, m_pen.Color());
+    SetDash(cr, m_pen.Style());
+    cairo_set_line_width(cr, w);
+    cairo_new_path(cr);
+    cairo_move_to(cr, from.x + 0.5, from.y + 0.5);
+    cairo_line_to(cr, x + 0.5, y + 0.5);
+    cairo_stroke(cr);
+    SetDash(cr, psSolid);
+}
+
+void TCanvas::Polygon(const TPoint* points, int count)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || !points || count < 2)
+        return;
+    cairo_new_path(cr);
+    cairo_move_to(cr, points[0].x + 0.5, points[0].y + 0.5);
+    for (int i = 1; i < count; ++i)
+        cairo_line_to(cr, points[i].x + 0.5, points[i].y + 0.5);
+    cairo_close_path(cr);
+    if (Fills(m_brush)) {
+        SetSource(cr, m_brush.Color());
+        cairo_fill_preserve(cr);
+    }
+    if (Strokes(m_pen)) {
+        SetSource(cr, m_pen.Color());
+        cairo_set_line_width(cr, PenWidth(m_pen));
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || text.empty())
+        return;
+    if (Fills(m_brush)) {
+        TSize size = TextExtent(text);
+        FillBox(cr, m_brush.Color(), x, y, x + size.cx, y + size.cy);
+    }
+    TextEngine::Instance().Draw(cr, x, y, m_font, text, m_font.Color());
+    m_penPos = TPoint(x + TextWidth(text), y);
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const AnsiString& text)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || rect.IsEmpty())
+        return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
+    cairo_clip(cr);
+    if (Fills(m_brush))
+        FillBox(cr, m_brush.Color(), rect.Left, rect.Top, rect.Right, rect.Bottom);
+    TextEngine::Instance().Draw(cr, x, y, m_font, text, m_font.Color());
+    cairo_restore(cr);
+}
+
+TSize TCanvas::TextExtent(const AnsiString& text)
+{
+    return TextEngine::Instance().Extent(m_font, text);
+}
+
+void TCanvas::Draw(int x, int y, TGraphic& graphic)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || graphic.Empty())
+        return;
+    cairo_surface_t* source = graphic.Cache().Original();
+    if (!source)
+        return;
+    cairo_set_source_surface(cr, source, x, y);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, graphic.Width(), graphic.Height());
+    cairo_fill(cr);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, TGraphic& graphic)
+{
+    cairo_t* cr = m_target->Context();
+    if (!cr || graphic.Empty() || rect.IsEmpty())
+        return;
+    if (rect.Width() == graphic.Width() && rect.Height() == graphic.Height()) {
+        Draw(rect.Left, rect.Top, graphic);
+        return;
+    }
+    cairo_surface_t* scaled = graphic.Cache().Scaled(rect.Width(), rect.Height());
+    if (!scaled)
+        return;
+    cairo_set_source_surface(cr, scaled, rect.Left, rect.Top);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
+    cairo_fill(cr);
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    cairo_surface_t* surface = m_target->Surface();
+    if (!surface || !m_target->Clip().Contains(TPoint(x, y)))
+        return 0xFFFFFFFF;
+    int sx = x + m_target->Origin().x, sy = y + m_target->Origin().y;
+    if (sx < 0 || sy < 0 || sx >= cairo_image_surface_get_width(surface) || sy >= cairo_image_surface_get_height(surface))
+        return 0xFFFFFFFF;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(data + std::size_t(sy) * std::size_t(cairo_image_surface_get_stride(surface)) + std::size_t(sx) * 4);
+    return RGB(std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    cairo_t* cr = m_target->Context();
+    if (cr)
+        FillBox(cr, color, x, y, x + 1, y + 1);
+}
+
+TRect TCanvas::ClipRect() const
+{
+    return m_target->Clip();
+}

@@ -1,0 +1,381 @@
+#include "toolkit/TForm.h"
+
+#include "toolkit/Backend.h"
+#include "toolkit/CanvasTarget.h"
+#include "toolkit/Exception.h"
+#include "toolkit/FormPicture.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TScreen.h"
+#include "toolkit/TextEngine.h"
+
+#include <algorithm>
+
+namespace {
+
+void Fill(cairo_t* cr, TColor c, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+}
+
+TForm::TForm(TComponent* owner)
+    : TCustomControl(owner)
+    , m_picture(std::make_unique<FormPicture>())
+{
+    TControl::SetVisible(false);
+    SetColor(clBtnFace);
+    SetParentFont(false);
+    TControl::SetBounds(0, 0, 320, 240);
+    if (Screen)
+        Screen->AddForm(*this);
+}
+
+TForm::~TForm()
+{
+    if (OnDestroy)
+        OnDestroy(this);
+    SetDestroying();
+    DestroyComponents();
+    if (Screen)
+        Screen->RemoveForm(*this);
+    if (Application)
+        Application->FormDestroyed(*this);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == m_borderStyle)
+        return;
+    m_borderStyle = style;
+    Realign();
+    Resize();
+    Invalidate();
+    if (Visible() && Application)
+        Application->GetBackend().ShowWindow(*this);
+}
+
+int TForm::FrameWidth() const
+{
+    switch (m_borderStyle) {
+    case bsNone: return 0;
+    case bsSizeable:
+    case bsSizeToolWin: return 4;
+    default: return 3;
+    }
+}
+
+int TForm::CaptionHeight() const
+{
+    switch (m_borderStyle) {
+    case bsNone: return 0;
+    case bsToolWindow:
+    case bsSizeToolWin: return 16;
+    default: return 19;
+    }
+}
+
+TRect TForm::ClientRect() const
+{
+    int f = FrameWidth(), bw = BorderWidth();
+    return TRect(0, 0, std::max(Width() - 2 * f - 2 * bw, 0), std::max(Height() - 2 * f - CaptionHeight() - 2 * bw, 0));
+}
+
+TPoint TForm::ClientOffset() const
+{
+    int f = FrameWidth(), bw = BorderWidth();
+    return TPoint(f + bw, f + CaptionHeight() + bw);
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    if (state == m_windowState)
+        return;
+    TWindowState old = m_windowState;
+    m_windowState = state;
+    if (state == wsMaximized) {
+        if (old == wsNormal)
+            m_restoreBounds = BoundsRect();
+        TSize screen = Application ? Application->GetBackend().ScreenSize() : TSize(Width(), Height());
+        SetBounds(0, 0, screen.cx, screen.cy);
+    } else if (state == wsNormal && old == wsMaximized) {
+        SetBoundsRect(m_restoreBounds);
+    }
+    if (Visible() && Application)
+        Application->GetBackend().ShowWindow(*this);
+}
+
+void TForm::SetAutoSize(bool autoSize)
+{
+    TControl::SetAutoSize(autoSize);
+}
+
+void TForm::AdjustSize()
+{
+    if (!m_autoSize)
+        return;
+    int right = 0, bottom = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (!c->Visible())
+            continue;
+        right = std::max(right, c->Left() + c->Width());
+        bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    int w = Width() - ClientWidth() + right, h = Height() - ClientHeight() + bottom;
+    if (w != Width() || h != Height())
+        TControl::SetBounds(Left(), Top(), w, h);
+}
+
+void TForm::SetActiveControl(TWinControl* control)
+{
+    if (control == this)
+        control = nullptr;
+    if (control == m_activeControl)
+        return;
+    TWinControl* old = m_activeControl;
+    m_activeControl = control;
+    if (!Active())
+        return;
+    if (old)
+        old->DoExit();
+    // OnExit may have moved the focus elsewhere already.
+    if (m_activeControl == control && control)
+        control->DoEnter();
+}
+
+bool TForm::Active() const
+{
+    return Screen && Screen->ActiveForm() == this;
+}
+
+void TForm::Show()
+{
+    SetVisible(true);
+    if (Screen) {
+        Screen->BringForward(*this);
+        TForm* active = Screen->ActiveForm();
+        if (!active || active == this || !active->Modal() || Modal())
+            Screen->SetActiveForm(this);
+    }
+}
+
+void TForm::SetVisible(bool visible)
+{
+    if (visible == Visible())
+        return;
+    if (!visible) {
+        TControl::SetVisible(false);
+        DoHide();
+        return;
+    }
+    if (m_windowState == wsMaximized && Application) {
+        TSize screen = Application->GetBackend().ScreenSize();
+        SetBounds(0, 0, screen.cx, screen.cy);
+    } else if (Application && (m_position == poScreenCenter || m_position == poDesktopCenter || m_position == poMainFormCenter || m_position == poOwnerFormCenter)) {
+        TSize screen = Application->GetBackend().ScreenSize();
+        SetBounds((screen.cx - Width()) / 2, (screen.cy - Height()) / 2, Width(), Height());
+    }
+    AdjustSize();
+    TControl::SetVisible(true);
+    if (Screen) {
+        Screen->BringForward(*this);
+        TForm* active = Screen->ActiveForm();
+        if (!active || !active->Modal() || m_modalLevel > 0)
+            Screen->SetActiveForm(this);
+    }
+    DoShow();
+}
+
+void TForm::DoShow()
+{
+    if (!m_activeControl) {
+        if (TWinControl* first = FindNextControl(nullptr, true))
+            m_activeControl = first;
+    }
+    m_needsPaint = true;
+    if (Application)
+        Application->GetBackend().ShowWindow(*this);
+    if (OnShow)
+        OnShow(this);
+    if (Active() && m_activeControl)
+        m_activeControl->DoEnter();
+}
+
+void TForm::DoHide()
+{
+    if (Application)
+        Application->GetBackend().HideWindow(*this);
+    if (Screen && Screen->ActiveForm() == this)
+        Screen->SetActiveForm(nullptr);
+    if (OnHide)
+        OnHide(this);
+}
+
+int TForm::ShowModal()
+{
+    if (Visible())
+        throw Exception(Utf8ToCp1250("Nie można uczynić widocznego okna modalnym"));
+    if (!Application)
+        throw Exception("No application to run a modal loop");
+    TForm* previous = Screen ? Screen->ActiveForm() : nullptr;
+    m_modalResult = mrNone;
+    ++m_modalLevel;
+    struct Leave {
+        TForm& form;
+        TForm* previous;
+        ~Leave()
+        {
+            --form.m_modalLevel;
+            form.SetVisible(false);
+            if (Screen && previous && previous != &form && previous->Visible() && !Screen->ActiveForm())
+                Screen->SetActiveForm(previous);
+        }
+    } leave { *this, previous };
+    Show();
+    Application->RunLoopUntil([this] {
+        if (!Visible()) {
+            if (m_modalResult == mrNone)
+                m_modalResult = mrCancel;
+            return true;
+        }
+        if (m_modalResult == mrNone)
+            return false;
+        TCloseAction action = caHide;
+        if (!RunCloseHandlers(action) || action == caNone) {
+            m_modalResult = mrNone;
+            return false;
+        }
+        if (action == caFree)
+            Release();
+        return true;
+    },
+        "modal form");
+    return m_modalResult;
+}
+
+bool TForm::RunCloseHandlers(TCloseAction& action)
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    if (!canClose)
+        return false;
+    if (OnClose)
+        OnClose(this, action);
+    return true;
+}
+
+void TForm::Close()
+{
+    if (m_modalLevel > 0) {
+        if (m_modalResult == mrNone)
+            m_modalResult = mrCancel;
+        return;
+    }
+    TCloseAction action = caHide;
+    if (!RunCloseHandlers(action) || action == caNone)
+        return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (action == caFree)
+        Release();
+    else
+        Hide();
+}
+
+void TForm::Release()
+{
+    if (Application)
+        Application->ScheduleRelease(*this);
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+FormPicture& TForm::Picture()
+{
+    return *m_picture;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    bool changed = left != Left() || top != Top() || width != Width() || height != Height();
+    TControl::SetBounds(left, top, width, height);
+    if (changed && Visible() && Application)
+        Application->GetBackend().ShowWindow(*this);
+}
+
+void TForm::Paint()
+{
+    Canvas().Brush().SetColor(Color());
+    Canvas().Brush().SetStyle(bsSolid);
+    Canvas().FillRect(ClientRect());
+    if (OnPaint)
+        OnPaint(this);
+}
+
+void TForm::Resize()
+{
+    TWinControl::Resize();
+}
+
+void TForm::PaintPicture()
+{
+    m_needsPaint = false;
+    m_picture->EnsureSize(Width(), Height());
+    cairo_t* cr = m_picture->Context();
+    TCanvas target;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    target.Target().Bind(cr, m_picture->Surface(), TPoint(0, 0), TRect(0, 0, Width(), Height()));
+    PaintControl(target);
+    cairo_restore(cr);
+
+    int f = FrameWidth();
+    if (f > 0) {
+        int w = Width(), h = Height(), cap = CaptionHeight();
+        Fill(cr, clBtnFace, 0, 0, w, f);
+        Fill(cr, clBtnFace, 0, h - f, w, f);
+        Fill(cr, clBtnFace, 0, 0, f, h);
+        Fill(cr, clBtnFace, w - f, 0, f, h);
+        Fill(cr, clBtnHighlight, 1, 1, w - 2, 1);
+        Fill(cr, clBtnHighlight, 1, 1, 1, h - 2);
+        Fill(cr, clBtnShadow, 1, h - 2, w - 2, 1);
+        Fill(cr, clBtnShadow, w - 2, 1, 1, h - 2);
+        Fill(cr, cl3DDkShadow, 0, h - 1, w, 1);
+        Fill(cr, cl3DDkShadow, w - 1, 0, 1, h);
+        Fill(cr, clActiveCaption, f, f, w - 2 * f, cap - 1);
+        Fill(cr, clBtnFace, f, f + cap - 1, w - 2 * f, 1);
+        TFont font;
+        font.SetStyle(TFontStyles() << fsBold);
+        TSize text = TextEngine::Instance().Extent(font, Caption());
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, f, f, std::max(w - 2 * f, 0), cap - 1);
+        cairo_clip(cr);
+        TextEngine::Instance().Draw(cr, f + 3, f + (cap - 1 - text.cy) / 2, font, Caption(), clCaptionText);
+        cairo_restore(cr);
+    }
+    BindCanvasOutsidePaint();
+}
+
+void TForm::BindCanvasOutsidePaint()
+{
+    m_picture->EnsureSize(Width(), Height());
+    TPoint offset = ClientOffset();
+    TRect client = ClientRect();
+    cairo_t* cr = m_picture->ClientContext(offset.x, offset.y, client.Width(), client.Height());
+    Canvas().Target().Bind(cr, m_picture->Surface(), offset, client);
+}

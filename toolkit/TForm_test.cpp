@@ -1,0 +1,209 @@
+#include "toolkit/EIdleLoop.h"
+#include "toolkit/HeadlessTest.h"
+#include "toolkit/MessageBoxFlags.h"
+#include "toolkit/MessageBoxForm.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TScreen.h"
+#include "toolkit/TTimer.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using FormTest = HeadlessTest;
+
+TEST_F(FormTest, NestedModalLoopsEndInnermostFirstAndCloseRunsOnClose)
+{
+    TForm outer(nullptr), inner(nullptr);
+    std::vector<std::string> log;
+    outer.OnClose = [&](TObject*, TCloseAction&) { log.push_back("outer closed"); };
+    inner.OnClose = [&](TObject*, TCloseAction&) { log.push_back("inner closed"); };
+    int innerResult = -1;
+    outer.OnShow = [&](TObject*) {
+        headless->Schedule(100, [&] { inner.SetModalResult(mrYes); });
+        innerResult = inner.ShowModal();
+        log.push_back("inner returned");
+        EXPECT_EQ(Screen->ActiveForm(), &outer);
+        headless->Schedule(100, [&] { outer.Close(); });
+    };
+    int outerResult = outer.ShowModal();
+    EXPECT_EQ(innerResult, mrYes);
+    EXPECT_EQ(outerResult, mrCancel);
+    EXPECT_EQ(log, (std::vector<std::string> { "inner closed", "inner returned", "outer closed" }));
+    EXPECT_FALSE(outer.Visible());
+    EXPECT_FALSE(inner.Visible());
+    EXPECT_EQ(headless->TickMs(), 200);
+}
+
+TEST_F(FormTest, CloseActionNoneKeepsTheModalLoopRunning)
+{
+    TForm form(nullptr);
+    int attempts = 0;
+    form.OnClose = [&](TObject*, TCloseAction& action) {
+        if (++attempts == 1)
+            action = caNone;
+    };
+    headless->Schedule(10, [&] { form.Close(); });
+    headless->Schedule(20, [&] { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(headless->TickMs(), 20);
+}
+
+TEST_F(FormTest, AModalLoopWithNothingLeftToDoRaisesInsteadOfHanging)
+{
+    TForm form(nullptr);
+    EXPECT_THROW(form.ShowModal(), EIdleLoop);
+    EXPECT_FALSE(form.Visible());
+
+    // A timer that never ends the loop runs into the virtual time limit instead.
+    auto* timer = new TTimer(&form);
+    timer->SetInterval(1000);
+    headless->SetLoopLimitMs(60 * 1000);
+    EXPECT_THROW(form.ShowModal(), EIdleLoop);
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(FormTest, ShowModalOnAVisibleFormIsAnError)
+{
+    TForm form(nullptr);
+    form.Show();
+    EXPECT_THROW(form.ShowModal(), Exception);
+}
+
+struct KeyRoutingCase {
+    const char* name;
+    bool focusButton;
+    bool keyPreview;
+    std::vector<std::string> expected;
+};
+
+class KeyRoutingTest : public HeadlessTest, public ::testing::WithParamInterface<KeyRoutingCase> { };
+
+TEST_P(KeyRoutingTest, KeysGoToTheFocusedControlElseToTheForm)
+{
+    const KeyRoutingCase& c = GetParam();
+    TForm form(nullptr);
+    form.SetKeyPreview(c.keyPreview);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetTabStop(false);
+    std::vector<std::string> log;
+    form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { log.push_back("form " + std::to_string(key)); };
+    form.OnKeyPress = [&](TObject*, char& ch) { log.push_back(std::string("form char ") + ch); };
+    button->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { log.push_back("button " + std::to_string(key)); };
+    form.Show();
+    if (c.focusButton)
+        button->SetFocus();
+    EXPECT_EQ(button->Focused(), c.focusButton);
+    headless->Press('A', ssShift, 'A');
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routing, KeyRoutingTest,
+    ::testing::Values(
+        KeyRoutingCase { "NoFocusGoesToForm", false, false, { "form 65", "form char A" } },
+        KeyRoutingCase { "FocusedControlOnly", true, false, { "button 65" } },
+        KeyRoutingCase { "PreviewSeesItFirst", true, true, { "form 65", "button 65", "form char A" } }),
+    [](const ::testing::TestParamInfo<KeyRoutingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons)
+{
+    TForm form(nullptr);
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetDefault(true);
+    ok->SetModalResult(mrOk);
+    ok->SetTabStop(false);
+    auto* cancel = new TButton(&form);
+    cancel->SetParent(&form);
+    cancel->SetCancel(true);
+    cancel->SetModalResult(mrCancel);
+    cancel->SetTabStop(false);
+    headless->Schedule(5, [&] { headless->Press(VK_RETURN); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    headless->Schedule(5, [&] { headless->Press(VK_ESCAPE); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST_F(FormTest, ButtonClickRunsItsHandlerEvenWhenDisabledOrHidden)
+{
+    TForm form(nullptr);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    button->SetEnabled(false);
+    button->Hide();
+    button->Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormTest, MouseClickReachesTheTopmostEnabledControlInClientCoordinates)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(100, 100, 300, 200);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetAutoSize(false);
+    label->SetBounds(20, 30, 100, 40);
+    std::vector<std::string> log;
+    label->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        log.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    label->OnClick = [&](TObject*) { log.push_back("click"); };
+    label->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    form.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        log.push_back("form " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.Show();
+    headless->Click(125, 135);
+    headless->Click(110, 110, mbRight);
+    label->SetEnabled(false);
+    headless->Click(125, 135);
+    EXPECT_EQ(log, (std::vector<std::string> { "down 0 5,5", "click", "up", "form 10,10", "form 25,35" }));
+}
+
+TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
+{
+    headless->QueueMessageBoxAnswer(IDNO);
+    EXPECT_EQ(Application->MessageBox("Czy zapisac?", "Pytanie", MB_YESNO | MB_ICONQUESTION), IDNO);
+
+    headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall& call) {
+        return call.caption == "Auto" ? IDCANCEL : 0;
+    };
+    EXPECT_EQ(Application->MessageBox("x", "Auto", MB_OKCANCEL), IDCANCEL);
+
+    // Without an answer the box is a real modal form that keys can drive.
+    headless->Schedule(50, [&] { headless->Press(VK_ESCAPE); });
+    EXPECT_EQ(Application->MessageBox("Koniec", "Info", MB_OK | MB_ICONINFORMATION), IDOK);
+    headless->Schedule(50, [&] { headless->Press(VK_TAB); headless->Press(VK_SPACE); });
+    EXPECT_EQ(Application->MessageBox("Dalej?", "Pytanie", MB_YESNO), IDNO);
+
+    ASSERT_EQ(headless->MessageBoxes().size(), 4u);
+    EXPECT_EQ(headless->MessageBoxes()[0].text, "Czy zapisac?");
+    EXPECT_EQ(headless->MessageBoxes()[0].caption, "Pytanie");
+    EXPECT_EQ(headless->MessageBoxes()[0].flags, MB_YESNO | MB_ICONQUESTION);
+}
+
+TEST_F(FormTest, MessageBoxFormLaysOutItsTextAndButtonsInsideTheDialog)
+{
+    MessageBoxForm box("Nie znaleziono pliku z materiałem", "Błąd", MB_YESNOCANCEL | MB_ICONERROR | MB_DEFBUTTON2);
+    ASSERT_EQ(box.ButtonCount(), 3);
+    EXPECT_TRUE(box.Button(1).Default());
+    EXPECT_EQ(box.ActiveControl(), &box.Button(1));
+    EXPECT_TRUE(box.Button(2).Cancel());
+    TRect client = box.ClientRect();
+    for (int i = 0; i < box.ButtonCount(); ++i) {
+        TRect b = box.Button(i).BoundsRect();
+        EXPECT_EQ(b.Intersect(client), b);
+        EXPECT_GE(b.Top, box.TextLabel().Top() + box.TextLabel().Height());
+    }
+    EXPECT_LE(box.TextLabel().Left() + box.TextLabel().Width(), client.Right);
+}
+
+}

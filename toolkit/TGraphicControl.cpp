@@ -1,0 +1,19 @@
+#include "toolkit/TGraphicControl.h"
+
+#include "toolkit/CanvasTarget.h"
+
+TGraphicControl::TGraphicControl(TComponent* owner)
+    : TControl(owner)
+{
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::PaintControl(TCanvas& target)
+{
+    m_canvas.Target().BindLike(target.Target());
+    m_canvas.Font().Assign(Font());
+    m_canvas.Brush().SetColor(Color());
+    Paint();
+    m_canvas.Target().Unbind();
+}

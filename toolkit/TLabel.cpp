@@ -1,0 +1,113 @@
+#include "toolkit/TLabel.h"
+
+#include "toolkit/CanvasTarget.h"
+#include "toolkit/TextEngine.h"
+
+TLabel::TLabel(TComponent* owner)
+    : TGraphicControl(owner)
+{
+    m_autoSize = true;
+    SetBounds(0, 0, 65, 17);
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    m_alignment = alignment;
+    Invalidate();
+}
+
+void TLabel::SetWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool show)
+{
+    m_showAccelChar = show;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    TControl::SetAutoSize(autoSize);
+}
+
+AnsiString TLabel::DisplayText() const
+{
+    const AnsiString& caption = Caption();
+    if (!m_showAccelChar)
+        return caption;
+    AnsiString out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&')
+                out += '&';
+            ++i;
+            if (i < caption.size() && caption[i] != '&')
+                out += caption[i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+void TLabel::AdjustSize()
+{
+    if (!m_autoSize)
+        return;
+    // An empty caption still takes one line, as wide as a space.
+    AnsiString shown = DisplayText();
+    const AnsiString text = shown.empty() ? AnsiString(1, ' ') : shown;
+    TSize size = TextEngine::Instance().Extent(Font(), text, m_wordWrap ? Width() : -1);
+    int left = Left();
+    if (m_alignment == taRightJustify && !m_wordWrap)
+        left += Width() - size.cx;
+    SetBounds(left, Top(), m_wordWrap ? Width() : size.cx, size.cy);
+}
+
+void TLabel::CaptionChanged()
+{
+    Invalidate();
+}
+
+void TLabel::FontChanged()
+{
+    Invalidate();
+}
+
+void TLabel::Paint()
+{
+    TCanvas& canvas = Canvas();
+    if (!m_transparent) {
+        canvas.Brush().SetColor(Color());
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.FillRect(ClientRect());
+    }
+    AnsiString text = DisplayText();
+    if (text.empty())
+        return;
+    cairo_t* cr = canvas.Target().Context();
+    TextEngine& engine = TextEngine::Instance();
+    int wrap = m_wordWrap ? Width() : -1;
+    TSize size = engine.Extent(Font(), text, wrap);
+    int x = 0;
+    if (!m_wordWrap) {
+        if (m_alignment == taRightJustify)
+            x = Width() - size.cx;
+        else if (m_alignment == taCenter)
+            x = (Width() - size.cx) / 2;
+    }
+    int y = 0;
+    if (m_layout == tlCenter)
+        y = (Height() - size.cy) / 2;
+    else if (m_layout == tlBottom)
+        y = Height() - size.cy;
+    TColor color = Enabled() ? Font().Color() : clGrayText;
+    engine.Draw(cr, x, y, Font(), text, color, wrap, m_alignment);
+}

@@ -1,0 +1,79 @@
+#include "toolkit/TScreen.h"
+
+#include "toolkit/Backend.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
+
+#include <algorithm>
+
+TScreen* Screen = new TScreen();
+
+TScreen::TScreen()
+    : TComponent(nullptr)
+{
+}
+
+TScreen::~TScreen() = default;
+
+int TScreen::Width() const
+{
+    return Application ? Application->GetBackend().ScreenSize().cx : 0;
+}
+
+int TScreen::Height() const
+{
+    return Application ? Application->GetBackend().ScreenSize().cy : 0;
+}
+
+void TScreen::SetCursor(TCursor cursor)
+{
+    m_cursor = cursor;
+    if (Application)
+        Application->GetBackend().SetCursor(cursor);
+}
+
+TForm* TScreen::Forms(int index) const
+{
+    if (index < 0 || index >= FormCount())
+        return nullptr;
+    return m_forms[std::size_t(index)];
+}
+
+TForm* TScreen::ActiveForm() const
+{
+    // The topmost modal form owns the keyboard whatever was activated last.
+    for (TForm* form : m_forms) {
+        if (form->Visible() && form->Modal())
+            return form;
+    }
+    if (m_activeForm && m_activeForm->Visible())
+        return m_activeForm;
+    return nullptr;
+}
+
+TWinControl* TScreen::ActiveControl() const
+{
+    TForm* form = ActiveForm();
+    return form ? form->ActiveControl() : nullptr;
+}
+
+void TScreen::AddForm(TForm& form)
+{
+    m_forms.push_back(&form);
+}
+
+void TScreen::RemoveForm(TForm& form)
+{
+    m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
+    if (m_activeForm == &form)
+        m_activeForm = nullptr;
+}
+
+void TScreen::BringForward(TForm& form)
+{
+    auto it = std::find(m_forms.begin(), m_forms.end(), &form);
+    if (it == m_forms.end())
+        return;
+    m_forms.erase(it);
+    m_forms.insert(m_forms.begin(), &form);
+}
