@@ -3,6 +3,8 @@
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
+#include <cmath>
+
 namespace {
 
 /// At least two digits, more when the value needs them.
@@ -32,7 +34,11 @@ TDateTime SekundyNaCzas(int seconds)
 
 int SekundyCzasu(TDateTime time)
 {
+    // The time of day of a date-time before the epoch is the size of its fraction, so a
+    // working time a hair below zero (the clock read just before the excluded time was
+    // added) is 0 seconds, not nearly a whole day.
+    const TDateTime timeOfDay = std::fabs(time - std::trunc(time));
     WORD hour = 0, minute = 0, second = 0, millisecond = 0;
-    DecodeTime(time, hour, minute, second, millisecond);
+    DecodeTime(timeOfDay, hour, minute, second, millisecond);
     return hour * 3600 + minute * 60 + second;
 }

@@ -15,5 +15,6 @@ AnsiString CzasNaTekst(int seconds);
 TDateTime SekundyNaCzas(int seconds);
 
 /// Whole seconds (hours x 3600 + minutes x 60 + seconds) of the time-of-day part of time;
-/// milliseconds are dropped and whole days ignored.
+/// milliseconds are dropped and whole days ignored. The time-of-day part of a negative
+/// value is the size of its fraction (-5 seconds gives 5).
 int SekundyCzasu(TDateTime time);

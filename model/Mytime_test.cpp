@@ -31,6 +31,9 @@ TEST(Mytime, SekundyCzasuDropsMillisecondsAndWholeDays)
     EXPECT_EQ(SekundyCzasu(90.5 / 86400), 90);
     EXPECT_EQ(SekundyCzasu(0.999 / 86400), 0);
     EXPECT_EQ(SekundyCzasu(2.0 + 75.0 / 86400), 75);
+    EXPECT_EQ(SekundyCzasu(-0.4 / 86400), 0) << "not 23:59:59";
+    EXPECT_EQ(SekundyCzasu(-5.0 / 86400), 5);
+    EXPECT_EQ(SekundyCzasu(-1.0 - 75.0 / 86400), 75);
     // Round trips for every value the settings produce.
     for (int s : {0, 1, 59, 60, 299, 1200, 82800})
         EXPECT_EQ(SekundyCzasu(SekundyNaCzas(s)), s) << s;
