@@ -7,20 +7,42 @@
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr const char* MaterialMember = "kol_Gapfill.txt";
 
-bool IsSpace(char c)
+enum class CharKind : unsigned char { Word, Space, LineEnd, End };
+
+constexpr std::array<CharKind, 256> CharKinds = [] {
+    std::array<CharKind, 256> kinds {};
+    for (unsigned char c : { ' ', '\t', '\r', '\v', '\f' })
+        kinds[c] = CharKind::Space;
+    kinds['\n'] = CharKind::LineEnd;
+    kinds[0] = CharKind::End;
+    return kinds;
+}();
+
+CharKind Kind(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    return CharKinds[static_cast<unsigned char>(c)];
 }
 
 AnsiString Text(std::string_view token)
 {
     return AnsiString(token);
+}
+
+// Trim, without a copy for the usual text that has nothing to trim.
+AnsiString TrimIfNeeded(AnsiString text)
+{
+    auto trimmable = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    if (text.empty() || (!trimmable(text.front()) && !trimmable(text.back())))
+        return text;
+    return Trim(text);
 }
 
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
@@ -71,42 +93,51 @@ int MaterialLoader::Load()
 
 void MaterialLoader::ReadLine(Line& line)
 {
-    line = Line();
     line.number = ++m_lineNumber;
-    if (m_position >= m_text.size())
+    line.present = m_position < m_text.size();
+    line.tooLong = false;
+    line.tokenCount = 0;
+    line.tokenTooLong = false;
+    line.tokens.fill({});
+    if (!line.present)
         return;
-    line.present = true;
 
-    std::size_t end = m_text.find('\n', m_position);
-    if (end == std::string_view::npos)
-        end = m_text.size();
-    std::string_view whole = m_text.substr(m_position, end - m_position);
-    m_position = end + 1;
-
-    // The text is read as C text: a NUL ends what the line says.
-    whole = whole.substr(0, whole.find('\0'));
-    if (!whole.empty() && whole.back() == '\r')
-        whole.remove_suffix(1);
-    if (whole.size() > MaxLine) {
-        line.tooLong = true;
-        whole = whole.substr(0, MaxLine);
-    }
-
+    // One walk over the line's first MaxLine characters, splitting as it goes; the text is
+    // read as C text, so a NUL ends what the line says.
+    const char* text = m_text.data() + m_position;
+    std::size_t limit = std::min(m_text.size() - m_position, MaxLine);
     std::size_t i = 0;
-    while (i < whole.size() && line.tokenCount <= MaxTokens) {
-        while (i < whole.size() && IsSpace(whole[i]))
+    CharKind kind = CharKind::Space;
+    while (i < limit) {
+        while (i < limit && (kind = Kind(text[i])) == CharKind::Space)
             ++i;
-        if (i == whole.size())
+        if (i == limit || kind != CharKind::Word)
             break;
         std::size_t start = i;
-        while (i < whole.size() && !IsSpace(whole[i]))
+        while (i < limit && (kind = Kind(text[i])) == CharKind::Word)
             ++i;
         if (line.tokenCount < MaxTokens) {
-            line.tokens[line.tokenCount] = whole.substr(start, i - start);
+            line.tokens[line.tokenCount] = std::string_view(text + start, i - start);
             line.tokenTooLong = line.tokenTooLong || i - start > MaxToken;
         }
         ++line.tokenCount;
     }
+
+    std::size_t end = i;
+    if (i == limit || kind != CharKind::LineEnd) {
+        // Stopped by a NUL or by the limit: the rest of the line is passed over.
+        const char* lineEnd = static_cast<const char*>(std::memchr(text + i, '\n', m_text.size() - m_position - i));
+        end = lineEnd ? static_cast<std::size_t>(lineEnd - text) : m_text.size() - m_position;
+    }
+    if (i == limit && kind != CharKind::End) {
+        // What the line says goes on past the limit, unless only a CR before the LF or a
+        // NUL follows.
+        std::size_t length = end;
+        if (length > 0 && text[length - 1] == '\r')
+            --length;
+        line.tooLong = length > MaxLine && text[MaxLine] != '\0';
+    }
+    m_position += end + 1;
 }
 
 void MaterialLoader::ReadCategoryHeader(const Line& line)
@@ -125,34 +156,36 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
 
 AnsiString MaterialLoader::PictureName(const Line& header)
 {
+    // The words from t2 up to the first "/" (at most t14), one space between them.
     const auto& t = header.tokens;
-    AnsiString picture = Text(t[2]);
+    AnsiString picture(t[2]);
     for (std::size_t i = 3; i <= 14 && t[i] != "/"; ++i) {
         if (!t[i].empty()) {
             picture += ' ';
             picture += t[i];
         }
     }
-    return Trim(picture);
+    return TrimIfNeeded(std::move(picture));
 }
 
 AnsiString MaterialLoader::Caption(const Line& header, const AnsiString& picture)
 {
-    // Everything after the last "/" among t2..t14 (up to t15) is the caption.
+    // Everything after the last "/" among t2..t14, up to t15; without one, the picture name.
     const auto& t = header.tokens;
-    AnsiString caption = picture;
-    bool collecting = false;
+    std::size_t slash = 0;
     for (std::size_t k = 2; k <= 14; ++k) {
-        if (t[k] == "/") {
-            caption.clear();
-            collecting = true;
-        }
-        if (collecting) {
-            caption += t[k + 1];
-            caption += ' ';
-        }
+        if (t[k] == "/")
+            slash = k;
     }
-    return Trim(caption);
+    if (slash == 0)
+        return picture;
+    AnsiString caption;
+    for (std::size_t k = slash + 1; k < MaxTokens && !t[k].empty(); ++k) {
+        if (!caption.empty())
+            caption += ' ';
+        caption += t[k];
+    }
+    return TrimIfNeeded(std::move(caption));
 }
 
 int MaterialLoader::SentenceCount(const Line& header) const
@@ -196,6 +229,9 @@ void MaterialLoader::ReadExercise(const Line& header)
     // refused, so the text after it is read from the right place.
     int faultLine = header.number;
     const char* fault = LineFault(header);
+    exercise.Przed.reserve(count);
+    exercise.Po.reserve(count);
+    exercise.Wyrazy.reserve(count);
     Line line;
     for (int i = 0; i < count; ++i) {
         ReadLine(line);
@@ -227,11 +263,7 @@ const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
     if (CellCount(answer) > MaxLetters)
         return "wyraz do wpisania dłuższy niż 15 liter";
 
-    std::vector<AnsiString> words;
-    words.reserve(count - 1 - first);
-    for (std::size_t i = first; i + 1 < count; ++i)
-        words.emplace_back(line.tokens[i]);
-    exercise.AddZdanie(words);
+    exercise.AddZdanie(line.tokens.data() + first, count - 1 - first);
     exercise.AddWyraz(std::vector<char>(answer.begin(), answer.end()));
     return nullptr;
 }

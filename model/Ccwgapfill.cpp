@@ -1,5 +1,13 @@
 #include "model/Ccwgapfill.h"
 
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Gap = CCwGapfill::GapMarker;
+
+} // namespace
+
 void CCwGapfill::Clear()
 {
     NazwaObrazka.clear();
@@ -9,13 +17,26 @@ void CCwGapfill::Clear()
     Wyrazy.clear();
 }
 
-void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
+template<class Word>
+void CCwGapfill::AddSentence(const Word* words, std::size_t count)
 {
+    // Sized first, so each text is allocated once.
+    std::size_t lengths[2] = { 0, 0 };
+    bool gapSeen = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::string_view(words[i]) == Gap)
+            gapSeen = true;
+        else
+            lengths[gapSeen] += words[i].size() + 1;
+    }
     AnsiString before;
     AnsiString after;
-    bool gapSeen = false;
-    for (const AnsiString& word : words) {
-        if (word == GapMarker) {
+    before.reserve(lengths[0]);
+    after.reserve(lengths[1]);
+    gapSeen = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view word = words[i];
+        if (word == Gap) {
             gapSeen = true;
             continue;
         }
@@ -31,9 +52,19 @@ void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
     Po.push_back(std::move(after));
 }
 
-void CCwGapfill::AddWyraz(const std::vector<char>& letters)
+void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
 {
-    Wyrazy.push_back(CWyraz { letters });
+    AddSentence(words.data(), words.size());
+}
+
+void CCwGapfill::AddZdanie(const std::string_view* words, std::size_t count)
+{
+    AddSentence(words, count);
+}
+
+void CCwGapfill::AddWyraz(std::vector<char> letters)
+{
+    Wyrazy.push_back(CWyraz { std::move(letters) });
 }
 
 AnsiString CCwGapfill::GetPrzed(unsigned i) const

@@ -3,6 +3,8 @@
 #include "model/Cwyraz.h"
 #include "toolkit/Types.h"
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 /// One exercise of the material: its picture and caption, and per sentence the text before
@@ -29,9 +31,11 @@ public:
     /// go before the gap, the others after it; every "..." itself is dropped. Without a
     /// marker the gap stands at the end of the sentence.
     void AddZdanie(const std::vector<AnsiString>& words);
+    /// The same for count words held elsewhere (the loader's tokens of a line).
+    void AddZdanie(const std::string_view* words, std::size_t count);
 
     /// Adds the answer word of the sentence added last.
-    void AddWyraz(const std::vector<char>& letters);
+    void AddWyraz(std::vector<char> letters);
 
     /// Text before / after the gap of sentence i; empty when there is no sentence i.
     AnsiString GetPrzed(unsigned i) const;
@@ -42,4 +46,8 @@ public:
 
     /// Number of sentences; 1 for a single-sentence exercise, more for a group.
     int LiczbaZdan() const { return static_cast<int>(Przed.size()); }
+
+private:
+    template<class Word>
+    void AddSentence(const Word* words, std::size_t count);
 };

@@ -1,0 +1,58 @@
+#pragma once
+// Runs the registered benchmarks and prints how much slower one is than its baseline
+// measured in the same run, so the figure does not depend on the machine. Register each
+// with ZAP_BENCHMARK: it is repeated and its fastest repetition counts, which keeps other
+// work on a busy machine out of the figure.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#define ZAP_BENCHMARK(function)                                                                       \
+    BENCHMARK(function)->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("min",         \
+        [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); })
+
+class BenchRatio : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    /// Prints measured / baseline; with a target above 0, also whether it is met.
+    /// Returns false when a target is missed or a benchmark did not run.
+    bool Print(const std::string& measured, const std::string& baseline, double target = 0) const
+    {
+        auto m = m_seconds.find(measured);
+        auto b = m_seconds.find(baseline);
+        if (m == m_seconds.end() || b == m_seconds.end() || b->second <= 0) {
+            std::printf("ratio %s / %s: not measured\n", measured.c_str(), baseline.c_str());
+            return false;
+        }
+        double ratio = m->second / b->second;
+        std::printf("ratio %s / %s = %.2f", measured.c_str(), baseline.c_str(), ratio);
+        if (target > 0)
+            std::printf(" (target <= %.1f: %s)", target, ratio <= target ? "met" : "MISSED");
+        std::printf("\n");
+        return target <= 0 || ratio <= target;
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+/// Runs every registered benchmark with the command line's options through reporter.
+inline void RunBenchmarks(int argc, char** argv, BenchRatio& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -1,0 +1,82 @@
+// Opening an archive of 5,000 members and looking up every name, against one plain read of
+// the same file.
+
+#include "bench/BenchRatio.h"
+#include "material/Resdatfile.h"
+#include "material/TestArchive.h"
+#include "toolkit/SysUtils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int MemberCount = 5000;
+
+struct ArchiveFile {
+    std::string path;
+    std::vector<AnsiString> names;   ///< as a caller asks for them: in another letter case
+
+    ArchiveFile()
+    {
+        char pattern[] = "/tmp/bench_archive_XXXXXX";
+        int fd = mkstemp(pattern);
+        close(fd);
+        path = pattern;
+        TestArchive archive;
+        for (int i = 0; i < MemberCount; ++i) {
+            AnsiString name = "fot\\Picture_" + std::to_string(i * 7919 % MemberCount) + ".jpg";
+            archive.Add(name, std::string(200, static_cast<char>(i)));
+            names.push_back(UpperCase(name));
+        }
+        archive.Write(path);
+    }
+    ~ArchiveFile() { std::remove(path.c_str()); }
+};
+
+ArchiveFile& File()
+{
+    static ArchiveFile file;
+    return file;
+}
+
+void PlainRead(benchmark::State& state)
+{
+    std::vector<char> bytes;
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(File().path.c_str(), "rb");
+        std::fseek(file, 0, SEEK_END);
+        bytes.resize(static_cast<std::size_t>(std::ftell(file)));
+        std::fseek(file, 0, SEEK_SET);
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+        benchmark::ClobberMemory();
+    }
+}
+ZAP_BENCHMARK(PlainRead);
+
+void OpenAndFindEveryName(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RESDATFILE reader(File().path);
+        int found = 0;
+        for (const AnsiString& name : File().names)
+            found += reader.FindEntry(name) >= 0;
+        if (found != MemberCount)
+            state.SkipWithError("a member was not found");
+        benchmark::DoNotOptimize(found);
+    }
+}
+ZAP_BENCHMARK(OpenAndFindEveryName);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchRatio reporter;
+    RunBenchmarks(argc, argv, reporter);
+    return reporter.Print("OpenAndFindEveryName", "PlainRead") ? 0 : 1;
+}
