@@ -3,11 +3,115 @@
 // The settings panel side of the context: reading the panel into the settings record
 // and writing the panel's state out as parameter text.
 
+#include "module/GapfillExports.h"
+#include "module/log/Log.h"
+#include "settings/Panelcont.h"
+#include "settings/Parlist.h"
+#include "toolkit/Exception.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TCheckBox.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TRadioButton.h"
+#include "toolkit/TUpDown.h"
+
+namespace {
+
+/// The minutes that a row without its check box ticked stands for: no limit.
+constexpr std::int32_t kBezLimitu = CProperties::BezLimitu;
+
+AnsiString Pozycja(const char* key, std::int64_t value)
+{
+    return AnsiString(key) + "=" + IntToStr(value) + ";";
+}
+
+/// The numeric fields, in the order they are read; a text that is not a decimal integer
+/// raises EConvertError and leaves the rest unread.
+void CzytajLiczby(const TGapfillPanelForm& panel, CProperties& s)
+{
+    s.Poziom = panel.UDPoziom->Position() - 1;
+    s.CzasTreningu = StrToInt(panel.ECzasTreningu->Text());
+    s.CzasReakcji = StrToInt(panel.ECzasReakcji->Text());
+    s.LiczbaPoprawek = StrToInt(panel.ELiczbaPoprawek->Text());
+    if (panel.EMinLiczbaZadan != nullptr)
+        s.MinLiczbaZadan = StrToInt(panel.EMinLiczbaZadan->Text());
+    s.Kategoria = panel.CBKategoria->ItemIndex();
+    s.BrakujaceLiteryProcent = StrToInt(panel.EBrakujaceLitery->Text());
+    s.ProgNizszy = StrToInt(panel.EPoziomNizszy->Text());
+    s.ProgWyzszy = StrToInt(panel.EPoziomWyzszy->Text());
+}
+
+void CzytajPrzelaczniki(const TGapfillPanelForm& panel, CProperties& s)
+{
+    if (!panel.CkCzasReakcji->Checked())
+        s.CzasReakcji = kBezLimitu;
+    if (!panel.CkCzasTreningu->Checked())
+        s.CzasTreningu = kBezLimitu;
+    if (!panel.CkLiczbaPoprawek->Checked())
+        s.LiczbaPoprawek = 0;
+
+    s.Klawiatura = panel.CkKlawiatura->Checked();
+    s.Ekran = panel.CkEkran->Checked();
+    s.Panel = panel.CkPanel->Checked();
+    s.Mysz = panel.CkMysz->Checked();
+    s.Analiza = panel.RBAnaliza->Checked();
+    s.Detekcja = !s.Analiza;
+    s.InformacjaWzrokowa = panel.CkInformacjaWzrokowa->Checked();
+    s.InformacjaSluchowa = panel.CkInformacjaSluchowa->Checked();
+    s.InformacjaZmianyPoziomu = panel.CkInformacjaZmianyPoziomu->Checked();
+    s.InfoNaPasku = panel.CBInfoPanel->ItemIndex();
+    s.Tempo = panel.CBSzybkosc->ItemIndex() + 1;
+    s.PierwszaLit = panel.CkLitera->Checked();
+    s.PierwszaSyl = panel.CkPierwszaSylaba->Checked();
+    s.Obrazek = panel.CkObrazek->Checked();
+    s.PodpisObr = panel.CkPodpisObrazka->Checked();
+    s.Pojedyncze = panel.RBPojedyncze->Checked();
+    s.Zestaw = !panel.CkPoziom->Checked();
+    s.BrakujLitery = panel.CkBrakujaceLitery->Checked();
+    s.Litery = panel.CkLiteryNaEkranie->Checked();
+    s.Samogloski = panel.CkBrakujaceSamogloski->Checked();
+    s.Rozsypanka = panel.CkRozsypankaLiterowa->Checked();
+    s.PlynneKasowanie = panel.CkCofanie->Checked();
+}
+
+AnsiString LiniaUstawien(const CProperties& s)
+{
+    return Utf8ToCp1250("Właściwości: ") + Pozycja("Poziom", s.Poziom + 1) + Pozycja("CzasTreningu", s.CzasTreningu)
+        + Pozycja("Zestaw", s.Zestaw) + Pozycja("Kategoria", s.Kategoria) + Pozycja("Analiza", s.Analiza)
+        + Pozycja("PierwszaLit", s.PierwszaLit) + Pozycja("PierwszaSyl", s.PierwszaSyl)
+        + Pozycja("Obrazek", s.Obrazek) + Pozycja("PodpisObr", s.PodpisObr) + Pozycja("Pojedyncze", s.Pojedyncze)
+        + Pozycja("BrakujLitery", s.BrakujLitery) + Pozycja("Litery", s.Litery)
+        + Pozycja("Samogloski", s.Samogloski) + Pozycja("Rozsypanka", s.Rozsypanka)
+        + Pozycja("PlynneKasowanie", s.PlynneKasowanie);
+}
+
+} // namespace
+
 void CGapfiller::SpisanieUstawien()
 {
+    // Without a settings form the training runs on the record as it stands.
+    if (GapfillPanelForm != nullptr) {
+        const TGapfillPanelForm& panel = *GapfillPanelForm;
+        try {
+            CzytajLiczby(panel, Settings);
+        } catch (const Exception&) {
+            // The fields read so far keep their new values, the rest their old ones.
+            ShowMessage(Utf8ToCp1250("kol_Gapfiller - błąd w metodzie SpisanieUstawien()."));
+        }
+        CzytajPrzelaczniki(panel, Settings);
+    }
+    LogWrite(GapfillLogName, LiniaUstawien(Settings));
 }
 
 AnsiString CGapfiller::PanelParameterText() const
 {
-    return "";
+    if (GapfillPanelForm == nullptr)
+        return "";
+    LPAR parametry;
+    ZbierzParametry(GapfillPanelForm->Panel_Gapfill, parametry);
+    AnsiString tekst;
+    ParametryNaTekst(parametry, tekst);
+    return tekst;
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "settings/Cbasepanelcont.h"
+
+/// The module's settings form base: the common groups of CBasePanelCont plus the writing
+/// exercise's own groups (aids, working mode, hints, task options, material) and the rules
+/// that tie their controls together, all placed on one panel by Buduj.
+class CThisPanelCont : public CBasePanelCont {
+public:
+    /// The common groups without the repetitions and minimum-tasks rows, with the training
+    /// time and the corrections rows always applying (labels instead of check boxes).
+    explicit CThisPanelCont(TComponent* owner);
+
+    /// The panel's own colour.
+    static constexpr TColor KolorPanelu = RGB(140, 169, 217);
+    /// The colour of every group.
+    static constexpr TColor KolorGrupy = RGB(166, 202, 240);
+    /// The number of levels the level spinner offers.
+    static constexpr int LiczbaPoziomow = 23;
+
+    /// Builds every group and control on panel (owned by owner), names them all with the
+    /// "Gapfill" prefix and adds the dialog buttons to form. Unless zachowajKolor is set,
+    /// the panel takes KolorPanelu.
+    void Buduj(TPanel* panel, TComponent* owner, TForm* form, bool zachowajKolor, TColor kolorGrupy);
+
+    /// The text EBrakujaceLitery had when it received the focus.
+    AnsiString ZapisanyTekstBrakujacych;
+
+    // Aids.
+    TPanel* PPomoce { nullptr };
+    TCheckBox* CkBrakujaceLitery { nullptr };
+    TUpDown* UDBrakujaceLitery { nullptr };
+    TEdit* EBrakujaceLitery { nullptr };
+    TCheckBox* CkLiteryNaEkranie { nullptr };
+    TCheckBox* CkBrakujaceSamogloski { nullptr };
+    TCheckBox* CkRozsypankaLiterowa { nullptr };
+
+    // Working mode.
+    TPanel* PTrybPracy { nullptr };
+    TRadioButton* RBPojedyncze { nullptr };
+    TRadioButton* RBGrupy { nullptr };
+
+    // Hints.
+    TPanel* PPodpowiedzi { nullptr };
+    TCheckBox* CkLitera { nullptr };
+    TCheckBox* CkPierwszaSylaba { nullptr };
+    TCheckBox* CkObrazek { nullptr };
+    TCheckBox* CkPodpisObrazka { nullptr };
+
+    // Task options.
+    TPanel* POpcjeZadania { nullptr };
+    TCheckBox* CkCofanie { nullptr };
+
+    // Material.
+    TPanel* PMaterial { nullptr };
+    TCheckBox* CkZestawy { nullptr };
+    TComboBox* CBKategoria { nullptr };
+
+private:
+    void BudujPomoce(TPanel* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujTrybPracy(TPanel* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujPodpowiedzi(TPanel* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujMaterial(TPanel* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujOpcjeZadania(TPanel* panel, TComponent* owner, TColor kolorGrupy);
+
+    /// Levels or thematic sets: the set list is usable only with sets, the level spinner
+    /// only with levels; then the caption rule.
+    void UstawMaterial();
+    /// The working mode: single sentences always show the picture; with zmienCzas the
+    /// reaction time also takes the mode's range and start value.
+    void UstawTryb(bool zmienCzas);
+    /// The caption needs the picture, and the last set has no captions: otherwise it is
+    /// unchecked and disabled.
+    void UstawPodpis();
+    /// The missing-vowels aid cannot work when every letter is missing already, and at
+    /// most one on-screen keyboard aid is on.
+    void UstawSamogloski();
+};
