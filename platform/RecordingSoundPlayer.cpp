@@ -1,10 +1,19 @@
 #include "platform/RecordingSoundPlayer.h"
 
 #include "platform/WaveSound.h"
+#include "toolkit/Backend.h"
+#include "toolkit/TApplication.h"
+
+#include <cmath>
 
 RecordingSoundPlayer::RecordingSoundPlayer()
 {
-    // Wired to the headless clock once the backend exposes its hook.
+    // A synchronous sound blocks the user-interface thread for its length; the backend lets
+    // that time pass (the headless one on its virtual clock) without delivering events.
+    AdvanceClock = [](double ms) {
+        if (Application)
+            Application->GetBackend().Sleep(std::int64_t(std::ceil(ms)));
+    };
 }
 
 void RecordingSoundPlayer::Clear()

@@ -17,8 +17,8 @@ public:
         double durationMs { 0 }; ///< the sound's length; 0 when it did not decode
     };
 
-    /// By default a synchronous sound advances the headless application's virtual clock;
-    /// a test may replace this hook (or clear it to keep the clock still).
+    /// By default a synchronous sound lets its length pass on the application's clock
+    /// (Backend::Sleep; virtual when headless); a test may replace the hook or clear it.
     RecordingSoundPlayer();
 
     void Stop() override { ++m_stops; }

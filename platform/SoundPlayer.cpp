@@ -3,6 +3,7 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/WaveSound.h"
+#include "toolkit/TApplication.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,9 @@ std::unique_ptr<SoundPlayer>& currentPlayer()
 bool runningHeadless()
 {
     char const* value = std::getenv("ZAP_HEADLESS");
-    return value && std::strcmp(value, "0") != 0 && *value != '\0';
+    if (value && *value != '\0' && std::strcmp(value, "0") != 0)
+        return true;
+    return Application && Application->Headless();
 }
 
 }

@@ -1,0 +1,382 @@
+#include "toolkit/SdlBackend.h"
+
+#include "toolkit/DateTime.h"
+#include "toolkit/EventSink.h"
+#include "toolkit/Exception.h"
+#include "toolkit/SdlKeyMap.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TForm.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool envSet(char const* name)
+{
+    char const* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL quietly settles for an invisible driver when no display can be reached; a person
+// starting the program must be told instead of staring at nothing.
+bool invisibleDriver(char const* driver)
+{
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0
+        || std::strcmp(driver, "evdev") == 0;
+}
+
+[[noreturn]] void noDisplay(std::string_view why)
+{
+    throw Exception("No display to open windows on (" + std::string(why)
+        + "). Run in a desktop session, under xvfb-run, or headless with ZAP_HEADLESS=1.");
+}
+
+TShiftState mouseShift(Uint32 buttons)
+{
+    TShiftState shift = SdlModifiersToShiftState(SDL_GetModState());
+    if (buttons & SDL_BUTTON_LMASK)
+        shift << ssLeft;
+    if (buttons & SDL_BUTTON_RMASK)
+        shift << ssRight;
+    if (buttons & SDL_BUTTON_MMASK)
+        shift << ssMiddle;
+    return shift;
+}
+
+bool toolkitButton(Uint8 sdlButton, TMouseButton& button)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        button = mbLeft;
+        return true;
+    case SDL_BUTTON_RIGHT:
+        button = mbRight;
+        return true;
+    case SDL_BUTTON_MIDDLE:
+        button = mbMiddle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Typed text arrives as UTF-8; each character that code page 1250 has is delivered, the
+// others are dropped one by one rather than losing the whole text.
+void deliverText(char const* utf8, EventSink& sink)
+{
+    std::string_view text(utf8);
+    while (!text.empty()) {
+        auto const lead = static_cast<unsigned char>(text[0]);
+        size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        length = std::min(length, text.size());
+        AnsiString cp1250;
+        if (TryUtf8ToCp1250(text.substr(0, length), cp1250)) {
+            for (char c : cp1250)
+                sink.KeyChar(c);
+        }
+        text.remove_prefix(length);
+    }
+}
+
+SDL_SystemCursor systemCursorFor(TCursor cursor)
+{
+    switch (cursor) {
+    case crIBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case crCross:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case crHourGlass:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case crSizeAll:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case crHandPoint:
+        return SDL_SYSTEM_CURSOR_HAND;
+    default:
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+}
+
+std::unique_ptr<Backend> CreateSdlBackend()
+{
+    return std::make_unique<SdlBackend>();
+}
+
+SdlBackend::SdlBackend()
+{
+    bool const driverChosen = envSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+        noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // A touch screen works as the mouse: SDL makes mouse events of touches (its default,
+    // stated here because the toolkit relies on it).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        noDisplay(SDL_GetError());
+    char const* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && invisibleDriver(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        noDisplay(std::string("SDL found only the '") + (driver ? driver : "none") + "' video driver");
+    }
+    SDL_StartTextInput();
+    m_startTicks = SDL_GetTicks64();
+}
+
+SdlBackend::~SdlBackend()
+{
+    for (auto& [form, window] : m_windows)
+        SDL_DestroyWindow(window);
+    if (m_systemCursor)
+        SDL_FreeCursor(static_cast<SDL_Cursor*>(m_systemCursor));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+std::int64_t SdlBackend::TickMs()
+{
+    return std::int64_t(SDL_GetTicks64() - m_startTicks);
+}
+
+TDateTime SdlBackend::LocalNow()
+{
+    return SystemNow();
+}
+
+void SdlBackend::Sleep(std::int64_t ms)
+{
+    if (ms > 0)
+        SDL_Delay(Uint32(std::min<std::int64_t>(ms, UINT32_MAX)));
+}
+
+TSize SdlBackend::ScreenSize()
+{
+    SDL_Rect bounds {};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+        return TSize(1024, 768);
+    return TSize(bounds.w, bounds.h);
+}
+
+TPoint SdlBackend::DesktopOrigin() const
+{
+    SDL_Rect bounds {};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+        return TPoint();
+    return TPoint(bounds.x, bounds.y);
+}
+
+TPoint SdlBackend::CursorPos()
+{
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    TPoint const origin = DesktopOrigin();
+    return TPoint(x - origin.x, y - origin.y);
+}
+
+void SdlBackend::SetCursor(TCursor cursor)
+{
+    if (cursor == m_cursor)
+        return;
+    m_cursor = cursor;
+    if (cursor == crNone) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_Cursor* next = SDL_CreateSystemCursor(systemCursorFor(cursor));
+    if (!next)
+        return;
+    SDL_SetCursor(next);
+    if (m_systemCursor)
+        SDL_FreeCursor(static_cast<SDL_Cursor*>(m_systemCursor));
+    m_systemCursor = next;
+}
+
+SDL_Window* SdlBackend::WindowOf(const TForm& form) const
+{
+    auto it = m_windows.find(&form);
+    return it == m_windows.end() ? nullptr : it->second;
+}
+
+TForm* SdlBackend::FormOfWindow(std::uint32_t windowId) const
+{
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    for (auto& [form, candidate] : m_windows) {
+        if (candidate == window)
+            return const_cast<TForm*>(form);
+    }
+    return nullptr;
+}
+
+void SdlBackend::ShowWindow(TForm& form)
+{
+    TPoint const origin = DesktopOrigin();
+    bool const fullScreen = form.BorderStyle() == bsNone && form.WindowState() == wsMaximized;
+    TPoint position = form.ClientOrigin();
+    int width = std::max(1, form.ClientWidth());
+    int height = std::max(1, form.ClientHeight());
+    if (fullScreen) {
+        TSize const screen = ScreenSize();
+        position = TPoint();
+        width = screen.cx;
+        height = screen.cy;
+    }
+    std::string const title = Cp1250ToUtf8(form.Caption());
+    SDL_Window* window = WindowOf(form);
+    if (!window) {
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (form.BorderStyle() == bsNone)
+            flags |= SDL_WINDOW_BORDERLESS;
+        if (form.BorderStyle() == bsSizeable || form.BorderStyle() == bsSizeToolWin)
+            flags |= SDL_WINDOW_RESIZABLE;
+        window = SDL_CreateWindow(title.c_str(), origin.x + position.x, origin.y + position.y, width, height, flags);
+        if (!window)
+            throw Exception(std::string("Cannot open a window: ") + SDL_GetError());
+        m_windows[&form] = window;
+        return;
+    }
+    SDL_SetWindowTitle(window, title.c_str());
+    SDL_SetWindowBordered(window, form.BorderStyle() == bsNone ? SDL_FALSE : SDL_TRUE);
+    int currentWidth = 0;
+    int currentHeight = 0;
+    SDL_GetWindowSize(window, &currentWidth, &currentHeight);
+    if (currentWidth != width || currentHeight != height)
+        SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, origin.x + position.x, origin.y + position.y);
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+}
+
+void SdlBackend::HideWindow(TForm& form)
+{
+    if (SDL_Window* window = WindowOf(form))
+        SDL_HideWindow(window);
+}
+
+void SdlBackend::DestroyWindow(TForm& form)
+{
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end())
+        return;
+    SDL_DestroyWindow(it->second);
+    m_windows.erase(it);
+}
+
+void SdlBackend::Present(TForm& form, const FramePixels& frame)
+{
+    SDL_Window* window = WindowOf(form);
+    if (!window || !frame.pixels || frame.width <= 0 || frame.height <= 0)
+        return;
+    // The window surface is fetched anew each time: SDL replaces it when the window resizes.
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target)
+        return;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels),
+        frame.width, frame.height, 32, frame.stride, SDL_PIXELFORMAT_RGB888);
+    if (!source)
+        return;
+    SDL_BlitSurface(source, nullptr, target, nullptr);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurface(window);
+}
+
+TPoint SdlBackend::ToScreen(TForm& form, int x, int y) const
+{
+    // The toolkit places the client area at ClientOrigin; a full-screen form at the origin.
+    TPoint origin = form.ClientOrigin();
+    if (form.BorderStyle() == bsNone && form.WindowState() == wsMaximized)
+        origin = TPoint();
+    return TPoint(origin.x + x, origin.y + y);
+}
+
+bool SdlBackend::PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs)
+{
+    SDL_Event event;
+    if (wait && !SDL_PollEvent(nullptr)) {
+        // Without a deadline wake up now and then anyway, so the loop can see Terminate.
+        std::int64_t timeout = 250;
+        if (deadlineMs >= 0)
+            timeout = std::clamp<std::int64_t>(deadlineMs - TickMs(), 0, INT_MAX);
+        if (SDL_WaitEventTimeout(&event, int(timeout)))
+            Dispatch(event, sink);
+    }
+    while (SDL_PollEvent(&event))
+        Dispatch(event, sink);
+    return true;
+}
+
+void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        WORD const key = SdlKeyToVirtualKey(event.key.keysym.sym, event.key.keysym.scancode);
+        if (key == 0)
+            return;
+        TShiftState const shift = SdlModifiersToShiftState(event.key.keysym.mod);
+        if (event.type == SDL_KEYDOWN)
+            sink.KeyDown(key, shift);
+        else
+            sink.KeyUp(key, shift);
+        return;
+    }
+    case SDL_TEXTINPUT:
+        deliverText(event.text.text, sink);
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        TForm* form = FormOfWindow(event.button.windowID);
+        TMouseButton button;
+        if (!form || !toolkitButton(event.button.button, button))
+            return;
+        TPoint const screen = ToScreen(*form, event.button.x, event.button.y);
+        TShiftState shift = mouseShift(SDL_GetMouseState(nullptr, nullptr));
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            if (event.button.clicks >= 2)
+                shift << ssDouble;
+            sink.MouseDown(form, screen, button, shift);
+        } else {
+            sink.MouseUp(form, screen, button, shift);
+        }
+        return;
+    }
+    case SDL_MOUSEMOTION: {
+        TForm* form = FormOfWindow(event.motion.windowID);
+        if (!form)
+            return;
+        sink.MouseMove(form, ToScreen(*form, event.motion.x, event.motion.y), mouseShift(event.motion.state));
+        return;
+    }
+    case SDL_WINDOWEVENT: {
+        TForm* form = FormOfWindow(event.window.windowID);
+        if (!form)
+            return;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            sink.CloseRequested(*form);
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The user resized a sizeable window: the form takes the new client size.
+            if (!(form->BorderStyle() == bsNone && form->WindowState() == wsMaximized)) {
+                form->SetClientWidth(event.window.data1);
+                form->SetClientHeight(event.window.data2);
+            }
+            sink.Exposed(*form);
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            sink.Exposed(*form);
+            return;
+        default:
+            return;
+        }
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,188 @@
+#include "toolkit/SdlBackend.h"
+
+#include "toolkit/EventSink.h"
+#include "toolkit/Exception.h"
+#include "toolkit/HeadlessTest.h"
+#include "toolkit/TForm.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class EnvScope {
+public:
+    void Set(char const* name, char const* value)
+    {
+        char const* old = std::getenv(name);
+        m_saved.push_back({ name, old ? std::optional<std::string>(old) : std::nullopt });
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvScope()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+struct RecordingSink : EventSink {
+    std::vector<std::string> calls;
+    void KeyDown(WORD key, TShiftState shift) override { calls.push_back("down " + std::to_string(key) + " " + std::to_string(shift.Bits())); }
+    void KeyUp(WORD key, TShiftState shift) override { calls.push_back("up " + std::to_string(key) + " " + std::to_string(shift.Bits())); }
+    void KeyChar(char c) override { calls.push_back("char " + std::to_string(static_cast<unsigned char>(c))); }
+    void MouseDown(TForm*, TPoint p, TMouseButton b, TShiftState s) override { calls.push_back(Mouse("mousedown", p, b, s)); }
+    void MouseUp(TForm*, TPoint p, TMouseButton b, TShiftState s) override { calls.push_back(Mouse("mouseup", p, b, s)); }
+    void MouseMove(TForm*, TPoint p, TShiftState) override { calls.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y)); }
+    void CloseRequested(TForm&) override { calls.push_back("close"); }
+    void Exposed(TForm&) override { calls.push_back("exposed"); }
+
+    static std::string Mouse(char const* what, TPoint p, TMouseButton b, TShiftState s)
+    {
+        return std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " " + std::to_string(int(b))
+            + (s.Contains(ssDouble) ? " double" : "");
+    }
+};
+
+class SdlBackendTest : public HeadlessTest { };
+
+// SDL's off-screen driver gives real SDL windows without a display, so the translation of
+// SDL's events into the toolkit's can be checked with made-up events.
+class OffscreenSdl : public HeadlessTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        env.Set("SDL_VIDEODRIVER", "offscreen");
+        sdl = std::make_unique<SdlBackend>();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBorderStyle(bsNone);
+    }
+    void TearDown() override
+    {
+        sdl->DestroyWindow(*form);
+        EXPECT_EQ(sdl->WindowOf(*form), nullptr);
+        form.reset();
+        sdl.reset();
+    }
+
+    /// Shows the form through SDL and returns its window's size.
+    SDL_Window* ShowForm(TSize& size)
+    {
+        sdl->ShowWindow(*form);
+        SDL_Window* window = sdl->WindowOf(*form);
+        if (window)
+            SDL_GetWindowSize(window, &size.cx, &size.cy);
+        return window;
+    }
+
+    EnvScope env;
+    std::unique_ptr<SdlBackend> sdl;
+    std::unique_ptr<TForm> form;
+};
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode sym, SDL_Scancode scan, Uint16 mod)
+{
+    SDL_Event e {};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = scan;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+}
+
+TEST_F(SdlBackendTest, NoDisplayIsSaidPlainly)
+{
+    EnvScope env;
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", nullptr);
+    try {
+        CreateSdlBackend();
+        FAIL() << "a backend without a display";
+    } catch (const Exception& error) {
+        EXPECT_NE(error.Message().find("No display"), std::string::npos) << error.Message();
+        EXPECT_NE(error.Message().find("xvfb-run"), std::string::npos) << error.Message();
+    }
+}
+
+TEST_F(OffscreenSdl, EventsArriveAsTheToolkitSpeaksThem)
+{
+    form->SetBounds(100, 50, 320, 200);
+    TSize size;
+    SDL_Window* window = ShowForm(size);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(size, TSize(320, 200));
+
+    RecordingSink sink;
+    sdl->Dispatch(keyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_RALT), sink);
+    SDL_Event text {};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "ą\xF0\x9F\x98\x80Ł"); // ą, an emoji, Ł
+    sdl->Dispatch(text, sink);
+    sdl->Dispatch(keyEvent(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A, KMOD_RALT), sink);
+    sdl->Dispatch(keyEvent(SDL_KEYDOWN, SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, 0), sink);
+
+    SDL_Event press {};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(window);
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.clicks = 2;
+    press.button.x = 5;
+    press.button.y = 7;
+    sdl->Dispatch(press, sink);
+    press.type = SDL_MOUSEBUTTONUP;
+    press.button.button = SDL_BUTTON_RIGHT;
+    sdl->Dispatch(press, sink);
+
+    SDL_Event close {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = SDL_GetWindowID(window);
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    sdl->Dispatch(close, sink);
+
+    std::vector<std::string> const expected = {
+        "down 65 " + std::to_string((ssCtrl | ssAlt).Bits()),
+        "char 185", // ą in code page 1250; the emoji has no code there and is dropped
+        "char 163", // Ł
+        "up 65 " + std::to_string((ssCtrl | ssAlt).Bits()),
+        "mousedown 105,57 0 double",
+        "mouseup 105,57 1",
+        "close",
+    };
+    EXPECT_EQ(sink.calls, expected);
+}
+
+TEST_F(OffscreenSdl, MaximisedBorderlessFormCoversTheDesktop)
+{
+    form->SetBounds(10, 10, 300, 200);
+    form->SetWindowState(wsMaximized);
+    TSize size;
+    SDL_Window* window = ShowForm(size);
+    ASSERT_NE(window, nullptr);
+    int x = -1, y = -1;
+    SDL_GetWindowPosition(window, &x, &y);
+    EXPECT_EQ(size, sdl->ScreenSize());
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS);
+}

@@ -1,0 +1,52 @@
+#include "toolkit/TGroupBox.h"
+
+#include "toolkit/Frame3D.h"
+
+TGroupBox::TGroupBox(TComponent* owner)
+    : TCustomControl(owner)
+{
+    SetBounds(0, 0, 185, 105);
+}
+
+int TGroupBox::CaptionHeight() const
+{
+    // Measuring needs a canvas with the box's font; the box's own one is only bound while
+    // painting, so a scratch canvas does (it measures without drawing).
+    TCanvas scratch;
+    scratch.Font().Assign(Font());
+    return scratch.TextHeight("Ag");
+}
+
+void TGroupBox::FontChanged()
+{
+    TCustomControl::FontChanged();
+    Realign();
+}
+
+TRect TGroupBox::AlignRect() const
+{
+    TRect r = ClientRect();
+    return TRect(r.Left + 2, r.Top + CaptionHeight() + 2, r.Right - 2, r.Bottom - 2);
+}
+
+void TGroupBox::Paint()
+{
+    TCanvas& canvas = Canvas();
+    TRect const client = ClientRect();
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(client);
+    TSize const extent = canvas.TextExtent(Caption());
+    int const frameTop = extent.cy / 2;
+    DrawFrame3D(canvas, TRect(client.Left, client.Top + frameTop, client.Right, client.Bottom), FrameKind::Etched);
+    if (Caption().empty())
+        return;
+    // The caption interrupts the top edge: its background covers the groove.
+    TRect const text = Bounds(8, 0, extent.cx + 4, extent.cy);
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(text);
+    canvas.Brush().SetStyle(bsClear);
+    if (!Enabled())
+        canvas.Font().SetColor(clGrayText);
+    canvas.TextOut(text.Left + 2, text.Top, Caption());
+}
