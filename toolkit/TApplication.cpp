@@ -211,9 +211,12 @@ void TApplication::SetBackend(std::unique_ptr<Backend> backend)
     }
     Backend* b = m_backend.get();
     SetClockSource([b] { return b->LocalNow(); });
-    // Timers keep their periods on the new clock.
-    for (TTimer* timer : m_timers)
-        TimerChanged(*timer);
+    m_appliedCursor = crDefault;
+    m_mouseCapture = nullptr;
+    m_clickCandidate = nullptr;
+    // Running timers start a new period on the new clock.
+    for (TTimer* timer : std::vector<TTimer*>(m_timers))
+        timer->Restart();
 }
 
 HeadlessBackend& TApplication::UseHeadless()
@@ -582,10 +585,29 @@ void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
         TControl* target = MouseTarget(form, screen, p);
         if (!target)
             return;
+        ApplyCursor(*target);
         target->MouseMove(shift, p.x, p.y);
     } catch (...) {
         HandleException(this);
     }
+}
+
+void TApplication::CursorChanged(TCursor cursor)
+{
+    m_appliedCursor = cursor;
+    GetBackend().SetCursor(cursor);
+}
+
+void TApplication::ApplyCursor(const TControl& control)
+{
+    // The screen's cursor wins over every control's; else the nearest control that names one.
+    TCursor cursor = Screen ? Screen->Cursor() : crDefault;
+    for (const TControl* c = &control; cursor == crDefault && c; c = c->Parent())
+        cursor = c->Cursor();
+    if (cursor == m_appliedCursor)
+        return;
+    m_appliedCursor = cursor;
+    GetBackend().SetCursor(cursor);
 }
 
 void TApplication::CloseRequested(TForm& form)

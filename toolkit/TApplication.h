@@ -111,6 +111,8 @@ public:
     /// Paints the form now and presents it.
     void PaintForm(TForm& form);
     void ScheduleRelease(TForm& form);
+    /// The screen's cursor changed: it applies at once, over every control.
+    void CursorChanged(TCursor cursor);
     void PaintDirtyForms();
     std::uint64_t NextArmSequence() { return ++m_armSequence; }
     /// Whether some timer is enabled with a non-zero interval.
@@ -136,6 +138,8 @@ private:
     /// under the point) and the point in its client coordinates; null when none.
     TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
     void RouteKeyDown(WORD key, TShiftState shift);
+    /// Shows the pointer shape that applies over control.
+    void ApplyCursor(const TControl& control);
 
     std::unique_ptr<Backend> m_backend;
     TForm* m_mainForm { nullptr };
@@ -147,6 +151,7 @@ private:
     TControl* m_mouseCapture { nullptr };
     TControl* m_clickCandidate { nullptr };
     TControl* m_clickGuard { nullptr };
+    TCursor m_appliedCursor { crDefault };
     std::uint64_t m_armSequence { 0 };
 };
 

@@ -168,6 +168,27 @@ TEST_F(FormTest, MouseClickReachesTheTopmostEnabledControlInClientCoordinates)
     EXPECT_EQ(log, (std::vector<std::string> { "down 0 5,5", "click", "up", "form 10,10", "form 25,35" }));
 }
 
+TEST_F(FormTest, ThePointerTakesTheScreenCursorElseTheControlsOwn)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 200, 200);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetBounds(10, 10, 50, 20);
+    label->SetCursor(crHandPoint);
+    form.Show();
+    headless->MouseMove(20, 15);
+    EXPECT_EQ(headless->CurrentCursor(), crHandPoint);
+    headless->MouseMove(150, 150);
+    EXPECT_EQ(headless->CurrentCursor(), crDefault);
+    Screen->SetCursor(crNone);
+    EXPECT_EQ(headless->CurrentCursor(), crNone);
+    headless->MouseMove(20, 15);
+    EXPECT_EQ(headless->CurrentCursor(), crNone);
+    Screen->SetCursor(crDefault);
+}
+
 TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
 {
     headless->QueueMessageBoxAnswer(IDNO);

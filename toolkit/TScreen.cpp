@@ -29,7 +29,7 @@ void TScreen::SetCursor(TCursor cursor)
 {
     m_cursor = cursor;
     if (Application)
-        Application->GetBackend().SetCursor(cursor);
+        Application->CursorChanged(cursor);
 }
 
 TForm* TScreen::Forms(int index) const

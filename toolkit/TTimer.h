@@ -28,6 +28,9 @@ public:
     /// Toolkit-internal: re-arms for the next period and runs OnTimer.
     void Fire(std::int64_t nowMs);
 
+    /// Toolkit-internal: starts a new period from now (the clock was replaced).
+    void Restart() { Arm(); }
+
 private:
     void Arm();
 
