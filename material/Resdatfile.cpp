@@ -1,8 +1,13 @@
 #include "material/Resdatfile.h"
 
 #include "module/log/Log.h"
+#include "platform/Files.h"
 #include "platform/SoundPlayer.h"
+#include "toolkit/EInvalidGraphic.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TBitmap.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TJPEGImage.h"
 #include "toolkit/TMemoryStream.h"
 
 #include <algorithm>
@@ -36,6 +41,19 @@ std::uint8_t TypeFromName(const AnsiString& lowerName)
     if (extension == ".bmp")
         return ResBitmap;
     return ResByExtension;
+}
+
+// A loose picture file, decoded by the kind its extension names.
+void LoadPictureFile(TPicture& picture, const AnsiString& path)
+{
+    std::unique_ptr<TGraphic> graphic;
+    AnsiString lower = LowerCase(path);
+    if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".bmp") == 0)
+        graphic = std::make_unique<TBitmap>();
+    else
+        graphic = std::make_unique<TJPEGImage>();
+    graphic->LoadFromFile(path);
+    picture.Assign(std::move(graphic));
 }
 
 AnsiString ArchiveText(const AnsiString& path)
@@ -159,6 +177,48 @@ bool RESDATFILE::ReadMember(int index, void* target)
     if (fseeko(m_file.get(), static_cast<off_t>(m_entries[index].offset), SEEK_SET) != 0)
         return false;
     return std::fread(target, 1, size, m_file.get()) == size;
+}
+
+template<class Graphic>
+int RESDATFILE::LoadGraphic(const AnsiString& name, TImage* image)
+{
+    int index = FindEntry(name);
+    if (index < 0 || !image)
+        return -1;
+    TMemoryStream stream;
+    stream.SetSize(MemberSize(index));
+    if (!ReadMember(index, stream.Memory()))
+        return -1;
+    // The picture holds the new, empty graphic before decoding, so a member that does not
+    // decode leaves it empty rather than showing the previous picture.
+    image->Picture().Assign(std::make_unique<Graphic>());
+    image->Picture().Graphic()->LoadFromStream(stream);
+    return 1;
+}
+
+int RESDATFILE::LoadJpeg(const AnsiString& name, TImage* image, bool fromDisk)
+{
+    if (!fromDisk)
+        return LoadGraphic<TJPEGImage>(name, image);
+    if (!image || !FileExists(name))
+        return -1;
+    LoadPictureFile(image->Picture(), name);
+    return 1;
+}
+
+int RESDATFILE::LoadBitmap(const AnsiString& name, TImage* image, bool fromDisk)
+{
+    try {
+        if (!fromDisk)
+            return LoadGraphic<TBitmap>(name, image);
+        if (!image || !FileExists(name))
+            return -1;
+        LoadPictureFile(image->Picture(), name);
+        return 1;
+    } catch (const EInvalidGraphic&) {
+        image->Picture().Assign(std::make_unique<TBitmap>());
+        return 0;
+    }
 }
 
 int RESDATFILE::PlayWave(const AnsiString& name, std::uint32_t flags, bool fromDisk)

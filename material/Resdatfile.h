@@ -63,9 +63,10 @@ public:
     /// the file no longer holds the bytes.
     bool ReadMember(int index, void* target);
 
-    /// Puts a JPEG picture into the image: 1 when loaded, -1 when not found. A member that
-    /// does not decode raises the toolkit's graphic error to the caller. With fromDisk, name
-    /// is a loose file's path and the archive is not consulted.
+    /// Puts a JPEG picture into the image: 1 when loaded, -1 when not found (or no image).
+    /// A member that does not decode raises EInvalidGraphic to the caller and leaves the
+    /// picture empty. With fromDisk, name is a loose file's path and the archive is not
+    /// consulted; the file is decoded as a bitmap when it ends in ".bmp", else as a JPEG.
     int LoadJpeg(const AnsiString& name, TImage* image, bool fromDisk);
 
     /// Puts a bitmap into the image: 1 when loaded, 0 when found but not decodable (the
@@ -84,6 +85,10 @@ private:
 
     void Open();
     void Reject(const char* faultUtf8);
+    /// Reads member name into the image as a new Graphic: 1, or -1 when there is no such
+    /// member or no image. Decoding errors reach the caller.
+    template<class Graphic>
+    int LoadGraphic(const AnsiString& name, TImage* image);
 
     AnsiString m_path;
     std::vector<FILEENTRY> m_entries;

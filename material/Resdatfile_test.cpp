@@ -4,11 +4,20 @@
 #include "material/TestArchive.h"
 #include "material/TestFolder.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "toolkit/EInvalidGraphic.h"
+#include "toolkit/HeadlessTest.h"
+#include "toolkit/TBitmap.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <jpeglib.h>
+#include <typeinfo>
 
 namespace {
 
@@ -270,6 +279,116 @@ TEST_F(PlayWaveTest, EverySoundStopsTheOneBeforeIt)
     EXPECT_FALSE(m_player->Requests()[1].async);
     EXPECT_TRUE(m_player->Requests()[1].played);
     EXPECT_FALSE(m_player->Requests()[2].played);
+}
+
+} // namespace
+
+namespace {
+
+// A 2 x 1 picture encoded as JPEG.
+std::string Jpeg()
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 2;
+    info.image_height = 1;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    unsigned char pixels[6] = { 255, 0, 0, 0, 0, 255 };
+    JSAMPROW row = pixels;
+    jpeg_write_scanlines(&info, &row, 1);
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+// A 1 x 1 uncompressed 24-bit bitmap.
+std::string Bitmap()
+{
+    std::string bmp = "BM";
+    TestArchive::PutU32(bmp, 14 + 40 + 4);
+    TestArchive::PutU32(bmp, 0);
+    TestArchive::PutU32(bmp, 14 + 40);
+    TestArchive::PutU32(bmp, 40);
+    TestArchive::PutU32(bmp, 1);
+    TestArchive::PutU32(bmp, 1);
+    bmp += std::string("\x01\x00\x18\x00", 4);
+    for (int field = 0; field < 6; ++field)
+        TestArchive::PutU32(bmp, 0);
+    return bmp + std::string("\x10\x20\x30\x00", 4);
+}
+
+class PictureTest : public HeadlessTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        TestArchive()
+            .Add("fot\\dom.jpg", Jpeg())
+            .Add("bad.jpg", "not a picture")
+            .Add("zero.jpg", "")
+            .Add("std\\zegar.bmp", Bitmap())
+            .Add("bad.bmp", "BM")
+            .Write(m_folder.Path("a.dat"));
+        TestArchive::WriteFile(m_folder.Path("loose.jpg"), Jpeg());
+        TestArchive::WriteFile(m_folder.Path("loose.bmp"), Bitmap());
+        m_reader = std::make_unique<RESDATFILE>(m_folder.Path("a.dat"));
+    }
+
+    TestFolder m_folder;
+    std::unique_ptr<RESDATFILE> m_reader;
+};
+
+TEST_F(PictureTest, JpegMembersLoadOrRaiseTheGraphicError)
+{
+    TImage image(nullptr);
+    EXPECT_EQ(m_reader->LoadJpeg("FOT\\DOM.JPG", &image, false), 1);
+    EXPECT_EQ(image.Picture().Width(), 2);
+    ASSERT_TRUE(image.Picture().Graphic());
+    EXPECT_EQ(typeid(*image.Picture().Graphic()), typeid(TJPEGImage));
+
+    EXPECT_EQ(m_reader->LoadJpeg("fot\\kot.jpg", &image, false), -1);
+    EXPECT_EQ(image.Picture().Width(), 2);
+
+    for (const char* broken : { "bad.jpg", "zero.jpg" }) {
+        EXPECT_THROW(m_reader->LoadJpeg(broken, &image, false), EInvalidGraphic) << broken;
+        EXPECT_EQ(image.Picture().Width(), 0) << broken;
+    }
+
+    EXPECT_EQ(m_reader->LoadJpeg(m_folder.Path("loose.jpg"), &image, true), 1);
+    EXPECT_EQ(image.Picture().Width(), 2);
+    EXPECT_EQ(m_reader->LoadJpeg(m_folder.Path("none.jpg"), &image, true), -1);
+    EXPECT_EQ(m_reader->LoadJpeg("fot\\dom.jpg", nullptr, false), -1);
+}
+
+TEST_F(PictureTest, BitmapsThatDoNotDecodeGiveZeroAndAnEmptyBitmap)
+{
+    TImage image(nullptr);
+    EXPECT_EQ(m_reader->LoadBitmap("STD\\ZEGAR.BMP", &image, false), 1);
+    EXPECT_EQ(image.Picture().Width(), 1);
+    EXPECT_EQ(image.Picture().Graphic()->PixelAt(0, 0), 0x302010u);
+
+    EXPECT_EQ(m_reader->LoadBitmap("bad.bmp", &image, false), 0);
+    ASSERT_TRUE(image.Picture().Graphic());
+    EXPECT_EQ(typeid(*image.Picture().Graphic()), typeid(TBitmap));
+    EXPECT_TRUE(image.Picture().Graphic()->Empty());
+
+    EXPECT_EQ(m_reader->LoadBitmap("missing.bmp", &image, false), -1);
+    EXPECT_EQ(m_reader->LoadBitmap(m_folder.Path("loose.bmp"), &image, true), 1);
+    EXPECT_EQ(image.Picture().Width(), 1);
+    TestArchive::WriteFile(m_folder.Path("broken.bmp"), "BM");
+    EXPECT_EQ(m_reader->LoadBitmap(m_folder.Path("broken.bmp"), &image, true), 0);
+    EXPECT_TRUE(image.Picture().Graphic()->Empty());
+    EXPECT_EQ(m_reader->LoadBitmap(m_folder.Path("none.bmp"), &image, true), -1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/Ckategoria.h"
 
+#include "toolkit/TApplication.h"
+
 CKategoria::CKategoria(const AnsiString& nazwa, int nr)
     : Nr(nr)
     , Nazwa(nazwa)
@@ -22,8 +24,10 @@ void CKategoria::Clear()
 
 CCwGapfill CKategoria::GetCwiczenie(int index) const
 {
-    if (Cwiczenia.empty())
+    if (Cwiczenia.empty()) {
+        ShowMessage("Error! CCwGapfill CKategoria::GetCwiczenie().");
         return CCwGapfill();
+    }
     if (index < 0 || index >= static_cast<int>(Cwiczenia.size()))
         index = 0;
     return Cwiczenia[index];

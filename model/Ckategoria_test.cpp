@@ -1,5 +1,9 @@
 #include "model/Ckategoria.h"
 
+#include "model/Cvektorkategorii.h"
+#include "toolkit/HeadlessTest.h"
+#include "toolkit/MessageBoxFlags.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +43,26 @@ TEST(CKategoria, SetClearsAndSetNazwaKeepsExercises)
     kategoria.Clear();
     EXPECT_EQ(kategoria.Nazwa, "");
     EXPECT_EQ(kategoria.Nr, -1);
+}
+
+using CKategoriaMessages = HeadlessTest;
+
+TEST_F(CKategoriaMessages, AnEmptyCategorySaysSoOnEveryRead)
+{
+    CKategoria empty("1", 0);
+    for (int call = 1; call <= 2; ++call) {
+        headless->QueueMessageBoxAnswer(IDOK);
+        EXPECT_EQ(empty.GetCwiczenie(0).LiczbaZdan(), 0);
+        ASSERT_EQ(headless->MessageBoxes().size(), static_cast<std::size_t>(call));
+        EXPECT_EQ(headless->MessageBoxes().back().text, "Error! CCwGapfill CKategoria::GetCwiczenie().");
+    }
+
+    // Reads that fall back to the first exercise, or miss the category, show nothing.
+    ThreeExercises().GetCwiczenie(7);
+    CVektorKategorii material;
+    material.AddKategoria(ThreeExercises());
+    material.GetCwiczenie(0, 1);
+    EXPECT_EQ(headless->MessageBoxes().size(), 2u);
 }
 
 } // namespace
