@@ -1,0 +1,134 @@
+#include "host/HostMainForm.h"
+
+#include "host/HostResults.h"
+#include "host/HostSettingsDialog.h"
+#include "host/ModuleLibrary.h"
+#include "host/ResultsTable.h"
+#include "toolkit/MessageBoxFlags.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TScreen.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int Margin = 12;
+
+/// A NUL-padded field of the module's description as text.
+AnsiString Field(const char* chars, std::size_t width)
+{
+    return AnsiString(chars, strnlen(chars, width));
+}
+
+} // namespace
+
+THostMainForm::THostMainForm(TComponent* owner)
+    : TForm(owner)
+{
+    SetName("HostMainForm");
+    SetCaption("Kolaris");
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+    SetClientWidth(1000);
+    SetClientHeight(420);
+    Font().SetName("Arial");
+    Font().SetHeight(-13);
+
+    GroupLabel = new TLabel(this);
+    GroupLabel->SetName("GroupLabel");
+    GroupLabel->SetParent(this);
+    CodeLabel = new TLabel(this);
+    CodeLabel->SetName("CodeLabel");
+    CodeLabel->SetParent(this);
+
+    SettingsButton = new TButton(this);
+    SettingsButton->SetName("SettingsButton");
+    SettingsButton->SetParent(this);
+    SettingsButton->SetCaption(Utf8ToCp1250("Ustawienia…"));
+    SettingsButton->SetEnabled(false);
+    SettingsButton->OnClick = [this](TObject*) { OpenSettings(); };
+
+    TrainingButton = new TButton(this);
+    TrainingButton->SetName("TrainingButton");
+    TrainingButton->SetParent(this);
+    TrainingButton->SetCaption("Rozpocznij trening");
+    TrainingButton->SetEnabled(false);
+    TrainingButton->OnClick = [this](TObject*) { StartTraining(); };
+
+    ResultsLabel = new TLabel(this);
+    ResultsLabel->SetName("ResultsLabel");
+    ResultsLabel->SetParent(this);
+    ResultsLabel->SetCaption(Utf8ToCp1250("Wyniki treningów tej sesji:"));
+
+    Results = new TResultsTable(this);
+    Results->SetName("Results");
+    Results->SetParent(this);
+
+    HostResults::OnReceived = [this](const ReceivedTraining& training) { Received(training); };
+    Layout();
+}
+
+THostMainForm::~THostMainForm()
+{
+    HostResults::OnReceived = nullptr;
+}
+
+void THostMainForm::Layout()
+{
+    GroupLabel->SetBounds(Margin, Margin, 400, 20);
+    CodeLabel->SetBounds(Margin, Margin + 24, 400, 20);
+    SettingsButton->SetBounds(Margin, Margin + 56, 160, 30);
+    TrainingButton->SetBounds(Margin + 172, Margin + 56, 180, 30);
+    ResultsLabel->SetBounds(Margin, Margin + 100, 400, 20);
+    Results->SetBounds(Margin, Margin + 124, ClientWidth() - 2 * Margin, ClientHeight() - Margin * 2 - 124);
+}
+
+bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options)
+{
+    m_module = &module;
+    m_options = options;
+
+    SCRIPT_INIT info {};
+    module.GetScriptInfo(&info);
+    AnsiString title = Field(info.Title, sizeof info.Title);
+    SetCaption(title);
+    Application->SetTitle(title);
+    GroupLabel->SetCaption("Grupa: " + Field(info.Group, sizeof info.Group));
+    CodeLabel->SetCaption("Kod: " + Field(info.Code, sizeof info.Code));
+
+    if (module.InitializeScriptForms(Application, Screen) != 0) {
+        Application->MessageBox(Utf8ToCp1250("Moduł nie może przeprowadzić treningu: nie udało się wczytać "
+                                             "materiału ćwiczenia (szczegóły w dzienniku modułu)."),
+            Application->Title(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    module.SetCallbackFunction(&HostResults::Receive);
+    SettingsButton->SetEnabled(true);
+    TrainingButton->SetEnabled(true);
+    return true;
+}
+
+void THostMainForm::OpenSettings()
+{
+    if (m_module == nullptr || m_module->GetPanelAddress() == nullptr)
+        return;
+    THostSettingsDialog dialog(nullptr, m_module->GetPanelAddress());
+    dialog.ShowModal();
+    dialog.GiveBack();
+}
+
+void THostMainForm::StartTraining()
+{
+    if (m_module == nullptr)
+        return;
+    if (m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2) != 0)
+        Application->MessageBox(Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
+}
+
+void THostMainForm::Received(const ReceivedTraining& training)
+{
+    Results->AddTraining(training);
+}

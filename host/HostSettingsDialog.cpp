@@ -1,0 +1,68 @@
+#include "host/HostSettingsDialog.h"
+
+#include "toolkit/SysUtils.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TPanel.h"
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int ButtonWidth = 90;
+constexpr int ButtonHeight = 28;
+
+} // namespace
+
+THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
+    : TForm(owner)
+    , m_panel(panel)
+{
+    SetName("HostSettingsDialog");
+    SetCaption(Utf8ToCp1250("Ustawienia ćwiczenia"));
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+
+    OkButton = new TButton(this);
+    OkButton->SetName("OkButton");
+    OkButton->SetParent(this);
+    OkButton->SetCaption("OK");
+    OkButton->SetDefault(true);
+    OkButton->SetModalResult(mrOk);
+
+    OnShow = [this](TObject*) { Embed(); };
+    OnClose = [this](TObject*, TCloseAction&) { GiveBack(); };
+}
+
+THostSettingsDialog::~THostSettingsDialog()
+{
+    // A windowed control destroys what is still placed on it: the panel must leave first.
+    GiveBack();
+}
+
+void THostSettingsDialog::Embed()
+{
+    if (m_embedded || m_panel == nullptr)
+        return;
+    m_homeParent = m_panel->Parent();
+    m_homeBounds = m_panel->BoundsRect();
+    m_homeVisible = m_panel->Visible();
+    m_panel->SetParent(this);
+    m_panel->SetBounds(Margin, Margin, m_homeBounds.Width(), m_homeBounds.Height());
+    m_panel->Show();
+    m_embedded = true;
+
+    int width = m_homeBounds.Width() + 2 * Margin;
+    int buttonsTop = m_homeBounds.Height() + 2 * Margin;
+    OkButton->SetBounds(width - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
+    SetClientWidth(width);
+    SetClientHeight(buttonsTop + ButtonHeight + Margin);
+}
+
+void THostSettingsDialog::GiveBack()
+{
+    if (!m_embedded)
+        return;
+    m_embedded = false;
+    m_panel->SetParent(m_homeParent);
+    m_panel->SetBoundsRect(m_homeBounds);
+    m_panel->SetVisible(m_homeVisible);
+}

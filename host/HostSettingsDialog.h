@@ -1,0 +1,33 @@
+#pragma once
+
+#include "toolkit/TForm.h"
+#include "toolkit/TRect.h"
+
+class TButton;
+class TPanel;
+
+/// The host's settings dialog. While it shows, it holds the module's settings panel (moved
+/// in from the module's settings form); when it closes or is destroyed, the panel goes back
+/// where it came from, so the module's form frees it as its owner.
+class THostSettingsDialog : public TForm {
+public:
+    /// panel is the module's Panel_Gapfill; the dialog never owns it.
+    THostSettingsDialog(TComponent* owner, TPanel* panel);
+    ~THostSettingsDialog() override;
+
+    /// The panel is moved in.
+    void Embed();
+    /// The panel goes back to its own parent, with its bounds and visibility. Harmless when
+    /// it is not embedded.
+    void GiveBack();
+    bool Embedded() const { return m_embedded; }
+
+    TButton* OkButton = nullptr;
+
+private:
+    TPanel* m_panel;
+    TWinControl* m_homeParent = nullptr;
+    TRect m_homeBounds;
+    bool m_homeVisible = false;
+    bool m_embedded = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "module/GapfillExports.h"
+
+#include <stdexcept>
+#include <string>
+
+/// A module's shared library, loaded by path with its exports bound by name, as the host
+/// uses it. Unloaded when destroyed; the caller runs FinalizeScriptForms before that.
+class ModuleLibrary {
+public:
+    /// Loads the library at path and binds every export. Throws ModuleError naming the
+    /// file and what is missing.
+    explicit ModuleLibrary(const std::string& path);
+    ~ModuleLibrary();
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    InitializeScriptFormsFn InitializeScriptForms = nullptr;
+    GetScriptInfoFn GetScriptInfo = nullptr;
+    SetCallbackFunctionFn SetCallbackFunction = nullptr;
+    ShowExerFormFn ShowExerForm = nullptr;
+    GetExerFormAddressFn GetExerFormAddress = nullptr;
+    GetPropFormAddressFn GetPropFormAddress = nullptr;
+    GetPanelAddressFn GetPanelAddress = nullptr;
+    FinalizeScriptFormsFn FinalizeScriptForms = nullptr;
+
+private:
+    template<typename Fn>
+    void Bind(Fn& target, const char* name);
+
+    std::string m_path;
+    void* m_handle = nullptr;
+};
+
+/// A module that cannot be loaded or lacks an export.
+class ModuleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "module/TrnResults.h"
+
+#include <string>
+
+/// What the host keeps of one training's results: the record's values, its texts copied
+/// out (UTF-8) while they were valid, and the record as JSON.
+struct ReceivedTraining {
+    TRN_RESULTS Record {}; ///< the values; its text handles are null, the texts are below
+    std::string Props;
+    std::string Script;
+    std::string Json;
+};

@@ -1,0 +1,39 @@
+#include "host/ResultsTable.h"
+
+#include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ResultsTable, ShowsEveryListedValueOfATraining)
+{
+    TRN_RESULTS r {};
+    InitResults(r);
+    r.StartTime = EncodeDate(2026, 12, 22) + EncodeTime(9, 30, 5, 0);
+    r.CzasPracy = EncodeTime(0, 12, 34, 0);
+    r.CzasPrzerw = EncodeTime(0, 1, 2, 0);
+    r.LevelStart = 3;
+    r.LevelStop = 4;
+    r.Correct = 5;
+    r.Incorrect = 2;
+    r.Total = 7;
+    r.TimeExp = 1;
+    r.Corrections = 3;
+    r.Score = 12.4f;
+    r.MinTime = 4;
+    r.AvgTime = 7.5f;
+    r.MaxTime = 19;
+    r.Percent = 99;
+    r.UsrBreak = 1;
+
+    std::vector<AnsiString> cells = TResultsTable::Cells(r);
+    ASSERT_EQ(cells.size(), TResultsTable::Headings().size());
+    std::vector<std::string> expected = { "2026-12-22 09:30:05", "00:12:34", "00:01:02", "3", "4", "5", "2", "7",
+        "1", "3", "12,4", "4", "7,5", "19", "99", "tak" };
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Cp1250ToUtf8(cells[i]), expected[i]) << Cp1250ToUtf8(TResultsTable::Headings()[i]);
+}
+
+} // namespace

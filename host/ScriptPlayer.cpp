@@ -1,0 +1,113 @@
+#include "host/ScriptPlayer.h"
+
+#include "toolkit/HeadlessBackend.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TScreen.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+/// Letters that right Alt turns into Polish ones, lower case first, as UTF-8.
+constexpr std::array<std::pair<char, const char*>, 9> PolishLetters { {
+    { 'A', "ąĄ" }, { 'C', "ćĆ" }, { 'E', "ęĘ" }, { 'L', "łŁ" }, { 'N', "ńŃ" },
+    { 'O', "óÓ" }, { 'S', "śŚ" }, { 'X', "źŹ" }, { 'Z', "żŻ" },
+} };
+
+char PolishLetter(char base, bool shift)
+{
+    for (const auto& [letter, pair] : PolishLetters) {
+        if (letter == base)
+            return Utf8ToCp1250(pair)[shift ? 1 : 0];
+    }
+    return 0;
+}
+
+TShiftState ShiftOf(const ScriptAction& action)
+{
+    TShiftState shift;
+    if (action.Shift)
+        shift << ssShift;
+    if (action.Alt)
+        shift << ssAlt;
+    if (action.Ctrl)
+        shift << ssCtrl;
+    return shift;
+}
+
+} // namespace
+
+ScriptPlayer::ScriptPlayer(HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir)
+    : m_backend(backend)
+    , m_trainingForm(trainingForm)
+    , m_snapshotDir(std::move(snapshotDir))
+{
+}
+
+char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
+{
+    bool letter = key >= 'A' && key <= 'Z';
+    if (alt && ctrl)
+        return letter ? PolishLetter(static_cast<char>(key), shift) : 0;
+    if (alt || ctrl)
+        return 0;
+    if (letter)
+        return static_cast<char>(shift ? key : key + ('a' - 'A'));
+    switch (key) {
+    case VK_RETURN: return '\r';
+    case VK_ESCAPE: return '\x1b';
+    case VK_BACK: return '\b';
+    case VK_TAB: return '\t';
+    case VK_NUMPAD0: return '0';
+    case VK_MULTIPLY: return '*';
+    case VK_ADD: return '+';
+    case VK_SUBTRACT: return '-';
+    case VK_OEM_COMMA: return shift ? '<' : ',';
+    case VK_OEM_PERIOD: return shift ? '>' : '.';
+    default: return 0;
+    }
+}
+
+void ScriptPlayer::Schedule(const std::vector<ScriptAction>& actions)
+{
+    for (const ScriptAction& action : actions)
+        m_backend.Schedule(action.AtMs, [this, action] { Run(action); });
+}
+
+void ScriptPlayer::Run(const ScriptAction& action)
+{
+    switch (action.What) {
+    case ScriptAction::Kind::Key:
+        m_backend.Press(action.Key, ShiftOf(action), KeyChar(action.Key, action.Shift, action.Alt, action.Ctrl));
+        return;
+    case ScriptAction::Kind::Text:
+        m_backend.TypeText(action.Text);
+        return;
+    case ScriptAction::Kind::Click:
+        m_backend.Click(action.X, action.Y, action.RightButton ? mbRight : mbLeft);
+        return;
+    case ScriptAction::Kind::Snapshot: {
+        std::filesystem::path file = m_snapshotDir / action.Text;
+        if (!m_backend.SaveScreenPng(file.string()))
+            m_problems.push_back("script line " + std::to_string(action.Line) + ": cannot write " + file.string());
+        return;
+    }
+    case ScriptAction::Kind::Dialog:
+        Answer(action.Answer);
+        return;
+    }
+}
+
+void ScriptPlayer::Answer(ScriptAction::DialogAnswer answer)
+{
+    int code = static_cast<int>(answer);
+    TForm* active = Screen->ActiveForm();
+    if (active != nullptr && active != m_trainingForm && active->Modal()) {
+        // Message box answers and modal results share their numbers.
+        active->SetModalResult(code);
+        return;
+    }
+    m_backend.QueueMessageBoxAnswer(code);
+}

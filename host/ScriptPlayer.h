@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/ScriptAction.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class HeadlessBackend;
+class TForm;
+
+/// Plays a script on the headless backend: every action is scheduled on the virtual clock
+/// at its second counted from the moment Schedule is called.
+///
+/// A `dialog` action answers the message box showing at that moment; when none shows, the
+/// answer waits for the next one, which then is answered without being shown.
+class ScriptPlayer {
+public:
+    /// trainingForm is the form the training runs in (not a message box); snapshots go into
+    /// snapshotDir. Both must outlive the playing.
+    ScriptPlayer(HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir);
+
+    void Schedule(const std::vector<ScriptAction>& actions);
+
+    /// What went wrong while playing (a snapshot that could not be written), in order.
+    const std::vector<std::string>& Problems() const { return m_problems; }
+
+    /// The CP1250 character a Polish keyboard delivers for the key with these modifiers,
+    /// or 0 when the key gives none. Right Alt (Ctrl+Alt) makes the Polish letters.
+    static char KeyChar(WORD key, bool shift, bool alt, bool ctrl);
+
+private:
+    void Run(const ScriptAction& action);
+    void Answer(ScriptAction::DialogAnswer answer);
+
+    HeadlessBackend& m_backend;
+    const TForm* m_trainingForm;
+    std::filesystem::path m_snapshotDir;
+    std::vector<std::string> m_problems;
+};

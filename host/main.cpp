@@ -1,0 +1,88 @@
+// kolaris: the therapy host. It loads the exercise module from its own folder and runs
+// trainings, in a window or, with --headless, from a script on a virtual clock.
+
+#include "host/ExitCode.h"
+#include "host/HeadlessSession.h"
+#include "host/HostMainForm.h"
+#include "host/HostOptions.h"
+#include "host/ModuleLibrary.h"
+#include "platform/Paths.h"
+#include "toolkit/Exception.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr const char* ModuleFile = "kol_Gapfill.so";
+
+/// The suite's folder under the per-user application data, where the modules keep their
+/// logs; an installer would have made it.
+void CreateFamilyFolder()
+{
+    std::filesystem::path appData = AppDataFolder();
+    if (appData.empty()) {
+        std::cerr << "kolaris: no application-data folder ($APPDATA, $XDG_DATA_HOME, $HOME); "
+                     "the module's log goes beside the program\n";
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(appData / "Orvane" / "Kolaris", error);
+    if (error)
+        std::cerr << "kolaris: cannot create " << (appData / "Orvane" / "Kolaris").string() << ": "
+                  << error.message() << "\n";
+}
+
+int RunWindow(ModuleLibrary& module, const HostOptions& options)
+{
+    try {
+        // Opening the first window needs a display; the backend says clearly when there is none.
+        Application->GetBackend();
+    } catch (const Exception& error) {
+        std::cerr << "kolaris: " << Cp1250ToUtf8(error.Message()) << "\n"
+                  << "kolaris: without a display, run a scripted training instead:\n"
+                  << "  kolaris --headless --script FILE --results-json results.json\n";
+        return ExitWindow;
+    }
+    THostMainForm* window = nullptr;
+    Application->CreateForm(window);
+    window->Show();
+    window->Attach(module, options);
+    Application->Run();
+    module.FinalizeScriptForms();
+    return ExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HostOptions options;
+    try {
+        options = HostOptions::Parse(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "kolaris: " << error.what() << "\n" << HostOptions::Usage();
+        return ExitUsage;
+    }
+    if (options.Help) {
+        std::cout << HostOptions::Usage();
+        return ExitOk;
+    }
+    if (options.Headless)
+        Application->UseHeadless();
+    CreateFamilyFolder();
+
+    std::unique_ptr<ModuleLibrary> module;
+    try {
+        module = std::make_unique<ModuleLibrary>((HostProgramFolder() / ModuleFile).string());
+    } catch (const ModuleError& error) {
+        std::cerr << "kolaris: " << error.what() << "\n";
+        return ExitModule;
+    }
+    if (options.Headless)
+        return HeadlessSession(options, *module).Run(std::cout, std::cerr);
+    return RunWindow(*module, options);
+}

@@ -1,0 +1,17 @@
+#include "module/ClosingLine.h"
+
+#include "module/TrnResults.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
+
+AnsiString ClosingLine(const TRN_RESULTS& results, double percent, bool userBreak)
+{
+    static const AnsiString heading = Utf8ToCp1250("Zamknięcie: ");
+    return heading
+        + "Ekranow=" + IntToStr(results.Total) + ";"
+        + "CzasPracy=" + TimeToStr(results.CzasPracy) + ";"
+        + "Percent=" + FloatToStr(percent) + ";"
+        + "UsrBreak=" + (userBreak ? "1" : "0") + ";"
+        + "Props=" + results.Props.Text()
+        + "Script=" + results.Script.Text() + ";";
+}

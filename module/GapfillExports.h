@@ -1,0 +1,71 @@
+#pragma once
+// The module's side of the host contract: the functions and data the host finds by name in
+// kol_Gapfill.so, and the function types a host binds them to.
+
+#include "module/ScriptInit.h"
+#include "module/TrnResults.h"
+
+#include <cstdint>
+
+class TApplication;
+class TScreen;
+class TPanel;
+class TGapfillFormMain;
+class TGapfillPanelForm;
+
+extern "C" {
+
+/// Puts the host's application and screen in place of the toolkit's current ones (keeping
+/// those for the unload), switches the host's hints off and creates the settings form, then
+/// the exercise form, inside the host's application. 0 on success; -1 when an argument is
+/// null, form creation raised an error (shown with the application's error dialog), or the
+/// archive or the material could not be read (the log says why; the forms then exist and
+/// FinalizeScriptForms frees them). A second call without FinalizeScriptForms first frees
+/// the forms of the first.
+int InitializeScriptForms(TApplication* application, TScreen* screen);
+
+/// Copies the module's 160-byte description into *info; nothing for a null pointer.
+void GetScriptInfo(SCRIPT_INIT* info);
+
+/// Makes callback the receiver of every training's results, replacing the earlier one;
+/// null removes it. 0 when stored; -1 (nothing stored) when no exercise form exists.
+int SetCallbackFunction(ResultsCallback callback);
+
+/// The exercise form, or null before InitializeScriptForms and after FinalizeScriptForms.
+/// The module owns it.
+TGapfillFormMain* GetExerFormAddress();
+
+/// The settings form, or null while there is none. The module owns it.
+TGapfillPanelForm* GetPropFormAddress();
+
+/// The settings form's Panel_Gapfill, or null while there is no settings form. The host may
+/// re-parent it into its own dialog but must give it back before FinalizeScriptForms.
+TPanel* GetPanelAddress();
+
+/// Runs one training: resets the results record, stores a and b as HostParam1/2 and shows
+/// the exercise form modally until it closes, which hands the results to the callback.
+/// 0 after a training; -1 when there is no exercise form or preparing or showing it raised
+/// an error (shown in a message box; the form is asked to close). A headless loop that has
+/// nothing left to do (EIdleLoop) is the harness's concern and passes through.
+int ShowExerForm(std::int32_t a, std::int32_t b);
+
+/// Destroys the settings form, then the exercise form, each only if present. Harmless when
+/// repeated.
+void FinalizeScriptForms();
+
+} // extern "C"
+
+/// The exported form pointers (null while the forms do not exist). Global variables keep
+/// their plain names in the export table, so these need no C linkage.
+extern TGapfillFormMain* GapfillFormMain;
+extern TGapfillPanelForm* GapfillPanelForm;
+
+/// The types a host binds the exports to.
+using InitializeScriptFormsFn = int (*)(TApplication*, TScreen*);
+using GetScriptInfoFn = void (*)(SCRIPT_INIT*);
+using SetCallbackFunctionFn = int (*)(ResultsCallback);
+using GetExerFormAddressFn = TGapfillFormMain* (*)();
+using GetPropFormAddressFn = TGapfillPanelForm* (*)();
+using GetPanelAddressFn = TPanel* (*)();
+using ShowExerFormFn = int (*)(std::int32_t, std::int32_t);
+using FinalizeScriptFormsFn = void (*)();

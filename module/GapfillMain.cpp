@@ -1,0 +1,168 @@
+// The module's exports: what the host finds by name in kol_Gapfill.so.
+
+#include "module/GapfillExports.h"
+
+#include "module/log/Log.h"
+#include "screen/Mainform.h"
+#include "settings/Panelcont.h"
+#include "toolkit/EIdleLoop.h"
+#include "toolkit/Exception.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TScreen.h"
+
+#include <cstring>
+
+#define GAPFILL_EXPORT __attribute__((visibility("default")))
+
+GAPFILL_EXPORT TGapfillFormMain* GapfillFormMain = nullptr;
+GAPFILL_EXPORT TGapfillPanelForm* GapfillPanelForm = nullptr;
+
+namespace {
+
+/// The toolkit's application and screen as they were before the host's took their place,
+/// put back when the library unloads.
+struct SavedGlobals {
+    bool Saved = false;
+    TApplication* Application = nullptr;
+    TScreen* Screen = nullptr;
+};
+
+SavedGlobals& Saved()
+{
+    static SavedGlobals saved;
+    return saved;
+}
+
+constexpr SCRIPT_INIT ScriptInfo { "Pisanie", "Zapelnik - Pisanie", "Gapfill" };
+
+/// Makes both forms in the current application. Raises whatever their construction raises.
+void CreateForms()
+{
+    // The module's forms never become the host's main form: closing them must not end
+    // the host's application.
+    TForm* mainForm = Application->MainForm();
+    Application->CreateForm(GapfillPanelForm);
+    Application->CreateForm(GapfillFormMain);
+    Application->SetMainForm(mainForm);
+}
+
+template<class Form>
+void DestroyForm(Form*& form)
+{
+    Form* doomed = form;
+    form = nullptr;
+    delete doomed;
+}
+
+} // namespace
+
+/// The library's unload hook: gives the toolkit back the application and screen it had
+/// before InitializeScriptForms, when that was called at all.
+__attribute__((destructor)) static void DllEntryPoint()
+{
+    SavedGlobals& saved = Saved();
+    if (!saved.Saved)
+        return;
+    Application = saved.Application;
+    Screen = saved.Screen;
+}
+
+extern "C" {
+
+GAPFILL_EXPORT int InitializeScriptForms(TApplication* application, TScreen* screen)
+{
+    if (application == nullptr || screen == nullptr)
+        return -1;
+    FinalizeScriptForms();
+    SavedGlobals& saved = Saved();
+    if (!saved.Saved)
+        saved = SavedGlobals { true, Application, Screen };
+    Application = application;
+    Screen = screen;
+    Application->SetShowHint(false);
+    GapfillFormMain = nullptr;
+    GapfillPanelForm = nullptr;
+    try {
+        CreateForms();
+    } catch (const EIdleLoop&) {
+        throw;
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+        return -1;
+    } catch (const std::exception& error) {
+        // The dialog shows the toolkit's kind only; the log keeps what really went wrong.
+        LogWrite(GapfillLogName, AnsiString("InitializeScriptForms: ") + error.what());
+        Application->ShowException(Exception(""));
+        return -1;
+    } catch (...) {
+        Application->ShowException(Exception(""));
+        return -1;
+    }
+    if (GapfillFormMain->Context.Archive.Error() != 0 || GapfillFormMain->MaterialFailed())
+        return -1;
+    return 0;
+}
+
+GAPFILL_EXPORT void GetScriptInfo(SCRIPT_INIT* info)
+{
+    if (info == nullptr)
+        return;
+    std::memcpy(info, &ScriptInfo, sizeof ScriptInfo);
+}
+
+GAPFILL_EXPORT int SetCallbackFunction(ResultsCallback callback)
+{
+    if (GapfillFormMain == nullptr)
+        return -1;
+    GapfillFormMain->HostCallback = callback;
+    return 0;
+}
+
+GAPFILL_EXPORT TGapfillFormMain* GetExerFormAddress()
+{
+    return GapfillFormMain;
+}
+
+GAPFILL_EXPORT TGapfillPanelForm* GetPropFormAddress()
+{
+    return GapfillPanelForm;
+}
+
+GAPFILL_EXPORT TPanel* GetPanelAddress()
+{
+    return GapfillPanelForm != nullptr ? GapfillPanelForm->Panel_Gapfill : nullptr;
+}
+
+GAPFILL_EXPORT int ShowExerForm(std::int32_t a, std::int32_t b)
+{
+    if (GapfillFormMain == nullptr)
+        return -1;
+    AnsiString message;
+    try {
+        TRN_RESULTS& results = GapfillFormMain->Context.Results;
+        InitResults(results);
+        results.HostParam1 = a;
+        results.HostParam2 = b;
+        GapfillFormMain->ShowModal();
+        return 0;
+    } catch (const EIdleLoop&) {
+        throw;
+    } catch (const Exception& error) {
+        message = error.Message();
+    } catch (const std::exception& error) {
+        LogWrite(GapfillLogName, AnsiString("ShowExerForm: ") + error.what());
+    } catch (...) {
+    }
+    ShowMessage(message);
+    if (GapfillFormMain != nullptr && GapfillFormMain->Visible())
+        GapfillFormMain->Close();
+    return -1;
+}
+
+GAPFILL_EXPORT void FinalizeScriptForms()
+{
+    DestroyForm(GapfillPanelForm);
+    DestroyForm(GapfillFormMain);
+}
+
+} // extern "C"

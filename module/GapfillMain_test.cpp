@@ -1,0 +1,265 @@
+#include "module/GapfillExports.h"
+
+#include "module/ShellFixture.h"
+#include "screen/Mainform.h"
+#include "settings/Panelcont.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TScreen.h"
+
+#include <array>
+#include <cstring>
+#include <regex>
+
+namespace {
+
+class ShellExports : public ShellFixture {
+protected:
+    void TearDown() override
+    {
+        FinalizeScriptForms();
+        ShellFixture::TearDown();
+    }
+};
+
+TEST_F(ShellExports, ScriptInfoFillsExactlyItsHundredSixtyBytes)
+{
+    GetScriptInfo(nullptr);
+
+    std::array<unsigned char, 200> buffer;
+    buffer.fill(0xAA);
+    GetScriptInfo(reinterpret_cast<SCRIPT_INIT*>(buffer.data()));
+
+    std::array<unsigned char, 160> expected {};
+    std::memcpy(&expected[0], "Pisanie", 7);
+    std::memcpy(&expected[50], "Zapelnik - Pisanie", 18);
+    std::memcpy(&expected[130], "Gapfill", 7);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(buffer[i], expected[i]) << "byte " << i;
+    for (std::size_t i = expected.size(); i < buffer.size(); ++i)
+        ASSERT_EQ(buffer[i], 0xAA) << "written past the record at byte " << i;
+}
+
+TEST_F(ShellExports, WithoutFormsEveryExportRefusesHarmlessly)
+{
+    EXPECT_EQ(GetExerFormAddress(), nullptr);
+    EXPECT_EQ(GetPropFormAddress(), nullptr);
+    EXPECT_EQ(GetPanelAddress(), nullptr);
+    EXPECT_EQ(ShowExerForm(1, 2), -1);
+    EXPECT_EQ(SetCallbackFunction(&Receive), -1);
+    EXPECT_EQ(InitializeScriptForms(nullptr, Screen), -1);
+    EXPECT_EQ(InitializeScriptForms(Application, nullptr), -1);
+    EXPECT_EQ(GetExerFormAddress(), nullptr);
+    FinalizeScriptForms();
+    FinalizeScriptForms();
+    EXPECT_TRUE(s_received.empty());
+}
+
+TEST_F(ShellExports, InitializeCreatesBothFormsInTheHostsApplicationAndFinalizeFreesThem)
+{
+    WriteArchive(Material());
+    TForm* hostMain = Application->MainForm();
+    int hostComponents = Application->ComponentCount();
+    Application->SetShowHint(true);
+
+    ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+    ASSERT_NE(GetExerFormAddress(), nullptr);
+    ASSERT_NE(GetPropFormAddress(), nullptr);
+    EXPECT_EQ(GetExerFormAddress(), GapfillFormMain);
+    EXPECT_EQ(GetPropFormAddress(), GapfillPanelForm);
+    EXPECT_EQ(GetPanelAddress(), GapfillPanelForm->Panel_Gapfill);
+    EXPECT_NE(GetPanelAddress(), nullptr);
+    EXPECT_EQ(GapfillFormMain->Owner(), Application);
+    EXPECT_EQ(GapfillPanelForm->Owner(), Application);
+    EXPECT_FALSE(Application->ShowHint());
+    EXPECT_EQ(Application->MainForm(), hostMain) << "a module form became the host's main form";
+    EXPECT_FALSE(GapfillFormMain->MaterialFailed());
+    EXPECT_EQ(SetCallbackFunction(&Receive), 0);
+
+    FinalizeScriptForms();
+    EXPECT_EQ(GetExerFormAddress(), nullptr);
+    EXPECT_EQ(GetPropFormAddress(), nullptr);
+    EXPECT_EQ(GetPanelAddress(), nullptr);
+    FinalizeScriptForms();
+    EXPECT_EQ(Application->ComponentCount(), hostComponents);
+}
+
+TEST_F(ShellExports, ASecondInitializeReplacesTheFormsOfTheFirst)
+{
+    WriteArchive(Material());
+    ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+    int components = Application->ComponentCount();
+    ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+    EXPECT_EQ(Application->ComponentCount(), components);
+    EXPECT_NE(GetPanelAddress(), nullptr);
+}
+
+TEST_F(ShellExports, UnreadableMaterialFailsInitialisationButTheFormStillClosesAndReports)
+{
+    struct Case {
+        const char* Name;
+        bool WriteIt;
+        std::string Material;
+    };
+    const Case cases[] = {
+        { "no archive", false, "" },
+        { "archive without material", true, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        s_received.clear();
+        std::filesystem::remove(m_root / "kol_Gapfill.dat");
+        if (c.WriteIt)
+            WriteArchive(c.Material);
+        EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
+        ASSERT_NE(GetExerFormAddress(), nullptr);
+        EXPECT_TRUE(GapfillFormMain->MaterialFailed());
+        EXPECT_TRUE(m_backend->MessageBoxes().empty()) << "the log has the reason, not a dialog";
+
+        ASSERT_EQ(SetCallbackFunction(&Receive), 0);
+        EXPECT_EQ(ShowExerForm(5, 6), 0);
+        EXPECT_FALSE(GapfillFormMain->Visible());
+        ASSERT_EQ(s_received.size(), 1u);
+        EXPECT_EQ(s_received[0].Record.Total, 0);
+        EXPECT_EQ(s_received[0].Record.HostParam1, 5);
+        FinalizeScriptForms();
+    }
+}
+
+TEST_F(ShellExports, AnErrorWhileTheFormsAreMadeIsShownWithTheErrorDialog)
+{
+    // A count that is not a number, in one of the levels that read their sentence count.
+    std::string material;
+    for (int level = 1; level <= 20; ++level)
+        material += "POZIOM " + std::to_string(level) + "\n";
+    material += "CWICZENIE cztery kot\n";
+    WriteArchive(material);
+
+    EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
+    EXPECT_EQ(GetExerFormAddress(), nullptr);
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+    EXPECT_NE(m_backend->MessageBoxes()[0].text.find("cztery"), std::string::npos)
+        << m_backend->MessageBoxes()[0].text;
+    // The settings form was made first and is still freed by the finalisation.
+    EXPECT_NE(GetPropFormAddress(), nullptr);
+}
+
+class ShellTraining : public ShellExports {
+protected:
+    void SetUp() override
+    {
+        ShellExports::SetUp();
+        WriteArchive(Material());
+        ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+        ASSERT_EQ(SetCallbackFunction(&Receive), 0);
+    }
+};
+
+TEST_F(ShellTraining, EscBeforeAnyTaskDeliversTheEmptyTrainingOnce)
+{
+    TDateTime shown = Now();
+    PressEscAt({ 2 });
+    ASSERT_EQ(ShowExerForm(11, -12), 0);
+
+    EXPECT_FALSE(GapfillFormMain->Visible());
+    ASSERT_EQ(s_received.size(), 1u);
+    const TRN_RESULTS& r = s_received[0].Record;
+    EXPECT_EQ(r.HostParam1, 11);
+    EXPECT_EQ(r.HostParam2, -12);
+    EXPECT_EQ(r.Total, 0);
+    EXPECT_EQ(r.Correct, 0);
+    EXPECT_EQ(r.Incorrect, 0);
+    EXPECT_EQ(r.LevelStart, 100);
+    EXPECT_EQ(r.LevelStop, 0);
+    EXPECT_FLOAT_EQ(r.MinTime, 60.0f);
+    EXPECT_FLOAT_EQ(r.MaxTime, 0.0f);
+    EXPECT_FLOAT_EQ(r.Score, 0.0f);
+    EXPECT_FLOAT_EQ(r.AvgTime, 0.0f);
+    EXPECT_EQ(r.UsrBreak, 1);
+    EXPECT_DOUBLE_EQ(r.Percent, 0.0) << "three tasks are the minimum of a complete training";
+    EXPECT_NEAR(r.StartTime, shown, 1.0 / 86400);
+    // Esc at second 2 shows the end screen for 7 / Tempo + 1 more ticks.
+    int tempo = GapfillFormMain->Context.Settings.Tempo;
+    // (the tick falling together with the key press counts as the first.)
+    double seconds = r.CzasPracy * 86400;
+    EXPECT_GE(seconds, 2 + 7 / tempo - 0.01) << "tempo " << tempo;
+    EXPECT_LE(seconds, 2 + 7 / tempo + 1 + 0.01) << "tempo " << tempo;
+    EXPECT_EQ(s_received[0].Script, "");
+
+    // The record is started afresh once the host has read it.
+    EXPECT_EQ(GapfillFormMain->Context.Results.Total, 0);
+    EXPECT_TRUE(GapfillFormMain->Context.Results.Props.IsNull());
+}
+
+TEST_F(ShellTraining, ASecondEscOnTheEndScreenClosesAtOnce)
+{
+    PressEscAt({ 2, 3 });
+    std::int64_t start = m_backend->TickMs();
+    ASSERT_EQ(ShowExerForm(0, 0), 0);
+    EXPECT_LE(m_backend->TickMs() - start, 3000);
+    EXPECT_EQ(s_received.size(), 1u);
+}
+
+TEST_F(ShellTraining, EveryTrainingReturnsItsOwnHostValuesAndBreakFlag)
+{
+    PressEscAt({ 1 });
+    ASSERT_EQ(ShowExerForm(1, 2), 0);
+    // The next training ends without Esc: its record must not carry the old break.
+    m_backend->Schedule(3000, [] { GapfillFormMain->Close(); });
+    ASSERT_EQ(ShowExerForm(30, 40), 0);
+
+    ASSERT_EQ(s_received.size(), 2u);
+    EXPECT_EQ(s_received[0].Record.HostParam1, 1);
+    EXPECT_EQ(s_received[0].Record.HostParam2, 2);
+    EXPECT_EQ(s_received[0].Record.UsrBreak, 1);
+    EXPECT_EQ(s_received[1].Record.HostParam1, 30);
+    EXPECT_EQ(s_received[1].Record.HostParam2, 40);
+    EXPECT_EQ(s_received[1].Record.UsrBreak, 0);
+}
+
+TEST_F(ShellTraining, WithoutACallbackTheTrainingStillRunsAndItsResultsAreDropped)
+{
+    ASSERT_EQ(SetCallbackFunction(nullptr), 0);
+    PressEscAt({ 2 });
+    EXPECT_EQ(ShowExerForm(0, 0), 0);
+    EXPECT_TRUE(s_received.empty());
+    EXPECT_EQ(GapfillFormMain->Context.Results.LevelStart, 100);
+}
+
+TEST_F(ShellTraining, TheShownFormCoversTheScreenWithItsMessageLine)
+{
+    bool checked = false;
+    m_backend->Schedule(1000, [&] {
+        checked = true;
+        EXPECT_TRUE(GapfillFormMain->Visible());
+        EXPECT_EQ(GapfillFormMain->BorderStyle(), bsNone);
+        EXPECT_EQ(GapfillFormMain->WindowState(), wsMaximized);
+        EXPECT_EQ(GapfillFormMain->Width(), Screen->Width());
+        EXPECT_EQ(GapfillFormMain->Height(), Screen->Height());
+        EXPECT_TRUE(GapfillFormMain->LInfo->Visible());
+        EXPECT_FALSE(GapfillFormMain->CenterPanel->Visible());
+        EXPECT_EQ(GapfillFormMain->LInfo->Caption(), Utf8ToCp1250("Proszę wpisać brakujące litery."));
+    });
+    m_backend->Schedule(3000, [] {
+        EXPECT_EQ(GapfillFormMain->LInfo->Caption(), "KONIEC TRENINGU");
+    });
+    PressEscAt({ 2 });
+    ASSERT_EQ(ShowExerForm(0, 0), 0);
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ShellTraining, TheClosingLineIsLogged)
+{
+    PressEscAt({ 2 });
+    ASSERT_EQ(ShowExerForm(0, 0), 0);
+    std::vector<std::string> lines = LogLines();
+    auto closing = std::find_if(lines.begin(), lines.end(),
+        [](const std::string& line) { return line.find("Zamknięcie: ") != std::string::npos; });
+    ASSERT_NE(closing, lines.end());
+    EXPECT_TRUE(std::regex_search(*closing, std::regex("> Zamknięcie: Ekranow=0;CzasPracy=00:00:[0-9][0-9];"
+                                                       "Percent=0;UsrBreak=1;Props=")))
+        << *closing;
+    EXPECT_EQ(closing->substr(closing->size() - 8), "Script=;") << *closing;
+}
+
+} // namespace
