@@ -95,13 +95,16 @@ class Checker:
             self.error(0, f"not UTF-8: {e}")
             return
         lines = text.split("\n")
+        # Sentence lines are consumed by their exercise, so the limits are checked for
+        # every line here rather than in the walk below.
+        for number, line in enumerate(lines, 1):
+            self.check_line_limits(number, line)
         current = None
         header_index = -1
         i = 0
         while i < len(lines):
             number, line = i + 1, lines[i]
             i += 1
-            self.check_line_limits(number, line)
             t = tokens_of(line)
             if not t:
                 continue
