@@ -191,15 +191,18 @@ void BM_DirectPaint(benchmark::State& state)
     cairo_surface_destroy(surface);
 }
 
-BENCHMARK(BM_DirectPaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToolkitPaint)->Unit(benchmark::kMillisecond);
+// The machine may be busy with other work: the median of several runs each is compared.
+BENCHMARK(BM_DirectPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ToolkitPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
