@@ -2,6 +2,7 @@
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WaveSound.h"
+#include "toolkit/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,19 @@ TEST(RecordingSoundPlayer, SynchronousSoundTakesItsLengthOnTheClock)
 
     player.Stop();
     EXPECT_EQ(player.StopCount(), 1);
+}
+
+class RecordingOnHeadless : public HeadlessTest { };
+
+TEST_F(RecordingOnHeadless, SynchronousSoundLetsItsLengthPassOnTheVirtualClock)
+{
+    auto const wave = makeWave(22050, 11025);
+    RecordingSoundPlayer player;
+    std::int64_t const start = headless->TickMs();
+    EXPECT_TRUE(player.PlayMemory(wave.data(), wave.size(), SND_SYNC));
+    EXPECT_EQ(headless->TickMs() - start, 500);
+    EXPECT_TRUE(player.PlayMemory(wave.data(), wave.size(), SND_ASYNC));
+    EXPECT_EQ(headless->TickMs() - start, 500) << "an asynchronous sound does not hold the loop";
 }
 
 TEST(RecordingSoundPlayer, NoDeviceMeansDidNotPlayAndNoTimePasses)
