@@ -16,8 +16,6 @@
 #include "toolkit/TShape.h"
 #include "toolkit/TUpDown.h"
 
-#include <algorithm>
-
 namespace {
 
 // Sizes shared by every group's controls.

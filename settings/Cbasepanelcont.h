@@ -34,8 +34,9 @@ struct OpcjePanelu {
 /// error information) and the dialog buttons, with the rules between their controls and
 /// the validation of their edit boxes. The settings live only in the controls; a deriving
 /// module form adds its own groups and places everything on one embeddable panel.
-/// Every control is owned by the owner given to the Buduj* operations; the fields below
-/// point at them (null for rows and groups not built).
+/// The groups and their controls are owned by the owner given to the Buduj* operations, the
+/// dialog buttons by the form given to BudujPrzyciski; the fields below point at them (null
+/// for rows and groups not built).
 class CBasePanelCont : public TForm {
 public:
     CBasePanelCont(TComponent* owner, const OpcjePanelu& opcje);

@@ -9,8 +9,6 @@
 #include "toolkit/TRadioButton.h"
 #include "toolkit/TUpDown.h"
 
-#include <algorithm>
-
 namespace {
 
 OpcjePanelu OpcjeModulu()
@@ -27,12 +25,9 @@ OpcjePanelu OpcjeModulu()
     return opcje;
 }
 
-/// Gives spinner a new range and position and its edit box the position's text. The range
-/// is widened before it is narrowed, so no step passes through min > max.
+/// Gives spinner a new range and position, and its edit box the position's text.
 void UstawZakres(TUpDown* spinner, TEdit* edycja, int min, int max, int pozycja)
 {
-    spinner->SetMin(std::min(min, spinner->Min()));
-    spinner->SetMax(std::max(max, spinner->Max()));
     spinner->SetMin(min);
     spinner->SetMax(max);
     spinner->SetPosition(pozycja);
