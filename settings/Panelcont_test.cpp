@@ -546,9 +546,12 @@ TEST_F(PanelFormTest, RendersItsGroupsInTheirColours)
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     cairo_surface_flush(png);
 
-    // The picture holds the whole dialog, frame and caption bar included.
-    const TPoint origin = m_form->Panel_Gapfill->ClientToScreen(TPoint(0, 0));
-    const TPoint panel(origin.x - m_form->Left(), origin.y - m_form->Top());
+    // The panel's corner in the picture, which holds either the whole dialog (frame and
+    // caption bar included) or its client area only.
+    const TPoint onScreen = m_form->Panel_Gapfill->ClientToScreen(TPoint(0, 0));
+    const bool wholeWindow = cairo_image_surface_get_width(png) == m_form->Width();
+    const TPoint panel = wholeWindow ? TPoint(onScreen.x - m_form->Left(), onScreen.y - m_form->Top())
+                                     : m_form->Panel_Gapfill->ClientToParent(TPoint(0, 0));
     const auto at = [&](int x, int y) { return PngPixel(png, panel.x + x, panel.y + y); };
     const std::uint32_t kPanel = 0x8CA9D9; // RGB(140, 169, 217)
     const std::uint32_t kGroup = 0xA6CAF0; // RGB(166, 202, 240)
