@@ -21,7 +21,8 @@ void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 
 void putTag(std::vector<std::uint8_t>& out, char const* tag)
 {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // A 16-bit PCM mono WAVE image of `frames` samples of a quiet square wave.

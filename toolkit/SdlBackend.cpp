@@ -118,6 +118,9 @@ SdlBackend::SdlBackend()
     // stated here because the toolkit relies on it).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Ctrl+C in the terminal ends the program as it always does, instead of becoming an SDL
+    // quit event that no form asked for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         noDisplay(SDL_GetError());
     char const* driver = SDL_GetCurrentVideoDriver();
