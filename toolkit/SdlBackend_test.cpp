@@ -185,4 +185,10 @@ TEST_F(OffscreenSdl, MaximisedBorderlessFormCoversTheDesktop)
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS);
+
+    // The exercise hides the pointer over its screen.
+    sdl->SetCursor(crNone);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    sdl->SetCursor(crDefault);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
