@@ -239,11 +239,9 @@ void CBasePanelCont::PilnujEdycji(TEdit* edycja, TUpDown* spinner, AnsiString& z
 // ---------------------------------------------------------------------------------------
 // Basic settings
 
-namespace {
-
 /// One row of the basic settings group with a check box (or a label instead), a spinner
-/// and an edit box.
-struct WierszUstawien {
+/// and an edit box; the member pointers say which fields receive its controls.
+struct CBasePanelCont::WierszUstawien {
     TCheckBox* CBasePanelCont::*ck;
     TLabel* CBasePanelCont::*etykieta;
     TUpDown* CBasePanelCont::*spinner;
@@ -256,6 +254,14 @@ struct WierszUstawien {
     int pozycja;
     const char* podpowiedz;
 };
+
+namespace {
+
+// Columns of the basic settings group.
+constexpr int kLewaCk = kSzerokoscUstawien / 12;
+constexpr int kSzerokoscCk = 4 * kSzerokoscUstawien / 6;
+constexpr int kLewaSpinnera = kSzerokoscUstawien - 22;
+constexpr int kLewaEdycji = kSzerokoscUstawien - 47;
 
 } // namespace
 
@@ -285,42 +291,6 @@ void CBasePanelCont::BudujUstawienia(TWinControl* panel, TComponent* owner, TCol
         ksztalt->SendToBack();
     }
 
-    BudujWierszeUstawien(PUstawieniaPodstawowe, owner, d);
-}
-
-void CBasePanelCont::BudujWierszeUstawien(TPanel* grupa, TComponent* owner, int d)
-{
-    const int w = kSzerokoscUstawien;
-    const int lewaCk = w / 12;
-    const int szerokoscCk = 4 * w / 6;
-    const int lewaSpinnera = w - 22;
-    const int lewaEdycji = w - 47;
-
-    const auto budujWiersz = [&](const WierszUstawien& wiersz, int top, bool widocznyCk, bool tylkoOdczyt) {
-        const AnsiString nazwa = wiersz.nazwa;
-        TCheckBox*& ck = this->*wiersz.ck;
-        TEdit*& edycja = this->*wiersz.edycja;
-        TUpDown*& spinner = this->*wiersz.spinner;
-        ck = NowyCheckBox(grupa, owner, ("Ck" + nazwa).c_str(), wiersz.opis, lewaCk, top, szerokoscCk, wiersz.zaznaczony);
-        if (!widocznyCk) {
-            ck->SetVisible(false);
-            this->*wiersz.etykieta = NowaEtykieta(grupa, owner, ("L" + nazwa).c_str(), wiersz.opis, lewaCk, top + 1);
-        }
-        edycja = NowaEdycja(grupa, owner, ("E" + nazwa).c_str(), lewaEdycji,
-            Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji, IntToStr(wiersz.pozycja).c_str());
-        edycja->SetReadOnly(tylkoOdczyt);
-        spinner = NowySpinner(grupa, owner, ("UD" + nazwa).c_str(), lewaSpinnera,
-            Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), wiersz.min, wiersz.max, wiersz.pozycja, 1, edycja);
-        NadajPodpowiedz(wiersz.podpowiedz, { ck, spinner, edycja });
-        WlaczWedlug(ck, edycja, spinner);
-        ck->OnClick = [this, ck, edycja, spinner](TObject*) {
-            if (!RegulaTrwa())
-                WlaczWedlug(ck, edycja, spinner);
-        };
-        if (!tylkoOdczyt)
-            PilnujEdycji(edycja, spinner, ZapisanyTekst);
-    };
-
     const WierszUstawien wiersze[] = {
         { &CBasePanelCont::CkPoziom, &CBasePanelCont::LPoziom, &CBasePanelCont::UDPoziom, &CBasePanelCont::EPoziom,
             "Poziom", "Poziom trudności", true, 1, 100, 1, "Początkowy poziom trudności." },
@@ -337,43 +307,79 @@ void CBasePanelCont::BudujWierszeUstawien(TPanel* grupa, TComponent* owner, int 
     const bool widoczne[] = { Opcje.WidocznyCkPoziom, Opcje.WidocznyCkCzasTreningu, Opcje.WidocznyCkCzasReakcji,
         Opcje.WidocznyCkLiczbaPoprawek };
     for (int n = 1; n <= 4; ++n)
-        budujWiersz(wiersze[n - 1], n * d + 5, widoczne[n - 1], false);
+        BudujWiersz(PUstawieniaPodstawowe, owner, wiersze[n - 1], n * d + 5, widoczne[n - 1], false);
 
     // The optional rows follow the four fixed ones; each later row moves down by the rows
     // present before it, so no two rows share a place.
     int nastepny = 5;
-    if (Opcje.WierszMinZadan) {
-        const int top = nastepny * d + 5;
-        LMinLiczbaZadan = NowaEtykieta(grupa, owner, "LMinLiczbaZadan", "Min. liczba zadań", lewaCk, top + 1);
-        EMinLiczbaZadan = NowaEdycja(grupa, owner, "EMinLiczbaZadan", lewaEdycji,
-            Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji, "1");
-        UDMinLiczbaZadan = NowySpinner(grupa, owner, "UDMinLiczbaZadan", lewaSpinnera,
-            Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), 1, 100, 1, 1, EMinLiczbaZadan);
-        NadajPodpowiedz("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.",
-            { LMinLiczbaZadan, UDMinLiczbaZadan, EMinLiczbaZadan });
-        PilnujEdycji(EMinLiczbaZadan, UDMinLiczbaZadan, ZapisanyTekst);
-        ++nastepny;
-    }
+    if (Opcje.WierszMinZadan)
+        BudujWierszMinZadan(PUstawieniaPodstawowe, owner, nastepny++ * d + 5);
     if (Opcje.WierszPowtorzen) {
         const WierszUstawien powtorzenia { &CBasePanelCont::CkLiczbaPowtPrez, &CBasePanelCont::LLiczbaPowtPrez,
             &CBasePanelCont::UDLiczbaPowtPrez, &CBasePanelCont::ELiczbaPowtPrez, "LiczbaPowtPrez", "Dod. prez. słuch.",
             true, 0, 4, 2, "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania." };
-        budujWiersz(powtorzenia, nastepny * d + 5, Opcje.WidocznyCkLiczbaPowtPrez, true);
-        ++nastepny;
+        BudujWiersz(PUstawieniaPodstawowe, owner, powtorzenia, nastepny++ * d + 5, Opcje.WidocznyCkLiczbaPowtPrez, true);
     }
-    if (Opcje.WierszInformacji) {
-        const int top = nastepny * d + 6;
-        LInformacja = NowaEtykieta(grupa, owner, "LInformacja", "Informacja", lewaCk, top);
-        LInformacja->SetAutoSize(false);
-        LInformacja->SetWidth(4 * w / 5);
-        CBInfoPanel = NowaLista(grupa, owner, "CBInfoPanel", LInformacja->Left() + 100,
-            Wysrodkuj(top, LInformacja->Height(), kWysokoscListy), { "brak", "poziom", "wszystko" }, 1);
-        NadajPodpowiedz("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.", { LInformacja, CBInfoPanel });
-        ++nastepny;
+    if (Opcje.WierszInformacji)
+        BudujWierszInformacji(PUstawieniaPodstawowe, owner, nastepny++ * d + 6);
+    BudujWierszTempa(PUstawieniaPodstawowe, owner, nastepny * d + 6);
+}
+
+void CBasePanelCont::BudujWiersz(TPanel* grupa, TComponent* owner, const WierszUstawien& wiersz, int top,
+    bool widocznyCk, bool tylkoOdczyt)
+{
+    const AnsiString nazwa = wiersz.nazwa;
+    TCheckBox* ck
+        = NowyCheckBox(grupa, owner, ("Ck" + nazwa).c_str(), wiersz.opis, kLewaCk, top, kSzerokoscCk, wiersz.zaznaczony);
+    this->*wiersz.ck = ck;
+    if (!widocznyCk) {
+        ck->SetVisible(false);
+        this->*wiersz.etykieta = NowaEtykieta(grupa, owner, ("L" + nazwa).c_str(), wiersz.opis, kLewaCk, top + 1);
     }
-    const int topTempa = nastepny * d + 6;
-    LSzybkosc = NowaEtykieta(grupa, owner, "LSzybkosc", "Tempo zadania", lewaCk, topTempa);
-    CBSzybkosc = NowaLista(grupa, owner, "CBSzybkosc", lewaCk + 100, topTempa - 2, { "wolne", "normalne", "szybkie" }, 1);
+    TEdit* edycja = NowaEdycja(grupa, owner, ("E" + nazwa).c_str(), kLewaEdycji,
+        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji, IntToStr(wiersz.pozycja).c_str());
+    edycja->SetReadOnly(tylkoOdczyt);
+    this->*wiersz.edycja = edycja;
+    TUpDown* spinner = NowySpinner(grupa, owner, ("UD" + nazwa).c_str(), kLewaSpinnera,
+        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), wiersz.min, wiersz.max, wiersz.pozycja, 1, edycja);
+    this->*wiersz.spinner = spinner;
+    NadajPodpowiedz(wiersz.podpowiedz, { ck, spinner, edycja });
+
+    WlaczWedlug(ck, edycja, spinner);
+    ck->OnClick = [this, ck, edycja, spinner](TObject*) {
+        if (!RegulaTrwa())
+            WlaczWedlug(ck, edycja, spinner);
+    };
+    if (!tylkoOdczyt)
+        PilnujEdycji(edycja, spinner, ZapisanyTekst);
+}
+
+void CBasePanelCont::BudujWierszMinZadan(TPanel* grupa, TComponent* owner, int top)
+{
+    LMinLiczbaZadan = NowaEtykieta(grupa, owner, "LMinLiczbaZadan", "Min. liczba zadań", kLewaCk, top + 1);
+    EMinLiczbaZadan = NowaEdycja(grupa, owner, "EMinLiczbaZadan", kLewaEdycji,
+        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji, "1");
+    UDMinLiczbaZadan = NowySpinner(grupa, owner, "UDMinLiczbaZadan", kLewaSpinnera,
+        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), 1, 100, 1, 1, EMinLiczbaZadan);
+    NadajPodpowiedz("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.",
+        { LMinLiczbaZadan, UDMinLiczbaZadan, EMinLiczbaZadan });
+    PilnujEdycji(EMinLiczbaZadan, UDMinLiczbaZadan, ZapisanyTekst);
+}
+
+void CBasePanelCont::BudujWierszInformacji(TPanel* grupa, TComponent* owner, int top)
+{
+    LInformacja = NowaEtykieta(grupa, owner, "LInformacja", "Informacja", kLewaCk, top);
+    LInformacja->SetAutoSize(false);
+    LInformacja->SetWidth(4 * kSzerokoscUstawien / 5);
+    CBInfoPanel = NowaLista(grupa, owner, "CBInfoPanel", LInformacja->Left() + 100,
+        Wysrodkuj(top, LInformacja->Height(), kWysokoscListy), { "brak", "poziom", "wszystko" }, 1);
+    NadajPodpowiedz("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.", { LInformacja, CBInfoPanel });
+}
+
+void CBasePanelCont::BudujWierszTempa(TPanel* grupa, TComponent* owner, int top)
+{
+    LSzybkosc = NowaEtykieta(grupa, owner, "LSzybkosc", "Tempo zadania", kLewaCk, top);
+    CBSzybkosc = NowaLista(grupa, owner, "CBSzybkosc", kLewaCk + 100, top - 2, { "wolne", "normalne", "szybkie" }, 1);
     NadajPodpowiedz("Opóźnienia pomiędzy zdarzeniami podczas zadania.", { LSzybkosc, CBSzybkosc });
 }
 

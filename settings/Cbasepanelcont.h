@@ -201,8 +201,15 @@ protected:
     void OdswiezProgi();
 
 private:
+    struct WierszUstawien;
+
     int LiczbaWierszy() const;
-    void BudujWierszeUstawien(TPanel* grupa, TComponent* owner, int krok);
+    /// One basic settings row at top; a read-only row's edit box is not checked on leaving.
+    void BudujWiersz(TPanel* grupa, TComponent* owner, const WierszUstawien& wiersz, int top, bool widocznyCk,
+        bool tylkoOdczyt);
+    void BudujWierszMinZadan(TPanel* grupa, TComponent* owner, int top);
+    void BudujWierszInformacji(TPanel* grupa, TComponent* owner, int top);
+    void BudujWierszTempa(TPanel* grupa, TComponent* owner, int top);
     void PrzywrocUrzadzenie(TCheckBox* klikniety);
 
     bool m_regulaTrwa { false };

@@ -260,6 +260,24 @@ TEST_F(PanelFormTest, FreshPanelListsEveryPrefixedControlWithItsDefault)
     EXPECT_EQ(m_form->UDCzasReakcji->Max(), 5);
 }
 
+TEST_F(PanelFormTest, RowsCarryTheirHints)
+{
+    const struct {
+        const char* name;
+        const char* hint;
+    } hints[] = {
+        { "GapfillPUstawieniaPodstawowe", "Ustawienia podstawowe." },
+        { "GapfillUDPoziom", "Początkowy poziom trudności." },
+        { "GapfillECzasReakcji", "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania." },
+        { "GapfillCBSzybkosc", "Opóźnienia pomiędzy zdarzeniami podczas zadania." },
+        { "GapfillEPoziomNizszy", "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy." },
+        { "GapfillPRegulacjaPoziomuTrudnosci", "Progi poziomu trudności" },
+    };
+    for (const auto& h : hints)
+        EXPECT_EQ(Get(h.name).Hint(), Utf8ToCp1250(h.hint)) << h.name;
+    EXPECT_TRUE(m_form->Panel_Gapfill->ShowHint());
+}
+
 TEST_F(PanelRulesTest, ControlsKeepEachOtherConsistent)
 {
     const RuleCase cases[] = {
