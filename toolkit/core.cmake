@@ -37,3 +37,19 @@ zap_add_test(NAME toolkit_core_test
     ${CMAKE_CURRENT_LIST_DIR}/TGraphic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TCanvas_test.cpp
   LIBS toolkit PkgConfig::CAIRO PkgConfig::PANGOCAIRO JPEG::JPEG)
+
+# The picture decoders read outside data (task pictures, clock bitmaps): a libFuzzer target
+# compiles them in again so the fuzzer sees their coverage.
+if(ZAP_FUZZ)
+  set(_zap_picture_fuzz_flags -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_executable(fuzz_picture
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_picture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TBitmap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TJPEGImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TGraphic.cpp)
+  target_include_directories(fuzz_picture PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(fuzz_picture PRIVATE ${_zap_picture_fuzz_flags})
+  target_link_options(fuzz_picture PRIVATE ${_zap_picture_fuzz_flags})
+  target_link_libraries(fuzz_picture PRIVATE toolkit PkgConfig::CAIRO JPEG::JPEG)
+  add_dependencies(fuzz_all fuzz_picture)
+endif()
