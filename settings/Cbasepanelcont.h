@@ -71,7 +71,7 @@ public:
     /// The basic settings group's row step for its height: trunc(wysokosc / (k + 1.3)).
     int KrokWiersza(int wysokosc) const;
 
-    // Construction options.
+    /// The construction options.
     const OpcjePanelu Opcje;
 
     /// Font size of the lists and of the panel.
@@ -153,9 +153,9 @@ protected:
         int left, int top, int width, bool zaznaczony);
     /// A label; an empty nazwa leaves it unnamed.
     TLabel* NowaEtykieta(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left, int top);
-    /// An edit box in the tooltip colour with a flat border, height kWysokoscEdycji.
+    /// An edit box 21 high in the tooltip colour with a flat border.
     TEdit* NowaEdycja(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width, const char* tekst);
-    /// A spinner of kSzerokoscSpinnera x kWysokoscSpinnera that keeps edycja showing its position.
+    /// A spinner of 17 x 24 that keeps edycja showing its position.
     TUpDown* NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
         int min, int max, int pozycja, int krok, TEdit* edycja);
     /// A drop-down list (no free text) of 80 x 24 in the tooltip colour, with pozycja selected.
@@ -182,13 +182,11 @@ protected:
         if (m_regulaTrwa)
             return;
         m_regulaTrwa = true;
-        try {
-            regula();
-        } catch (...) {
-            m_regulaTrwa = false;
-            throw;
-        }
-        m_regulaTrwa = false;
+        struct Koniec {
+            bool& trwa;
+            ~Koniec() { trwa = false; }
+        } koniec { m_regulaTrwa };
+        regula();
     }
 
     /// Shows a refused edit-box entry: error icon, a single button.
