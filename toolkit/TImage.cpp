@@ -28,12 +28,6 @@ void TImage::SetTransparent(bool transparent)
         graphic->SetTransparent(transparent);
 }
 
-void TImage::SetAutoSize(bool autoSize)
-{
-    m_autoSize = autoSize;
-    AdjustSize();
-}
-
 void TImage::AdjustSize()
 {
     if (!m_autoSize || m_picture.Width() <= 0 || m_picture.Height() <= 0)

@@ -22,7 +22,6 @@ public:
     void SetCenter(bool center);
     bool Transparent() const { return m_transparent; }
     void SetTransparent(bool transparent);
-    void SetAutoSize(bool autoSize) override;
 
     /// Where the picture is drawn, in client coordinates (empty without a picture).
     TRect DestRect() const;

@@ -33,4 +33,6 @@ TEST_F(ControlsTest, ImagePlacesItsPictureByStretchProportionalAndCenter)
         EXPECT_EQ(image->DestRect(), c.dest) << c.pictureWidth << "x" << c.pictureHeight << " stretch " << c.stretch
                                              << " proportional " << c.proportional << " center " << c.center;
     }
+    image->SetAutoSize(true);
+    EXPECT_EQ(image->BoundsRect(), TRect(0, 0, 100, 400)) << "AutoSize takes the picture's size";
 }
