@@ -28,6 +28,14 @@ THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
     OkButton->SetDefault(true);
     OkButton->SetModalResult(mrOk);
 
+    // Sized for the panel before it shows, so that it is centred as it will be seen.
+    int panelWidth = panel != nullptr ? panel->Width() : 0;
+    int panelHeight = panel != nullptr ? panel->Height() : 0;
+    int buttonsTop = panelHeight + 2 * Margin;
+    SetClientWidth(panelWidth + 2 * Margin);
+    SetClientHeight(buttonsTop + ButtonHeight + Margin);
+    OkButton->SetBounds(ClientWidth() - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
+
     OnShow = [this](TObject*) { Embed(); };
     OnClose = [this](TObject*, TCloseAction&) { GiveBack(); };
 }
@@ -49,12 +57,6 @@ void THostSettingsDialog::Embed()
     m_panel->SetBounds(Margin, Margin, m_homeBounds.Width(), m_homeBounds.Height());
     m_panel->Show();
     m_embedded = true;
-
-    int width = m_homeBounds.Width() + 2 * Margin;
-    int buttonsTop = m_homeBounds.Height() + 2 * Margin;
-    OkButton->SetBounds(width - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
-    SetClientWidth(width);
-    SetClientHeight(buttonsTop + ButtonHeight + Margin);
 }
 
 void THostSettingsDialog::GiveBack()

@@ -49,8 +49,10 @@ int RunWindow(ModuleLibrary& module, const HostOptions& options)
     }
     THostMainForm* window = nullptr;
     Application->CreateForm(window);
-    window->Show();
+    // The window carries the module's title from the start; a module that cannot run
+    // says so before the window shows, and the window then offers nothing to start.
     window->Attach(module, options);
+    window->Show();
     Application->Run();
     module.FinalizeScriptForms();
     return ExitOk;
