@@ -51,7 +51,7 @@ TRect DrawFrame3D(TCanvas& canvas, const TRect& rect, FrameKind kind)
     return rect;
 }
 
-void DrawArrow(TCanvas& canvas, const TRect& rect, bool up, unsigned color)
+void DrawArrow(TCanvas& canvas, const TRect& rect, bool up, TColor color)
 {
     int const half = std::max(1, std::min(rect.Width() / 2 - 1, rect.Height() - 2) / 2 + 1);
     int const cx = rect.Left + rect.Width() / 2;

@@ -1,6 +1,7 @@
 #pragma once
 // The classic 3-D edges the controls are drawn with.
 
+#include "toolkit/Colors.h"
 #include "toolkit/TRect.h"
 
 class TCanvas;
@@ -18,4 +19,4 @@ enum class FrameKind {
 TRect DrawFrame3D(TCanvas& canvas, const TRect& rect, FrameKind kind);
 
 /// A filled triangle pointing up (up = true) or down, centred in `rect`, in `color`.
-void DrawArrow(TCanvas& canvas, const TRect& rect, bool up, unsigned color);
+void DrawArrow(TCanvas& canvas, const TRect& rect, bool up, TColor color);
