@@ -1,0 +1,343 @@
+#include "controlbar/ControlPanel.h"
+
+#include "controlbar/BarTestSupport.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlButton.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+
+#include <gtest/gtest.h>
+
+using namespace bartest;
+
+namespace {
+
+struct Bar {
+    HeadlessForm host;
+    ControlPanel* bar;
+
+    Bar(int width, int height, int formHeight = 768)
+        : host(width, formHeight)
+    {
+        bar = new ControlPanel(host.form.get(), WriteClockArchive("zap_bar_test.dat"));
+        bar->SetParent(host.form.get());
+        bar->SetBounds(0, formHeight - height, width, height);
+    }
+};
+
+struct Box {
+    int left, top, width, height;
+    bool operator==(const Box&) const = default;
+};
+
+Box boxOf(const TControl* c)
+{
+    return { c->Left(), c->Top(), c->Width(), c->Height() };
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b)
+{
+    return os << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
+}
+
+} // namespace
+
+TEST(ControlPanelLayout10, PlacesButtonsAndClockByTheBarsSize)
+{
+    struct Case {
+        int w, h, share;
+        bool clock;
+        Box gotowe, tak, nie, clockBox;
+    };
+    const Case cases[] = {
+        { 1024, 96, 40, true, { 439, 6, 146, 86 }, { 595, 6, 128, 40 }, { 595, 52, 128, 40 }, { 911, 5, 88, 88 } },
+        { 1024, 96, 30, false, { 439, 6, 146, 86 }, { 595, 6, 128, 40 }, { 595, 52, 128, 40 }, {} },
+        // A share below 10 counts as 10.
+        { 1024, 96, 5, true, { 439, 6, 146, 86 }, { 595, 6, 128, 40 }, { 595, 52, 128, 40 }, { 976, 5, 41, 41 } },
+        // 50 x 0.06f truncates to 2 (the clock's top), and 100 x 0.42 to 41.
+        { 800, 50, 40, true, { 343, 3, 114, 43 }, { 465, 3, 100, 20 }, { 465, 26, 100, 20 }, { 734, 2, 46, 46 } },
+        { 1280, 100, 40, true, { 549, 6, 182, 88 }, { 743, 6, 160, 41 }, { 743, 53, 160, 41 }, { 1157, 5, 92, 92 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " share " << c.share);
+        Bar b(c.w, c.h);
+        b.bar->BuildLayout(10, false, c.clock, c.share, true, true);
+        ASSERT_NE(b.bar->PGotowe(), nullptr);
+        EXPECT_EQ(boxOf(b.bar->PGotowe()), c.gotowe);
+        EXPECT_EQ(boxOf(b.bar->PTak()), c.tak);
+        EXPECT_EQ(boxOf(b.bar->PNie()), c.nie);
+        EXPECT_EQ(b.bar->RightSharePercent(), c.share < 10 ? 10 : c.share);
+        if (c.clock) {
+            ASSERT_NE(b.bar->Clock(), nullptr);
+            EXPECT_EQ(boxOf(b.bar->Clock()), c.clockBox);
+        } else {
+            EXPECT_EQ(b.bar->Clock(), nullptr);
+        }
+        EXPECT_EQ(b.bar->PDalej(), nullptr);
+        EXPECT_EQ(b.bar->PGotowe()->Caption(), "GOTOWE");
+        EXPECT_EQ(b.bar->PGotowe()->Name(), "PGotowe");
+    }
+}
+
+TEST(ControlPanelLayout, EveryLayoutBuildsItsButtonsAndOthersNothing)
+{
+    struct Case {
+        int layout;
+        bool speaker;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        { 0, false, { "PTak", "PNie", "PGotowe" } },
+        { 1, true, { "PTak", "PNie", "PGotowe" } },
+        { 2, false, { "PDalej" } },
+        { 4, false, { "PDalej", "PMinalCzas" } },
+        { 7, false, { "PDobrze", "PZle", "PMinalCzas" } },
+        { 8, false, { "PDobrze", "PZle", "PMinalCzas" } },
+        { 8, true, { "PDobrze", "PZle", "PMinalCzas", "PNext" } },
+        { 11, false, { "PMinalCzas", "PDobrze", "PZle" } },
+        { 12, false, { "PDalej" } },
+        { 13, true, { "PMinalCzas", "PDobrze", "PZle", "PNext" } },
+        { 14, false, { "PDalej", "PMinalCzas" } },
+        { 15, false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Bar b(1024, 96);
+        b.bar->BuildLayout(c.layout, c.speaker, true, 40, true, true);
+        std::vector<std::string> built;
+        for (int i = 0; i < b.bar->ControlCount(); ++i) {
+            auto* button = dynamic_cast<ControlButton*>(b.bar->Controls(i));
+            if (!button)
+                continue;
+            built.push_back(button->Name());
+            EXPECT_GT(button->Width(), 0);
+            EXPECT_GE(button->Left(), 0);
+            EXPECT_LE(button->Left() + button->Width(), 1024);
+        }
+        std::vector<std::string> expected(c.names.begin(), c.names.end());
+        std::sort(built.begin(), built.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(built, expected);
+        EXPECT_EQ(b.bar->PanelInfo() != nullptr, c.layout <= 14);
+        EXPECT_EQ(b.bar->SpeakerImage() != nullptr, c.speaker && c.layout <= 14);
+    }
+}
+
+TEST(ControlPanelStatus, HidesControlsAndRestoresByTheirMarks)
+{
+    Bar b(1024, 96);
+    b.bar->BuildLayout(10, false, true, 40, true, true);
+    b.bar->HideClock();
+    b.bar->SetButtonVisible(false, "PTak");
+    EXPECT_EQ(b.bar->PTak()->Tag(), 1);
+    b.bar->SetButtonVisible(false, "Nothing");
+
+    b.bar->ShowStatus(5);
+    ASSERT_NE(b.bar->StatusLabel(), nullptr);
+    for (int i = 0; i < b.bar->ControlCount(); ++i)
+        EXPECT_FALSE(b.bar->Controls(i)->Visible()) << b.bar->Controls(i)->Name();
+
+    b.bar->RestoreControls(false);
+    EXPECT_EQ(b.bar->StatusLabel(), nullptr);
+    EXPECT_TRUE(b.bar->PGotowe()->Visible());
+    EXPECT_TRUE(b.bar->PNie()->Visible());
+    EXPECT_FALSE(b.bar->PTak()->Visible());
+    EXPECT_FALSE(b.bar->Clock()->Visible());
+
+    b.bar->RestoreControls(true);
+    EXPECT_TRUE(b.bar->PTak()->Visible());
+    EXPECT_TRUE(b.bar->Clock()->Visible());
+    EXPECT_EQ(b.bar->Clock()->Tag(), 0);
+    EXPECT_EQ(b.bar->PTak()->Tag(), 0);
+
+    b.bar->SetButtonVisible(false, "PTak");
+    b.bar->SetButtonVisible(true, "PTak");
+    EXPECT_TRUE(b.bar->PTak()->Visible());
+    EXPECT_EQ(b.bar->PTak()->Tag(), 0);
+}
+
+TEST(ControlPanelStatus, SizesTheTextOnTheLongestUsualMessage)
+{
+    Bar b(1024, 96);
+    b.bar->BuildLayout(10, false, true, 40, true, true);
+    b.bar->ShowStatus(3);
+    TLabel* label = b.bar->StatusLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->Visible());
+    EXPECT_EQ(label->Caption(), Utf8ToCp1250("PROSZĘ POPRAWIĆ"));
+    const int widthLimit = int(1024 - 7 * 0.06f * 1024);
+    const int heightLimit = int(96 - 7 * 0.06f * 96);
+    EXPECT_TRUE(label->Width() < widthLimit || label->Height() < heightLimit);
+    const int size = label->Font().Size();
+    label->Font().SetSize(size + 1);
+    EXPECT_FALSE(label->Width() < widthLimit && label->Height() < heightLimit) << "one point more still fits";
+    label->Font().SetSize(size);
+    EXPECT_EQ(label->Left(), (1024 - label->Width()) / 2);
+    EXPECT_EQ(label->Top(), (96 - label->Height()) / 2);
+    EXPECT_TRUE(label->Font().Style().Contains(fsBold));
+
+    b.bar->ShowStatus(0);
+    EXPECT_EQ(b.bar->StatusLabel()->Caption(), "DOBRZE");
+    EXPECT_EQ(b.bar->StatusLabel()->Font().Color(), 0x008000u);
+    EXPECT_EQ(b.bar->StatusLabel()->Font().Size(), size);
+}
+
+TEST(ControlPanelHandlers, AttachByIndexAndReportMissingTargets)
+{
+    Bar b(1024, 96);
+    b.bar->BuildLayout(10, false, false, 30, true, true);
+    int clicks = 0;
+    EXPECT_EQ(b.bar->SetClickHandler(3, [&](TObject*) { ++clicks; }), nullptr);
+    EXPECT_EQ(b.bar->SetClickHandler(9, [&](TObject*) { ++clicks; }), nullptr);
+    EXPECT_EQ(b.bar->SetClickHandler(0, [&](TObject*) { ++clicks; }), nullptr);
+    EXPECT_EQ(b.bar->SetClickHandler(7, [&](TObject*) { ++clicks; }), b.bar->PGotowe());
+    EXPECT_EQ(b.bar->SetClickHandler(5, [&](TObject*) { clicks += 10; }), b.bar->PTak());
+
+    b.host.form->Show();
+    b.host.backend->ClickControl(*b.bar->PGotowe());
+    b.host.backend->ClickControl(*b.bar->PTak());
+    EXPECT_EQ(clicks, 11);
+}
+
+TEST(ControlPanelButtons, PressTurnsYellowAndReleaseWhite)
+{
+    Bar b(1024, 96);
+    b.bar->BuildLayout(10, false, false, 30, true, true);
+    b.bar->SetButtonsColor(0x123456);
+    b.host.form->Show();
+    ControlButton* gotowe = b.bar->PGotowe();
+    TPoint centre = gotowe->ClientToScreen(TPoint(gotowe->Width() / 2, gotowe->Height() / 2));
+    b.host.backend->MouseDown(centre.x, centre.y);
+    EXPECT_EQ(gotowe->Color(), 0x00FFFFu);
+    b.host.backend->MouseUp(centre.x, centre.y);
+    EXPECT_EQ(gotowe->Color(), 0xFFFFFFu);
+}
+
+TEST(ControlPanelButtons, CaptionColoursFollowTheButtonNames)
+{
+    Bar b(1024, 96);
+    b.bar->BuildLayout(10, false, false, 30, true, true);
+    b.bar->SetButtonsFontColor(0x0000FF);
+    EXPECT_EQ(b.bar->PTak()->Canvas().Font().Color(), 0x008000u);
+    EXPECT_EQ(b.bar->PNie()->Font().Color(), 0x0000FFu);
+    EXPECT_EQ(b.bar->PGotowe()->Canvas().Font().Color(), 0xFF0000u);
+    b.bar->SetButtonsFrameWidth(3);
+    EXPECT_EQ(b.bar->PGotowe()->FrameWidth(), 3);
+}
+
+TEST(ControlPanelButtons, FontsGrowInStepUntilTheFirstCaptionReachesALimit)
+{
+    Bar b(1024, 96);
+    b.bar->BuildLayout(10, false, false, 30, false, true);
+    ControlButton* tak = b.bar->PTak();
+    ControlButton* nie = b.bar->PNie();
+    ControlButton* gotowe = b.bar->PGotowe();
+
+    // Width first: GOTOWE. meets the width limit while TAK. and NIE. still fit, and they
+    // grew once more in that last pass.
+    b.bar->FitButtonFonts(tak, nie, gotowe, nullptr, 120, 1000);
+    const int g = gotowe->Canvas().Font().Size();
+    EXPECT_EQ(tak->Canvas().Font().Size(), g + 1);
+    EXPECT_EQ(nie->Canvas().Font().Size(), g + 1);
+    EXPECT_GE(gotowe->Canvas().TextWidth("GOTOWE."), 120);
+    gotowe->Canvas().Font().SetSize(g - 1);
+    EXPECT_LT(gotowe->Canvas().TextWidth("GOTOWE."), 120);
+    EXPECT_EQ(gotowe->Font().Size(), 1) << "the control font stays at size 1";
+    EXPECT_TRUE(tak->Canvas().Font().Style().Contains(fsBold));
+
+    // Height first: all captions are as high, so they stop in the same pass.
+    b.bar->FitButtonFonts(tak, nie, gotowe, nullptr, 10000, 30);
+    EXPECT_EQ(tak->Canvas().Font().Size(), gotowe->Canvas().Font().Size());
+    EXPECT_EQ(nie->Canvas().Font().Size(), gotowe->Canvas().Font().Size());
+
+    // A caption that is too big at size 1 stops the fitting after the first pass.
+    b.bar->FitButtonFonts(tak, nullptr, nullptr, nullptr, 1, 1);
+    EXPECT_EQ(tak->Canvas().Font().Size(), 1);
+}
+
+TEST(ControlPanelInfoBox, WidthFollowsTheBarAndRowsTheFormHeight)
+{
+    struct Case {
+        int barWidth, boxWidth;
+    };
+    for (Case c : { Case { 1024, 170 }, Case { 1366, 170 }, Case { 800, 160 }, Case { 1280, 182 } }) {
+        Bar b(c.barWidth, 96);
+        b.bar->BuildLayout(10, false, false, 30, true, true);
+        ASSERT_NE(b.bar->PanelInfo(), nullptr);
+        EXPECT_EQ(b.bar->PanelInfo()->Width(), c.boxWidth) << c.barWidth;
+        EXPECT_EQ(b.bar->PanelInfo()->Height(), 80);
+    }
+
+    Bar b(1024, 96, 768);
+    b.bar->SetInfoMode(2);
+    b.bar->BuildLayout(10, false, false, 30, true, true);
+    const int tops[] = { 3, 15, 27, 39, 51, 63 };
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(b.bar->InfoLabel(2 * row)->Top(), tops[row]) << row;
+        EXPECT_EQ(b.bar->InfoLabel(2 * row + 1)->Top(), tops[row]) << row;
+        EXPECT_TRUE(b.bar->InfoLabel(2 * row)->Visible());
+    }
+    EXPECT_EQ(b.bar->InfoLabel(0)->Caption(), Utf8ToCp1250("Moduł:"));
+    EXPECT_EQ(b.bar->InfoLabel(1)->Left(), 60);
+    EXPECT_EQ(b.bar->InfoLabel(11)->Font().Color(), 0x0000FFu);
+    EXPECT_FALSE(b.bar->InfoLabel(12)->Visible());
+    b.bar->SetInfoText(5, "7");
+    EXPECT_EQ(b.bar->InfoLabel(9)->Caption(), "7");
+}
+
+TEST(ControlPanelInfoBox, ModesChooseWhatIsBuiltAndShown)
+{
+    Bar b(1024, 96);
+    b.bar->SetInfoMode(-1);
+    EXPECT_EQ(b.bar->InfoMode(), 1);
+    b.bar->BuildLayout(10, false, false, 30, true, true);
+    for (int i = 0; i < ControlPanel::kInfoLabelCount; ++i)
+        EXPECT_EQ(b.bar->InfoLabel(i)->Visible(), i == 12) << i;
+    b.bar->SetInfoText(7, "12");
+    EXPECT_EQ(b.bar->InfoLabel(12)->Caption(), "12");
+
+    b.bar->SetInfoMode(0);
+    b.bar->BuildLayout(10, false, false, 30, true, true);
+    EXPECT_FALSE(b.bar->InfoEnabled());
+    EXPECT_EQ(b.bar->PanelInfo(), nullptr);
+    b.bar->SetInfoText(1, "x");
+}
+
+TEST(ControlPanelTempo, ReturnsTheMarkedTempo)
+{
+    struct Case {
+        int current, expected;
+    };
+    for (Case c : { Case { 2, 2 }, Case { 0, 0 }, Case { 3, 3 }, Case { 7, 0 } }) {
+        Bar b(1024, 96);
+        b.host.form->Show();
+        b.host.backend->Schedule(100, [&] { b.host.backend->Press(VK_RETURN); });
+        EXPECT_EQ(b.bar->AskTempo(c.current), c.expected) << c.current;
+    }
+}
+
+TEST(ControlPanelPicture, RendersTheBarAndItsStatus)
+{
+    Bar b(1024, 96, 96);
+    b.bar->SetInfoMode(2);
+    b.bar->BuildLayout(10, false, true, 40, true, true);
+    b.bar->SetButtonsFontColor(0x0000FF);
+    b.bar->SetButtonsColor(0xFFFFFF);
+    b.bar->SetButtonsFrameWidth(3);
+    b.bar->SetClockFraction(0.5f);
+    b.bar->SetInfoText(1, "Pisanie");
+    b.host.form->Show();
+
+    const std::string normal = OutputPath("controlbar_normal.png");
+    ASSERT_TRUE(b.host.backend->SaveFormPng(*b.host.form, normal));
+    EXPECT_EQ(PngPixel(normal, 400, 90), 0xD3AA85u) << "bar colour beside the buttons";
+    EXPECT_EQ(PngPixel(normal, 439 + 5, 6 + 5), 0xFFFFFFu) << "inside GOTOWE";
+    EXPECT_EQ(PngPixel(normal, 439 + 1, 6 + 40), 0x000000u) << "GOTOWE's frame";
+    EXPECT_EQ(PngPixel(normal, 920, 8), 0xFF0000u) << "the clock's full top band";
+
+    b.bar->ShowStatus(3);
+    const std::string status = OutputPath("controlbar_status.png");
+    ASSERT_TRUE(b.host.backend->SaveFormPng(*b.host.form, status));
+    EXPECT_EQ(PngPixel(status, 439 + 5, 6 + 5), 0xD3AA85u) << "buttons are hidden";
+}
