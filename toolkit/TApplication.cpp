@@ -5,6 +5,7 @@
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/HeadlessBackend.h"
+#include "toolkit/HintWindow.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
 #include "toolkit/SysUtils.h"
@@ -75,6 +76,7 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
+    m_hintWindow.reset();
     SetDestroying();
     DestroyComponents();
     if (m_backend)
@@ -105,6 +107,8 @@ void TApplication::ForgetControl(TControl& control)
         m_clickCandidate = nullptr;
     if (m_clickGuard == &control)
         m_clickGuard = nullptr;
+    if (m_hintControl == &control)
+        CancelHint();
     if (!Screen)
         return;
     // A control that leaves (or hides) takes the focus of its form with it, also when it holds
@@ -423,6 +427,7 @@ static TButton* FindDialogButton(TWinControl& parent, bool wantDefault)
 void TApplication::KeyDown(WORD key, TShiftState shift)
 {
     try {
+        CancelHint();
         RouteKeyDown(key, shift);
     } catch (...) {
         HandleException(this);
@@ -515,6 +520,7 @@ void TApplication::KeyChar(char character)
 void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift)
 {
     try {
+        CancelHint();
         if (!form || !form->Visible())
             form = FormAt(screen);
         else if (TForm* active = InputForm(); active && active->Modal() && active != form)
@@ -586,6 +592,7 @@ void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
         if (!target)
             return;
         ApplyCursor(*target);
+        TrackHint(*target);
         target->MouseMove(shift, p.x, p.y);
     } catch (...) {
         HandleException(this);
@@ -608,6 +615,80 @@ void TApplication::ApplyCursor(const TControl& control)
         return;
     m_appliedCursor = cursor;
     GetBackend().SetCursor(cursor);
+}
+
+// ---- Hints ---------------------------------------------------------------------------------
+
+static const TControl* HintSource(const TControl& control)
+{
+    // The nearest control (itself or a parent) that has a hint; its ShowHint, inherited
+    // through ParentShowHint, decides.
+    const TControl* source = &control;
+    while (source && source->Hint().empty())
+        source = source->Parent();
+    if (!source)
+        return nullptr;
+    const TControl* decides = source;
+    while (decides->ParentShowHint() && decides->Parent())
+        decides = decides->Parent();
+    return decides->ShowHint() ? source : nullptr;
+}
+
+void TApplication::SetShowHint(bool showHint)
+{
+    m_showHint = showHint;
+    if (!showHint)
+        CancelHint();
+}
+
+void TApplication::TrackHint(TControl& control)
+{
+    if (m_hintWindow && static_cast<TControl*>(m_hintWindow.get()) == control.ParentForm())
+        return;
+    const TControl* source = m_showHint ? HintSource(control) : nullptr;
+    if (source == m_hintControl)
+        return;
+    CancelHint();
+    if (!source)
+        return;
+    m_hintControl = const_cast<TControl*>(source);
+    if (!m_hintTimer) {
+        m_hintTimer = new TTimer(this);
+        m_hintTimer->OnTimer = [this](TObject*) { HintTimerFired(); };
+    }
+    m_hintTimer->SetEnabled(false);
+    m_hintTimer->SetInterval(HintPause);
+    m_hintTimer->SetEnabled(true);
+}
+
+void TApplication::HintTimerFired()
+{
+    m_hintTimer->SetEnabled(false);
+    if (m_hintWindow && m_hintWindow->Visible()) {
+        CancelHint();
+        return;
+    }
+    if (!m_hintControl || !m_hintControl->Showing())
+        return;
+    if (!m_hintWindow)
+        m_hintWindow = std::make_unique<HintWindow>();
+    m_hintWindow->ShowAt(m_hintControl->Hint(), GetBackend().CursorPos());
+    m_hintTimer->SetInterval(HintHidePause);
+    m_hintTimer->SetEnabled(true);
+}
+
+void TApplication::CancelHint()
+{
+    m_hintControl = nullptr;
+    if (m_hintTimer)
+        m_hintTimer->SetEnabled(false);
+    if (m_hintWindow && m_hintWindow->Visible())
+        m_hintWindow->Hide();
+}
+
+AnsiString TApplication::CurrentHint() const
+{
+    return m_hintWindow && m_hintWindow->Visible() ? m_hintWindow->Text() : AnsiString();
 }
 
 void TApplication::CloseRequested(TForm& form)

@@ -12,6 +12,7 @@
 
 class Backend;
 class HeadlessBackend;
+class HintWindow;
 class TControl;
 class TForm;
 class TTimer;
@@ -53,9 +54,15 @@ public:
     void SetMainForm(TForm* form) { m_mainForm = form; }
     const AnsiString& Title() const { return m_title; }
     void SetTitle(const AnsiString& title) { m_title = title; }
-    /// Whether controls show their hints.
+    /// Whether controls show their hints: resting the pointer HintPause ms on a control with
+    /// ShowHint and a Hint shows it in a small window for HintHidePause ms.
     bool ShowHint() const { return m_showHint; }
-    void SetShowHint(bool showHint) { m_showHint = showHint; }
+    void SetShowHint(bool showHint);
+    static constexpr unsigned HintPause = 500;
+    static constexpr unsigned HintHidePause = 2500;
+    /// The hint shown now, or empty.
+    AnsiString CurrentHint() const;
+    void CancelHint();
 
     /// The standard error dialog: the message with an error icon and an OK button, under
     /// the application's title.
@@ -138,6 +145,8 @@ private:
     /// under the point) and the point in its client coordinates; null when none.
     TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
     void RouteKeyDown(WORD key, TShiftState shift);
+    void TrackHint(TControl& control);
+    void HintTimerFired();
     /// Shows the pointer shape that applies over control.
     void ApplyCursor(const TControl& control);
 
@@ -152,6 +161,9 @@ private:
     TControl* m_clickCandidate { nullptr };
     TControl* m_clickGuard { nullptr };
     TCursor m_appliedCursor { crDefault };
+    TControl* m_hintControl { nullptr };
+    TTimer* m_hintTimer { nullptr };
+    std::unique_ptr<HintWindow> m_hintWindow;
     std::uint64_t m_armSequence { 0 };
 };
 

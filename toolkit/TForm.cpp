@@ -161,7 +161,7 @@ void TForm::Show()
     if (Screen) {
         Screen->BringForward(*this);
         TForm* active = Screen->ActiveForm();
-        if (!active || active == this || !active->Modal() || Modal())
+        if (m_activates && (!active || active == this || !active->Modal() || Modal()))
             Screen->SetActiveForm(this);
     }
 }
@@ -187,7 +187,7 @@ void TForm::SetVisible(bool visible)
     if (Screen) {
         Screen->BringForward(*this);
         TForm* active = Screen->ActiveForm();
-        if (!active || !active->Modal() || m_modalLevel > 0)
+        if (m_activates && (!active || !active->Modal() || m_modalLevel > 0))
             Screen->SetActiveForm(this);
     }
     DoShow();

@@ -86,6 +86,9 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
 protected:
+    /// A form that never takes the keyboard when shown (a hint window).
+    void SetActivates(bool activates) { m_activates = activates; }
+
     void Paint() override;
     void Resize() override;
     /// Fits the client area to the visible controls when AutoSize is on.
@@ -110,6 +113,6 @@ private:
     TModalResult m_modalResult { mrNone };
     int m_modalLevel { 0 };
     bool m_needsPaint { true };
-    bool m_closing { false };
+    bool m_activates { true };
     std::unique_ptr<FormPicture> m_picture;
 };

@@ -189,6 +189,41 @@ TEST_F(FormTest, ThePointerTakesTheScreenCursorElseTheControlsOwn)
     Screen->SetCursor(crDefault);
 }
 
+TEST_F(FormTest, AHintShowsAfterThePointerRestsAndGoesWhenItMovesOn)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 300, 200);
+    form.SetShowHint(true);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetBounds(10, 10, 50, 20);
+    label->SetHint("Procent poprawnych|dluzszy opis");
+    auto* plain = new TLabel(&form);
+    plain->SetParent(&form);
+    plain->SetBounds(100, 100, 50, 20);
+    form.Show();
+
+    headless->MouseMove(20, 15);
+    headless->Advance(Application->HintPause - 1);
+    EXPECT_EQ(Application->CurrentHint(), "");
+    headless->Advance(1);
+    EXPECT_EQ(Application->CurrentHint(), "Procent poprawnych");
+    EXPECT_TRUE(headless->SaveScreenPng(OutputPath("toolkit_hint.png")));
+    headless->Advance(Application->HintHidePause);
+    EXPECT_EQ(Application->CurrentHint(), "");
+
+    headless->MouseMove(110, 105); // no hint of its own nor on the form
+    headless->Advance(1000);
+    EXPECT_EQ(Application->CurrentHint(), "");
+
+    Application->SetShowHint(false);
+    headless->MouseMove(20, 15);
+    headless->Advance(1000);
+    EXPECT_EQ(Application->CurrentHint(), "");
+    Application->SetShowHint(true);
+}
+
 TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
 {
     headless->QueueMessageBoxAnswer(IDNO);
