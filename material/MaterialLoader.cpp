@@ -48,8 +48,10 @@ AnsiString TrimIfNeeded(AnsiString text)
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
 std::size_t CellCount(std::string_view answer)
 {
-    std::size_t end = answer.find_first_of("!?");
-    return end == std::string_view::npos ? answer.size() : end;
+    std::size_t count = 0;
+    while (count < answer.size() && answer[count] != '!' && answer[count] != '?')
+        ++count;
+    return count;
 }
 
 } // namespace

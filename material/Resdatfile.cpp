@@ -11,6 +11,7 @@
 #include "toolkit/TMemoryStream.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,6 +22,28 @@ std::uint32_t ReadU32(const std::uint8_t* bytes)
 {
     return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
         | std::uint32_t(bytes[3]) << 24;
+}
+
+// CP1250 lower case of every byte, taken once from the toolkit's case mapping: names are
+// lower-cased by the thousand when an archive opens.
+const std::array<char, 256>& LowerTable()
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> lower {};
+        for (int byte = 0; byte < 256; ++byte)
+            lower[byte] = LowerChar(static_cast<char>(byte));
+        return lower;
+    }();
+    return table;
+}
+
+AnsiString Lowered(const char* text, std::size_t length)
+{
+    const auto& lower = LowerTable();
+    AnsiString name(length, '\0');
+    for (std::size_t i = 0; i < length; ++i)
+        name[i] = lower[static_cast<unsigned char>(text[i])];
+    return name;
 }
 
 // The kind a writer left to the name: the extension of the last path component.
@@ -115,7 +138,7 @@ void RESDATFILE::Open()
         const std::uint8_t* fields = directory.data() + nameStart + nameLength + 1;
 
         FILEENTRY entry;
-        entry.name = LowerCase(AnsiString(reinterpret_cast<const char*>(directory.data() + nameStart), nameLength));
+        entry.name = Lowered(reinterpret_cast<const char*>(directory.data() + nameStart), nameLength);
         entry.offset = ReadU32(fields);
         entry.size = static_cast<std::int32_t>(ReadU32(fields + 4));
         entry.type = fields[8];
@@ -154,7 +177,7 @@ void RESDATFILE::Reject(const char* faultUtf8)
 
 int RESDATFILE::FindEntry(const AnsiString& name) const
 {
-    AnsiString key = LowerCase(name);
+    AnsiString key = Lowered(name.data(), name.size());
     auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key,
         [](const FILEENTRY& entry, const AnsiString& k) { return entry.name < k; });
     if (found == m_entries.end() || found->name != key)
