@@ -10,10 +10,16 @@
 
 namespace {
 
-std::unique_ptr<SoundPlayer>& currentPlayer()
+struct CurrentPlayer {
+    std::unique_ptr<SoundPlayer> player;
+    bool chosenByUs { false }; ///< made by Current(), not handed in with SetCurrent
+    bool headless { false };   ///< the kind Current() chose
+};
+
+CurrentPlayer& current()
 {
-    static std::unique_ptr<SoundPlayer> player;
-    return player;
+    static CurrentPlayer state;
+    return state;
 }
 
 bool runningHeadless()
@@ -38,19 +44,26 @@ bool SoundPlayer::PlayFile(const std::string& path, std::uint32_t flags)
 
 SoundPlayer& SoundPlayer::Current()
 {
-    auto& player = currentPlayer();
-    if (!player) {
-        if (runningHeadless())
-            player = std::make_unique<RecordingSoundPlayer>();
+    auto& state = current();
+    bool const headless = runningHeadless();
+    // A program may switch to the headless backend after a first sound (a scripted run); a
+    // player we chose follows, so a headless run never makes real noise.
+    if (!state.player || (state.chosenByUs && state.headless != headless)) {
+        if (headless)
+            state.player = std::make_unique<RecordingSoundPlayer>();
         else
-            player = std::make_unique<SdlSoundPlayer>();
+            state.player = std::make_unique<SdlSoundPlayer>();
+        state.chosenByUs = true;
+        state.headless = headless;
     }
-    return *player;
+    return *state.player;
 }
 
 std::unique_ptr<SoundPlayer> SoundPlayer::SetCurrent(std::unique_ptr<SoundPlayer> player)
 {
-    auto previous = std::move(currentPlayer());
-    currentPlayer() = std::move(player);
+    auto& state = current();
+    auto previous = std::move(state.player);
+    state.player = std::move(player);
+    state.chosenByUs = false;
     return previous;
 }
