@@ -34,7 +34,8 @@ public:
     virtual void Stop() = 0;
 
     /// The process's player. Created on first use: the recording player when the toolkit runs
-    /// headless (ZAP_HEADLESS=1 or the application's headless backend), else the SDL player.
+    /// headless (ZAP_HEADLESS=1 or the application's headless backend), else the SDL player;
+    /// a player made here is replaced when the application later turns headless (or back).
     static SoundPlayer& Current();
 
     /// Makes `player` the current one and hands the previous one back to the caller.
