@@ -477,13 +477,25 @@ TEST_F(PanelFormTest, ShowingReselectsTheSetFromItsText)
 
 TEST_F(PanelFormTest, ClosingBringsSpinnerBoxesIntoRange)
 {
-    m_form->EBrakujaceLitery->SetText("150");
-    m_form->EPoziomNizszy->SetText("abc");
-    m_form->ECzasTreningu->SetText("2");
-    m_form->Close();
+    // Shown as a dialog and ended with its apply button, before any box lost the focus.
+    m_form->Hide();
+    m_headless->Schedule(10, [this] {
+        m_form->EBrakujaceLitery->SetText("150");
+        m_form->EPoziomNizszy->SetText("abc");
+        m_form->ECzasTreningu->SetText("2");
+        m_form->BZastosuj->Click();
+    });
+    EXPECT_EQ(m_form->ShowModal(), mrOk);
     EXPECT_EQ(m_form->EBrakujaceLitery->Text(), "100");
     EXPECT_EQ(m_form->EPoziomNizszy->Text(), "abc");
     EXPECT_EQ(m_form->ECzasTreningu->Text(), "5");
+
+    m_headless->Schedule(10, [this] {
+        m_form->EPoziom->SetText("30");
+        m_form->BAnuluj->Click();
+    });
+    EXPECT_EQ(m_form->ShowModal(), mrCancel);
+    EXPECT_EQ(m_form->EPoziom->Text(), "23");
 }
 
 TEST(NadajNazwy, PrefixesEveryNameAndNumbersTheUnnamed)
