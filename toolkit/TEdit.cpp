@@ -192,7 +192,9 @@ int TEdit::PositionAt(int x)
 
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (button == mbLeft) {
+    if (button == mbLeft && shift.Contains(ssDouble)) {
+        SelectAll();
+    } else if (button == mbLeft) {
         MoveCaret(PositionAt(x), shift.Contains(ssShift));
         m_selecting = true;
     }

@@ -7,7 +7,7 @@ class TUpDown;
 
 /// A one-line text box with a caret. Typed characters (CP1250) go in at the caret, replacing
 /// the selection; Backspace and Delete remove; Left, Right, Home and End move the caret (with
-/// Shift they select); a click places the caret. ReadOnly keeps the caret and selection but
+/// Shift they select); a click places the caret, a double click selects everything. ReadOnly keeps the caret and selection but
 /// refuses changes. Every change of Text, typed or set by code, runs OnChange. Up and Down go
 /// to an up-down control whose Associate the box is.
 class TEdit : public TCustomControl {

@@ -102,4 +102,7 @@ TEST_F(EditBox, FocusSelectsAllAndLeavingRunsOnExit)
     TPoint const right = edit->ClientToScreen(TPoint(150, 12));
     headless->Click(right.x, right.y);
     EXPECT_EQ(edit->CaretPos(), 4);
+    headless->MouseDown(right.x, right.y, mbLeft, ssDouble);
+    headless->MouseUp(right.x, right.y);
+    EXPECT_EQ(edit->SelText(), "WWWW");
 }

@@ -10,6 +10,8 @@ TSpeedButton::TSpeedButton(TComponent* owner)
     : TGraphicControl(owner)
 {
     SetBounds(0, 0, 23, 22);
+    // A button face is the system's, not its parent's colour.
+    SetColor(clBtnFace);
 }
 
 void TSpeedButton::SetFlat(bool flat)
