@@ -16,9 +16,9 @@ class RESDATFILE;
 /// The screen has four sentence rows of 15 letter cells, and the text format binds lines to
 /// 998 characters, 16 tokens and 19 characters per token. An exercise that breaks any of
 /// these (in its header or any of its sentence lines), whose sentence count is outside 1..4,
-/// whose sentence line has no answer, whose answer has more than 15 letters, or whose
-/// sentence lines are cut off by the end of the text is refused: it is not added, and one
-/// log line gives the line number and the reason. Its sentence lines are passed over as the
+/// whose sentence line has no answer, whose answer has more than 15 letters before a "!"
+/// or "?" that ends it on the screen, or whose sentence lines are cut off by the end of the
+/// text is refused: it is not added, and one log line gives the line number and the reason. Its sentence lines are passed over as the
 /// exercise's own, except after a count outside 1..4, which cannot say how many lines
 /// belong to it: the lines after such a header are read as ordinary lines. A category
 /// header always takes effect (so the levels keep their numbers), read from its first 998

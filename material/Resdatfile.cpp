@@ -99,71 +99,85 @@ void RESDATFILE::Open()
     m_file.reset(std::fopen(m_path.c_str(), "rb"));
     if (!m_file)
         return;
-    if (fseeko(m_file.get(), 0, SEEK_END) != 0)
+    std::vector<std::uint8_t> head;
+    if (!ReadHead(head))
         return Reject("nie daje się odczytać");
-    off_t end = ftello(m_file.get());
-    if (end < 0 || fseeko(m_file.get(), 0, SEEK_SET) != 0)
-        return Reject("nie daje się odczytać");
-    m_fileSize = static_cast<std::uint64_t>(end);
-
-    std::vector<std::uint8_t> directory(std::min<std::uint64_t>(m_fileSize, DirectoryLimit));
-    if (std::fread(directory.data(), 1, directory.size(), m_file.get()) != directory.size())
-        return Reject("nie daje się odczytać");
-    const char* pastData = directory.size() == DirectoryLimit
-        ? "katalog nie mieści się w pierwszych 262144 bajtach"
-        : "katalog sięga poza koniec pliku";
-    if (directory.size() < 4)
-        return Reject(pastData);
-
-    std::int32_t count = static_cast<std::int32_t>(ReadU32(directory.data()));
-    if (count < 0)
-        return Reject("ujemna liczba pozycji katalogu");
-    // Every entry needs at least EntryOverhead bytes: refuse a count the bytes cannot hold
-    // before reserving anything for it.
-    if (static_cast<std::uint64_t>(count) * EntryOverhead > directory.size() - 4)
-        return Reject(pastData);
-
-    m_entries.reserve(count);
-    std::size_t skipped = 0;
-    AnsiString firstSkipped;
-    std::size_t position = 4;
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::size_t nameStart = position + 4;
-        if (nameStart > directory.size())
-            return Reject(pastData);
-        auto nul = std::find(directory.begin() + nameStart, directory.end(), 0);
-        std::size_t nameLength = static_cast<std::size_t>(nul - directory.begin()) - nameStart;
-        if (nameStart + nameLength + 13 > directory.size())
-            return Reject(pastData);
-        const std::uint8_t* fields = directory.data() + nameStart + nameLength + 1;
-
-        FILEENTRY entry;
-        entry.name = Lowered(reinterpret_cast<const char*>(directory.data() + nameStart), nameLength);
-        entry.offset = ReadU32(fields);
-        entry.size = static_cast<std::int32_t>(ReadU32(fields + 4));
-        entry.type = fields[8];
-        if (entry.type == ResByExtension)
-            entry.type = TypeFromName(entry.name);
-        position += nameLength + EntryOverhead;
-
-        if (std::uint64_t(entry.offset) + std::uint64_t(std::max(entry.size, 0)) > m_fileSize) {
-            if (skipped++ == 0)
-                firstSkipped = entry.name;
-            continue;
-        }
-        m_entries.push_back(std::move(entry));
-    }
+    Skipped skipped;
+    if (const char* fault = ReadDirectory(head, skipped))
+        return Reject(fault);
 
     std::stable_sort(m_entries.begin(), m_entries.end(),
         [](const FILEENTRY& a, const FILEENTRY& b) { return a.name < b.name; });
     m_soundBuffer = std::make_unique<TMemoryStream>();
     m_error = 0;
-
-    if (skipped > 0) {
+    if (skipped.count > 0) {
         LogWrite(GapfillLogName,
-            ArchiveText(m_path) + Utf8ToCp1250(": pominięto pozycje wskazujące poza koniec pliku (") + IntToStr(skipped)
-                + Utf8ToCp1250(", pierwsza: ") + firstSkipped + ").");
+            ArchiveText(m_path) + Utf8ToCp1250(": pominięto pozycje wskazujące poza koniec pliku (")
+                + IntToStr(skipped.count) + Utf8ToCp1250(", pierwsza: ") + skipped.first + ").");
     }
+}
+
+bool RESDATFILE::ReadHead(std::vector<std::uint8_t>& head)
+{
+    if (fseeko(m_file.get(), 0, SEEK_END) != 0)
+        return false;
+    off_t end = ftello(m_file.get());
+    if (end < 0 || fseeko(m_file.get(), 0, SEEK_SET) != 0)
+        return false;
+    m_fileSize = static_cast<std::uint64_t>(end);
+    head.resize(std::min<std::uint64_t>(m_fileSize, DirectoryLimit));
+    return std::fread(head.data(), 1, head.size(), m_file.get()) == head.size();
+}
+
+const char* RESDATFILE::ReadDirectory(const std::vector<std::uint8_t>& head, Skipped& skipped)
+{
+    const char* pastData = head.size() == DirectoryLimit ? "katalog nie mieści się w pierwszych 262144 bajtach"
+                                                         : "katalog sięga poza koniec pliku";
+    if (head.size() < 4)
+        return pastData;
+    std::int32_t count = static_cast<std::int32_t>(ReadU32(head.data()));
+    if (count < 0)
+        return "ujemna liczba pozycji katalogu";
+    // Every entry needs at least EntryOverhead bytes: refuse a count the bytes cannot hold
+    // before reserving anything for it.
+    if (static_cast<std::uint64_t>(count) * EntryOverhead > head.size() - 4)
+        return pastData;
+
+    m_entries.reserve(count);
+    std::size_t position = 4;
+    for (std::int32_t i = 0; i < count; ++i) {
+        FILEENTRY entry;
+        if (!ReadEntry(head, position, entry))
+            return pastData;
+        if (std::uint64_t(entry.offset) + std::uint64_t(std::max(entry.size, 0)) > m_fileSize) {
+            if (skipped.count++ == 0)
+                skipped.first = entry.name;
+            continue;
+        }
+        m_entries.push_back(std::move(entry));
+    }
+    return nullptr;
+}
+
+bool RESDATFILE::ReadEntry(const std::vector<std::uint8_t>& head, std::size_t& position, FILEENTRY& entry)
+{
+    std::size_t nameStart = position + 4;
+    if (nameStart > head.size())
+        return false;
+    auto nul = std::find(head.begin() + nameStart, head.end(), 0);
+    std::size_t nameLength = static_cast<std::size_t>(nul - head.begin()) - nameStart;
+    if (nameStart + nameLength + 13 > head.size())
+        return false;
+    const std::uint8_t* fields = head.data() + nameStart + nameLength + 1;
+
+    entry.name = Lowered(reinterpret_cast<const char*>(head.data() + nameStart), nameLength);
+    entry.offset = ReadU32(fields);
+    entry.size = static_cast<std::int32_t>(ReadU32(fields + 4));
+    entry.type = fields[8];
+    if (entry.type == ResByExtension)
+        entry.type = TypeFromName(entry.name);
+    position += nameLength + EntryOverhead;
+    return true;
 }
 
 void RESDATFILE::Reject(const char* faultUtf8)

@@ -83,7 +83,19 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
+    /// Entries left out because their data lies past the end of the file.
+    struct Skipped {
+        std::size_t count = 0;
+        AnsiString first;
+    };
+
     void Open();
+    /// Learns the file's size and reads the bytes that must hold the directory.
+    bool ReadHead(std::vector<std::uint8_t>& head);
+    /// Fills the entries from head; the fault (UTF-8) that rejects the archive, or null.
+    const char* ReadDirectory(const std::vector<std::uint8_t>& head, Skipped& skipped);
+    /// Reads the entry at position and moves past it; false when it runs past head.
+    static bool ReadEntry(const std::vector<std::uint8_t>& head, std::size_t& position, FILEENTRY& entry);
     void Reject(const char* faultUtf8);
     /// Reads member name into the image as a new Graphic: 1, or -1 when there is no such
     /// member or no image. Decoding errors reach the caller.
