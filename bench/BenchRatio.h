@@ -28,7 +28,7 @@ public:
     }
 
     /// Prints measured / baseline; with a target above 0, also whether it is met.
-    /// Returns false when a target is missed or a benchmark did not run.
+    /// Returns false when the target is missed or a benchmark did not run.
     bool Print(const std::string& measured, const std::string& baseline, double target = 0) const
     {
         auto m = m_seconds.find(measured);

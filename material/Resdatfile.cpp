@@ -111,6 +111,7 @@ void RESDATFILE::Open()
     m_soundBuffer = std::make_unique<TMemoryStream>();
     m_error = 0;
     if (skipped.count > 0) {
+        LogInit(GapfillLogName);
         LogWrite(GapfillLogName,
             ArchiveText(m_path) + Utf8ToCp1250(": pominięto pozycje wskazujące poza koniec pliku (")
                 + IntToStr(skipped.count) + Utf8ToCp1250(", pierwsza: ") + skipped.first + ").");
@@ -186,6 +187,8 @@ void RESDATFILE::Reject(const char* faultUtf8)
     m_file.reset();
     m_soundBuffer.reset();
     m_error = -1;
+    // The archive opens before the context prepares the log; the fault must not be lost.
+    LogInit(GapfillLogName);
     LogWrite(GapfillLogName, ArchiveText(m_path) + Utf8ToCp1250(" odrzucone: ") + Utf8ToCp1250(faultUtf8) + ".");
 }
 

@@ -392,3 +392,34 @@ TEST_F(PictureTest, BitmapsThatDoNotDecodeGiveZeroAndAnEmptyBitmap)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RESDATFILE, NamesEqualAfterLowerCasingAreOneMember)
+{
+    // Found by fuzzing: a name stored twice must not make a lookup and a stream disagree.
+    TestFolder folder;
+    TestArchive().Add(Utf8ToCp1250("ŁÓDŹ.txt"), "A").Add(Utf8ToCp1250("łódź.txt"), "BB").Write(folder.Path("a.dat"));
+    RESDATFILE reader(folder.Path("a.dat"));
+
+    ASSERT_EQ(reader.Entries().size(), 2u);
+    int index = reader.FindEntry(Utf8ToCp1250("Łódź.TXT"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(reader.FindEntry(Utf8ToCp1250("łódź.txt")), index);
+    memistream stream(reader, Utf8ToCp1250("ŁÓDŹ.TXT"), false);
+    EXPECT_EQ(static_cast<std::size_t>(stream.Size()), reader.MemberSize(index));
+}
+
+TEST(RESDATFILE, ARejectedArchiveIsLoggedEvenBeforeTheLogWasPrepared)
+{
+    TestFolder folder;
+    std::filesystem::remove_all(LogFolder(GapfillLogName));
+    TestArchive::WriteFile(folder.Path("broken.dat"), "\x01");
+
+    RESDATFILE reader(folder.Path("broken.dat"));
+
+    EXPECT_EQ(reader.Error(), -1);
+    EXPECT_EQ(folder.LogMessages().size(), 1u);
+}
+
+} // namespace
