@@ -44,9 +44,11 @@ TPanel* GetPanelAddress();
 
 /// Runs one training: resets the results record, stores a and b as HostParam1/2 and shows
 /// the exercise form modally until it closes, which hands the results to the callback.
-/// 0 after a training; -1 when there is no exercise form or preparing or showing it raised
-/// an error (shown in a message box; the form is asked to close). A headless loop that has
-/// nothing left to do (EIdleLoop) is the harness's concern and passes through.
+/// 0 after a training; -1 when there is no exercise form, when a training is already
+/// showing (a message box says so; that training goes on untouched), or when preparing or
+/// showing the form raised an error (shown in a message box; the form is asked to close).
+/// A headless loop that has nothing left to do (EIdleLoop) is the harness's concern and
+/// passes through.
 int ShowExerForm(std::int32_t a, std::int32_t b);
 
 /// Destroys the settings form, then the exercise form, each only if present. Harmless when

@@ -8,6 +8,7 @@
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/SysUtils.h"
 #include "toolkit/TScreen.h"
 
 #include <cstring>
@@ -137,6 +138,11 @@ GAPFILL_EXPORT int ShowExerForm(std::int32_t a, std::int32_t b)
 {
     if (GapfillFormMain == nullptr)
         return -1;
+    if (GapfillFormMain->Visible()) {
+        // A training is running: its record and its patient's session stay untouched.
+        ShowMessage(Utf8ToCp1250("Trening już trwa."));
+        return -1;
+    }
     AnsiString message;
     try {
         TRN_RESULTS& results = GapfillFormMain->Context.Results;

@@ -226,6 +226,21 @@ TEST_F(ShellTraining, WithoutACallbackTheTrainingStillRunsAndItsResultsAreDroppe
     EXPECT_EQ(GapfillFormMain->Context.Results.LevelStart, 100);
 }
 
+TEST_F(ShellTraining, AShowDuringATrainingIsRefusedAndLeavesItsRecordAlone)
+{
+    int nested = 0;
+    m_backend->Schedule(1000, [&] { nested = ShowExerForm(98, 99); });
+    PressEscAt({ 2 });
+    ASSERT_EQ(ShowExerForm(1, 2), 0);
+    EXPECT_EQ(nested, -1);
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_backend->MessageBoxes()[0].text, Utf8ToCp1250("Trening już trwa."));
+    ASSERT_EQ(s_received.size(), 1u);
+    EXPECT_EQ(s_received[0].Record.HostParam1, 1);
+    EXPECT_EQ(s_received[0].Record.HostParam2, 2);
+    EXPECT_EQ(s_received[0].Record.UsrBreak, 1);
+}
+
 TEST_F(ShellTraining, TheShownFormCoversTheScreenWithItsMessageLine)
 {
     bool checked = false;

@@ -84,7 +84,16 @@ TEST_F(ModuleLoad, AHostLoadsTheLibraryRunsATrainingAndUnloadsIt)
     EXPECT_STREQ(info.Title, "Zapelnik - Pisanie");
     EXPECT_EQ(panel(), nullptr);
 
-    ASSERT_EQ(initialize(Application, Screen), 0);
+    // The host hands its own screen; the module gives the toolkit its old one back when
+    // it is unloaded.
+    TScreen* ownScreen = Screen;
+    TScreen hostScreen;
+    struct PutBack {
+        TScreen* Own;
+        ~PutBack() { Screen = Own; } // even when an assertion ends the test early
+    } putBack { ownScreen };
+    ASSERT_EQ(initialize(Application, &hostScreen), 0);
+    EXPECT_EQ(Screen, &hostScreen);
     EXPECT_EQ(static_cast<void*>(exerForm()), *exerFormData);
     EXPECT_EQ(static_cast<void*>(propForm()), *propFormData);
     EXPECT_NE(panel(), nullptr);
@@ -118,7 +127,7 @@ TEST_F(ModuleLoad, AHostLoadsTheLibraryRunsATrainingAndUnloadsIt)
     ASSERT_EQ(dlclose(library), 0);
     EXPECT_EQ(dlopen(ModulePath.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
         << "the library stayed mapped after dlclose";
-    EXPECT_NE(Application, nullptr);
+    EXPECT_EQ(Screen, ownScreen);
 }
 
 } // namespace
