@@ -5,6 +5,7 @@
 #include "toolkit/TButton.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 #include "toolkit/TTimer.h"
 
@@ -14,6 +15,58 @@
 namespace {
 
 using FormTest = HeadlessTest;
+
+class SelfReferringForm;
+SelfReferringForm* g_selfReferring = nullptr;
+
+// Reaches itself through the variable it is being created into, as module forms do.
+class SelfReferringForm : public TForm {
+public:
+    explicit SelfReferringForm(TComponent* owner)
+        : TForm(owner)
+        , sawItself(g_selfReferring == this)
+    {
+    }
+    bool sawItself;
+};
+
+TEST_F(FormTest, CreateFormStoresTheFormFirstAndRunEndsWhenTheMainFormCloses)
+{
+    TForm* previousMain = Application->MainForm();
+    Application->SetMainForm(nullptr);
+    Application->CreateForm(g_selfReferring);
+    ASSERT_NE(g_selfReferring, nullptr);
+    EXPECT_TRUE(g_selfReferring->sawItself);
+    EXPECT_EQ(g_selfReferring->Owner(), Application);
+    EXPECT_EQ(Application->MainForm(), g_selfReferring);
+    bool closed = false;
+    g_selfReferring->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    headless->Schedule(1000, [] { g_selfReferring->Close(); });
+    Application->Run();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(Application->Terminated());
+    delete g_selfReferring;
+    g_selfReferring = nullptr;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    Application->SetMainForm(previousMain);
+}
+
+TEST_F(FormTest, AutoSizeFitsTheClientAreaToTheControlsPlusBorderWidth)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsDialog);
+    form.SetBorderWidth(5);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(10, 20, 100, 50);
+    form.SetAutoSize(true);
+    EXPECT_EQ(form.ClientWidth(), 110);
+    EXPECT_EQ(form.ClientHeight(), 70);
+    EXPECT_EQ(form.Width(), 110 + 2 * 5 + 2 * form.FrameWidth());
+    panel->SetWidth(200);
+    EXPECT_EQ(form.ClientWidth(), 210);
+    EXPECT_EQ(panel->ClientOrigin().x, form.Left() + form.FrameWidth() + 5 + 10);
+}
 
 TEST_F(FormTest, NestedModalLoopsEndInnermostFirstAndCloseRunsOnClose)
 {

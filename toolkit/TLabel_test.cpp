@@ -91,4 +91,20 @@ TEST_F(LabelTest, RightAlignedAutoSizeKeepsTheRightEdgeAndEmptyCaptionKeepsALine
     EXPECT_EQ(label->DisplayText(), "Plik & Edycja");
 }
 
+TEST_F(LabelTest, WordWrapKeepsTheWidthAndGrowsInLines)
+{
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption("jedno");
+    int lineHeight = label->Height();
+    label->SetAutoSize(false);
+    label->SetWidth(80);
+    label->SetWordWrap(true);
+    label->SetAutoSize(true);
+    label->SetCaption("jedno dwa trzy cztery piec szesc siedem osiem");
+    EXPECT_EQ(label->Width(), 80);
+    EXPECT_GE(label->Height(), 3 * lineHeight);
+}
+
 }
