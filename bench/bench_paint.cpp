@@ -29,12 +29,12 @@ constexpr int kShapes = 60;
 constexpr int kLabels = 60;
 constexpr int kPicture = 600;
 
-struct ShapeSpec {
+struct ShapeItem {
     int left, top, width, height, penWidth;
     TColor brush, pen;
 };
 
-struct LabelSpec {
+struct LabelItem {
     int left, top, pixels;
     TColor color;
     AnsiString text;
@@ -42,8 +42,8 @@ struct LabelSpec {
 
 // One fixed scene, so both ways draw exactly the same.
 struct Scene {
-    std::vector<ShapeSpec> shapes;
-    std::vector<LabelSpec> labels;
+    std::vector<ShapeItem> shapes;
+    std::vector<LabelItem> labels;
     std::vector<std::uint8_t> picture = MakeSampleBitmap(450, 450);
 
     Scene()
@@ -75,24 +75,24 @@ TForm* buildToolkitForm()
     form->SetBorderStyle(bsNone);
     form->SetBounds(0, 0, kWidth, kHeight);
     form->SetColor(RGB(140, 169, 217));
-    for (auto const& spec : scene().shapes) {
+    for (auto const& item : scene().shapes) {
         auto* shape = new TShape(form);
         shape->SetParent(form);
-        shape->SetBounds(spec.left, spec.top, spec.width, spec.height);
-        shape->Brush().SetColor(spec.brush);
-        shape->Pen().SetColor(spec.pen);
-        shape->Pen().SetWidth(spec.penWidth);
+        shape->SetBounds(item.left, item.top, item.width, item.height);
+        shape->Brush().SetColor(item.brush);
+        shape->Pen().SetColor(item.pen);
+        shape->Pen().SetWidth(item.penWidth);
     }
-    for (auto const& spec : scene().labels) {
+    for (auto const& item : scene().labels) {
         auto* label = new TLabel(form);
         label->SetParent(form);
-        label->SetLeft(spec.left);
-        label->SetTop(spec.top);
+        label->SetLeft(item.left);
+        label->SetTop(item.top);
         label->SetTransparent(true);
         label->Font().SetName("Arial");
-        label->Font().SetHeight(-spec.pixels);
-        label->Font().SetColor(spec.color);
-        label->SetCaption(spec.text);
+        label->Font().SetHeight(-item.pixels);
+        label->Font().SetColor(item.color);
+        label->SetCaption(item.text);
     }
     auto* image = new TImage(form);
     image->SetParent(form);
@@ -136,13 +136,13 @@ void BM_DirectPaint(benchmark::State& state)
 
     // What careful direct code keeps between frames: one layout per label, the picture scaled.
     std::vector<PangoLayout*> layouts;
-    for (auto const& spec : scene().labels) {
+    for (auto const& item : scene().labels) {
         PangoLayout* layout = pango_cairo_create_layout(cr);
         PangoFontDescription* font = pango_font_description_from_string("Arial");
-        pango_font_description_set_absolute_size(font, spec.pixels * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font, item.pixels * PANGO_SCALE);
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
-        std::string const utf8 = Cp1250ToUtf8(spec.text);
+        std::string const utf8 = Cp1250ToUtf8(item.text);
         pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
         layouts.push_back(layout);
     }
@@ -173,9 +173,9 @@ void BM_DirectPaint(benchmark::State& state)
             fill(cr, s.pen, r - w, t, r, b);
         }
         for (size_t i = 0; i < layouts.size(); ++i) {
-            auto const& spec = scene().labels[i];
-            setColor(cr, spec.color);
-            cairo_move_to(cr, spec.left, spec.top);
+            auto const& item = scene().labels[i];
+            setColor(cr, item.color);
+            cairo_move_to(cr, item.left, item.top);
             pango_cairo_show_layout(cr, layouts[i]);
         }
         cairo_set_source_surface(cr, scaled, kWidth - kPicture - 20, 20);

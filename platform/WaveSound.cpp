@@ -7,16 +7,16 @@ std::optional<WaveSound> WaveSound::DecodeStream(void* stream)
     auto* source = static_cast<SDL_RWops*>(stream);
     if (!source)
         return std::nullopt;
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec audio {};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     // SDL closes the source for us (freesrc = 1), also on failure.
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(source, 1, &audio, &buffer, &length))
         return std::nullopt;
     WaveSound sound;
-    sound.m_frequency = spec.freq;
-    sound.m_channels = spec.channels;
-    sound.m_format = spec.format;
+    sound.m_frequency = audio.freq;
+    sound.m_channels = audio.channels;
+    sound.m_format = audio.format;
     sound.m_samples.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     return sound;
