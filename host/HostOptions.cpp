@@ -29,7 +29,16 @@ const char* HostOptions::Usage()
     return "usage: kolaris [--params A,B]\n"
            "       kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]...\n"
            "               [--script FILE] [--snapshot-dir DIR] [--results-json FILE]\n"
-           "               [--max-seconds N]\n";
+           "               [--max-seconds N]\n"
+           "\n"
+           "Without --headless kolaris opens its window. With it, one training runs on a virtual\n"
+           "clock that starts at the same moment every run, the script's actions happen at their\n"
+           "seconds from the start of the training, and the results record is printed as JSON.\n"
+           "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
+           "              <s> click <x> <y> [right] | <s> snapshot <name> | <s> dialog <button>\n"
+           "Exit: 0 results arrived, 2 usage, 3 module missing, 4 module cannot run a training,\n"
+           "      5 script or --set error, 6 --max-seconds reached, 7 training failed,\n"
+           "      8 output not written, 9 no display.\n";
 }
 
 HostOptions HostOptions::Parse(int argc, const char* const* argv)

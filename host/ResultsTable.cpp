@@ -89,6 +89,9 @@ void TResultsTable::Paint()
     };
     drawRow(headings, 0);
     canvas.Brush().SetColor(Color());
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
-        drawRow(m_rows[r], static_cast<int>(r + 1) * RowHeight);
+    // When the trainings outgrow the table, the latest ones stay in sight.
+    std::size_t fitting = static_cast<std::size_t>(std::max(ClientHeight() / RowHeight - 1, 0));
+    std::size_t first = m_rows.size() > fitting ? m_rows.size() - fitting : 0;
+    for (std::size_t r = first; r < m_rows.size(); ++r)
+        drawRow(m_rows[r], static_cast<int>(r - first + 1) * RowHeight);
 }
