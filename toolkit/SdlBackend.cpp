@@ -134,8 +134,8 @@ SdlBackend::SdlBackend()
 
 SdlBackend::~SdlBackend()
 {
-    for (auto& [form, window] : m_windows)
-        SDL_DestroyWindow(window);
+    for (auto& [form, entry] : m_windows)
+        SDL_DestroyWindow(entry.window);
     if (m_systemCursor)
         SDL_FreeCursor(static_cast<SDL_Cursor*>(m_systemCursor));
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -204,14 +204,14 @@ void SdlBackend::SetCursor(TCursor cursor)
 SDL_Window* SdlBackend::WindowOf(const TForm& form) const
 {
     auto it = m_windows.find(&form);
-    return it == m_windows.end() ? nullptr : it->second;
+    return it == m_windows.end() ? nullptr : it->second.window;
 }
 
 TForm* SdlBackend::FormOfWindow(std::uint32_t windowId) const
 {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
-    for (auto& [form, candidate] : m_windows) {
-        if (candidate == window)
+    for (auto& [form, entry] : m_windows) {
+        if (entry.window == window)
             return const_cast<TForm*>(form);
     }
     return nullptr;
@@ -231,6 +231,7 @@ void SdlBackend::ShowWindow(TForm& form)
         height = screen.cy;
     }
     std::string const title = Cp1250ToUtf8(form.Caption());
+    TRect const wanted = Bounds(origin.x + position.x, origin.y + position.y, width, height);
     SDL_Window* window = WindowOf(form);
     if (!window) {
         Uint32 flags = SDL_WINDOW_SHOWN;
@@ -238,20 +239,22 @@ void SdlBackend::ShowWindow(TForm& form)
             flags |= SDL_WINDOW_BORDERLESS;
         if (form.BorderStyle() == bsSizeable || form.BorderStyle() == bsSizeToolWin)
             flags |= SDL_WINDOW_RESIZABLE;
-        window = SDL_CreateWindow(title.c_str(), origin.x + position.x, origin.y + position.y, width, height, flags);
+        window = SDL_CreateWindow(title.c_str(), wanted.Left, wanted.Top, width, height, flags);
         if (!window)
             throw Exception(std::string("Cannot open a window: ") + SDL_GetError());
-        m_windows[&form] = window;
+        m_windows[&form] = Window { window, wanted };
         return;
     }
     SDL_SetWindowTitle(window, title.c_str());
     SDL_SetWindowBordered(window, form.BorderStyle() == bsNone ? SDL_FALSE : SDL_TRUE);
-    int currentWidth = 0;
-    int currentHeight = 0;
-    SDL_GetWindowSize(window, &currentWidth, &currentHeight);
-    if (currentWidth != width || currentHeight != height)
+    // Only a change the toolkit asked for moves the window: one the user dragged elsewhere
+    // stays there when, say, its caption changes.
+    TRect& placed = m_windows[&form].placed;
+    if (wanted.Width() != placed.Width() || wanted.Height() != placed.Height())
         SDL_SetWindowSize(window, width, height);
-    SDL_SetWindowPosition(window, origin.x + position.x, origin.y + position.y);
+    if (wanted.Left != placed.Left || wanted.Top != placed.Top)
+        SDL_SetWindowPosition(window, wanted.Left, wanted.Top);
+    placed = wanted;
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
 }
@@ -267,7 +270,7 @@ void SdlBackend::DestroyWindow(TForm& form)
     auto it = m_windows.find(&form);
     if (it == m_windows.end())
         return;
-    SDL_DestroyWindow(it->second);
+    SDL_DestroyWindow(it->second.window);
     m_windows.erase(it);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Backend.h"
+#include "toolkit/TRect.h"
 
 #include <cstdint>
 #include <map>
@@ -50,7 +51,11 @@ private:
     TPoint DesktopOrigin() const;
     TPoint ToScreen(TForm& form, int x, int y) const;
 
-    std::map<const TForm*, SDL_Window*> m_windows;
+    struct Window {
+        SDL_Window* window { nullptr };
+        TRect placed; ///< where the toolkit last asked the window to be (desktop coordinates)
+    };
+    std::map<const TForm*, Window> m_windows;
     std::uint64_t m_startTicks { 0 };
     TCursor m_cursor { crDefault };
     void* m_systemCursor { nullptr };
