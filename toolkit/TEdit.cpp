@@ -139,8 +139,9 @@ void TEdit::KeyDown(WORD& key, TShiftState shift)
         break;
     case VK_UP:
     case VK_DOWN:
-        if (m_upDown)
-            m_upDown->Step(key == VK_UP ? btNext : btPrev);
+        if (!m_upDown || !m_upDown->ArrowKeys())
+            return;
+        m_upDown->Step(key == VK_UP ? btNext : btPrev);
         break;
     default:
         return;

@@ -50,7 +50,7 @@ void TUpDown::SetAssociate(TWinControl* associate)
         edit->SetUpDown(nullptr);
     m_associate = associate;
     if (auto* edit = dynamic_cast<TEdit*>(m_associate))
-        edit->SetUpDown(m_arrowKeys ? this : nullptr);
+        edit->SetUpDown(this);
     ShowPosition();
 }
 

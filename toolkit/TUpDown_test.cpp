@@ -89,6 +89,9 @@ TEST_F(UpDown, TypedNumberCountsAndArrowKeysStep)
     headless->Press(VK_DOWN);
     headless->Press(VK_DOWN);
     EXPECT_EQ(edit->Text(), "65");
+    upDown->SetArrowKeys(false);
+    headless->Press(VK_UP);
+    EXPECT_EQ(edit->Text(), "65");
 }
 
 TEST_F(UpDown, HoldingAButtonRepeatsOnTheClock)
