@@ -369,12 +369,27 @@ void TApplication::PaintForm(TForm& form)
 
 void TApplication::PaintDirtyForms()
 {
-    if (!Screen || !GetBackend().PresentsFrames())
+    // Headless runs paint too, so paint handlers run as they would on a screen.
+    if (!Screen)
         return;
+    std::vector<TForm*> dirty;
     for (int i = Screen->FormCount() - 1; i >= 0; --i) {
         TForm* form = Screen->Forms(i);
         if (form->Visible() && form->NeedsPaint())
+            dirty.push_back(form);
+    }
+    for (TForm* form : dirty) {
+        // A handler run by an earlier paint (an error dialog) may have freed a form.
+        bool exists = false;
+        for (int i = 0; i < Screen->FormCount() && !exists; ++i)
+            exists = Screen->Forms(i) == form;
+        if (!exists || !form->Visible())
+            continue;
+        try {
             PaintForm(*form);
+        } catch (...) {
+            HandleException(form);
+        }
     }
 }
 

@@ -1,4 +1,6 @@
+#include "toolkit/Exception.h"
 #include "toolkit/HeadlessTest.h"
+#include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/TForm.h"
@@ -102,6 +104,30 @@ TEST_F(PaintTest, RectangleCentresThePenOnTheEdgePixels)
     EXPECT_EQ(c.Pixels(27, 20), clBlack); // pen pixels 27..30 around edge pixel 29
     EXPECT_EQ(c.Pixels(30, 20), clBlack);
     EXPECT_EQ(c.Pixels(31, 20), clWhite);
+}
+
+TEST_F(PaintTest, AFailingPaintHandlerIsReportedAndLeavesTheFormUsable)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 60, 60);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 30, 30);
+    bool fail = true;
+    form.OnPaint = [&](TObject*) {
+        if (fail)
+            throw Exception("paint failed");
+    };
+    form.Show();
+    headless->QueueMessageBoxAnswer(IDOK);
+    Application->ProcessMessages(); // the loop paints the new form
+    ASSERT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless->MessageBoxes()[0].text, "paint failed.");
+    fail = false;
+    form.Repaint();
+    EXPECT_EQ(form.Canvas().Pixels(10, 10), clBtnFace);
+    EXPECT_EQ(form.Canvas().Pixels(45, 45), clBtnFace);
 }
 
 TEST_F(PaintTest, StretchDrawScalesAPictureOnceAndKeepsIt)

@@ -25,7 +25,8 @@ void TCustomControl::PaintWindow(TCanvas& target)
     TRect client = ClientRect();
     if (offset.x > 0 || offset.y > 0 || client.Width() + offset.x < Width() || client.Height() + offset.y < Height())
         TWinControl::PaintWindow(target); // the border around the client area
-    cairo_save(cr);
+    CairoStateGuard state(cr);
+    TargetRestorer restore(m_canvas.Target());
     cairo_translate(cr, offset.x, offset.y);
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, client.Width(), client.Height());
@@ -36,6 +37,4 @@ void TCustomControl::PaintWindow(TCanvas& target)
     m_canvas.Brush().SetColor(Color());
     m_canvas.Brush().SetStyle(bsSolid);
     Paint();
-    m_canvas.Target().Unbind();
-    cairo_restore(cr);
 }

@@ -336,12 +336,18 @@ void TForm::PaintPicture()
     m_needsPaint = false;
     m_picture->EnsureSize(Width(), Height());
     cairo_t* cr = m_picture->Context();
-    TCanvas target;
-    cairo_save(cr);
-    cairo_reset_clip(cr);
-    target.Target().Bind(cr, m_picture->Surface(), TPoint(0, 0), TRect(0, 0, Width(), Height()));
-    PaintControl(target);
-    cairo_restore(cr);
+    {
+        // A failing paint handler still leaves a whole frame and a usable canvas.
+        struct Rebind {
+            TForm& form;
+            ~Rebind() { form.BindCanvasOutsidePaint(); }
+        } rebind { *this };
+        TCanvas target;
+        CairoStateGuard state(cr);
+        cairo_reset_clip(cr);
+        target.Target().Bind(cr, m_picture->Surface(), TPoint(0, 0), TRect(0, 0, Width(), Height()));
+        PaintControl(target);
+    }
 
     int f = FrameWidth();
     if (f > 0) {
@@ -368,7 +374,6 @@ void TForm::PaintPicture()
         TextEngine::Instance().Draw(cr, f + 3, f + (cap - 1 - text.cy) / 2, font, Caption(), clCaptionText);
         cairo_restore(cr);
     }
-    BindCanvasOutsidePaint();
 }
 
 void TForm::BindCanvasOutsidePaint()

@@ -11,9 +11,9 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::PaintControl(TCanvas& target)
 {
+    TargetRestorer restore(m_canvas.Target());
     m_canvas.Target().BindLike(target.Target());
     m_canvas.Font().Assign(Font());
     m_canvas.Brush().SetColor(Color());
     Paint();
-    m_canvas.Target().Unbind();
 }

@@ -279,7 +279,8 @@ void TWinControl::PaintControl(TCanvas& canvas)
         TRect visible = bounds.Intersect(saved.Clip());
         if (visible.IsEmpty())
             return;
-        cairo_save(cr);
+        CairoStateGuard state(cr);
+        TargetRestorer restore(target);
         cairo_translate(cr, bounds.Left, bounds.Top);
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, bounds.Width(), bounds.Height());
@@ -287,8 +288,6 @@ void TWinControl::PaintControl(TCanvas& canvas)
         target.Bind(cr, saved.Surface(), TPoint(saved.Origin().x + bounds.Left, saved.Origin().y + bounds.Top),
             visible.Offset(-bounds.Left, -bounds.Top));
         c->PaintControl(canvas);
-        target = saved;
-        cairo_restore(cr);
     };
     for (TControl* c : std::vector<TControl*>(m_graphic))
         paintChild(c);
