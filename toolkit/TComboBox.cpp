@@ -173,6 +173,11 @@ void TComboBox::KeyDown(WORD& key, TShiftState shift)
         key = 0;
         return;
     }
+    if (key == VK_BACK && m_style != csDropDownList) {
+        TypeFreeText('\b');
+        key = 0;
+        return;
+    }
     switch (key) {
     case VK_UP:
     case VK_LEFT:
@@ -194,9 +199,30 @@ void TComboBox::KeyDown(WORD& key, TShiftState shift)
     key = 0;
 }
 
+void TComboBox::TypeFreeText(char key)
+{
+    AnsiString text = Text();
+    if (key == '\b') {
+        if (text.empty())
+            return;
+        text.pop_back();
+    } else {
+        text += key;
+    }
+    SetCaption(text); // names an item or stands on its own
+    if (OnChange)
+        OnChange(this);
+}
+
 void TComboBox::KeyPress(char& key)
 {
     TCustomControl::KeyPress(key);
+    // Backspace is taken as a key (KeyDown), as in an edit box.
+    if (m_style != csDropDownList && static_cast<unsigned char>(key) >= 0x20) {
+        TypeFreeText(key);
+        key = 0;
+        return;
+    }
     if (static_cast<unsigned char>(key) < 0x20 || m_items.Count() == 0)
         return;
     // The next item (after the current one, wrapping) that starts with the letter typed.

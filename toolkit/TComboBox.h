@@ -9,8 +9,8 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 
 /// A field showing one of its Items with an arrow button that opens the list below it.
 /// The user chooses by clicking an item of the open list, with Up/Down/Home/End (open or
-/// not; Return takes the highlighted item of an open list, Esc closes it) or by typing an
-/// item's first letter. A choice that changes ItemIndex runs OnClick, then OnSelect, then
+/// not; Return takes the highlighted item of an open list, Esc closes it) or, in a drop-down
+/// list, by typing an item's first letter. A choice that changes ItemIndex runs OnClick, then OnSelect, then
 /// OnChange. Setting ItemIndex or Text in code changes the choice silently, as the system's
 /// combo box does: a Text selects the item with exactly that text; a drop-down list without
 /// such an item keeps its choice, the other styles show the text with ItemIndex -1.
@@ -20,8 +20,8 @@ public:
     explicit TComboBox(TComponent* owner);
     ~TComboBox() override;
 
-    /// csDropDownList allows only the items; csDropDown (and csSimple) also any Text set by
-    /// code. Typing free text is not supported.
+    /// csDropDownList allows only the items; csDropDown (and csSimple) also free text, typed
+    /// at the end of the field (Backspace removes the last character) or set by code.
     TComboBoxStyle Style() const { return m_style; }
     void SetStyle(TComboBoxStyle style);
     /// Changing the items keeps ItemIndex when it is still in range, else clears it.
@@ -64,6 +64,8 @@ protected:
 
 private:
     void ItemsChanged();
+    /// Free-text styles: appends a typed character, or removes the last one for '\b'; OnChange.
+    void TypeFreeText(char key);
     void ShowItem();
 
     TStrings m_items;

@@ -112,6 +112,20 @@ TEST_F(ComboBox, ScrolledListReachesTheLastItem)
     EXPECT_TRUE(changes.empty()) << "choosing the current item is no change";
 }
 
+TEST_F(ComboBox, FreeTextStyleTakesTypedText)
+{
+    combo->SetStyle(csDropDown);
+    combo->SetText("");
+    combo->SetFocus();
+    headless->TypeText("Domy");
+    EXPECT_EQ(combo->Text(), "Domy");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    headless->Press(VK_BACK);
+    EXPECT_EQ(combo->Text(), "Dom");
+    EXPECT_EQ(combo->ItemIndex(), 3) << "a typed item's text selects it";
+    EXPECT_EQ(changes.size(), 5u) << "every keystroke is a change";
+}
+
 TEST_F(ComboBox, CodeSetsTheChoiceSilently)
 {
     struct Case {
