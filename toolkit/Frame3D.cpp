@@ -51,6 +51,13 @@ TRect DrawFrame3D(TCanvas& canvas, const TRect& rect, FrameKind kind)
     return rect;
 }
 
+void FillSolid(TCanvas& canvas, const TRect& rect, TColor color)
+{
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(color);
+    canvas.FillRect(rect);
+}
+
 void DrawArrow(TCanvas& canvas, const TRect& rect, bool up, TColor color)
 {
     int const half = std::max(1, std::min(rect.Width() / 2 - 1, rect.Height() - 2) / 2 + 1);

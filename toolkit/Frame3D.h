@@ -18,5 +18,8 @@ enum class FrameKind {
 /// the rectangle inside the edge.
 TRect DrawFrame3D(TCanvas& canvas, const TRect& rect, FrameKind kind);
 
+/// Fills `rect` solidly with `color`; the brush is left solid in that colour.
+void FillSolid(TCanvas& canvas, const TRect& rect, TColor color);
+
 /// A filled triangle pointing up (up = true) or down, centred in `rect`, in `color`.
 void DrawArrow(TCanvas& canvas, const TRect& rect, bool up, TColor color);

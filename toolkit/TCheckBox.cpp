@@ -35,9 +35,7 @@ void TCheckBox::PaintMark(TCanvas& canvas, const TRect& rect)
 {
     TRect const inside = DrawFrame3D(canvas, rect, FrameKind::Sunken);
     bool const faded = !Enabled() || m_state == cbGrayed;
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(faded ? clBtnFace : clWindow);
-    canvas.FillRect(inside);
+    FillSolid(canvas, inside, faded ? clBtnFace : clWindow);
     if (m_state == cbUnchecked)
         return;
     // The tick: a three-pixel-thick check mark, as the classic box draws it.

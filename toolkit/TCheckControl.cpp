@@ -1,5 +1,7 @@
 #include "toolkit/TCheckControl.h"
 
+#include "toolkit/Frame3D.h"
+
 TCheckControl::TCheckControl(TComponent* owner)
     : TCustomControl(owner)
 {
@@ -43,9 +45,7 @@ TRect TCheckControl::CaptionRect()
 void TCheckControl::Paint()
 {
     TCanvas& canvas = Canvas();
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(ClientRect());
+    FillSolid(canvas, ClientRect(), Color());
     PaintMark(canvas, MarkRect());
 
     TRect const text = CaptionRect();

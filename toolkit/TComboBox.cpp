@@ -260,9 +260,7 @@ void TComboBox::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect const client = ClientRect();
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(client);
+    FillSolid(canvas, client, Color());
     TRect const inside = DrawFrame3D(canvas, client, m_ctl3D ? FrameKind::Sunken : FrameKind::Flat);
 
     int const buttonWidth = std::min(kButtonWidth, inside.Width());

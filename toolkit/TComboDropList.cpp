@@ -143,9 +143,7 @@ void TComboDropList::Paint()
         return;
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(m_combo->Font());
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(m_combo->Color());
-    canvas.FillRect(m_list);
+    FillSolid(canvas, m_list, m_combo->Color());
     TRect const inside = DrawFrame3D(canvas, m_list, FrameKind::Flat);
     TRect const bar = ScrollBarRect();
     int const right = bar.IsEmpty() ? inside.Right : bar.Left;
@@ -156,18 +154,14 @@ void TComboDropList::Paint()
         int const index = m_top + row;
         TRect const r(inside.Left, inside.Top + row * itemHeight, right, inside.Top + (row + 1) * itemHeight);
         bool const hot = index == m_hot;
-        canvas.Brush().SetStyle(bsSolid);
-        canvas.Brush().SetColor(hot ? clHighlight : m_combo->Color());
-        canvas.FillRect(r);
+        FillSolid(canvas, r, hot ? clHighlight : m_combo->Color());
         canvas.Font().SetColor(hot ? clHighlightText : m_combo->Font().Color());
         canvas.Brush().SetStyle(bsClear);
         canvas.TextRect(r, r.Left + 2, r.Top + 1, items[index]);
     }
     if (bar.IsEmpty())
         return;
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(clBtnFace);
-    canvas.FillRect(bar);
+    FillSolid(canvas, bar, clBtnFace);
     TRect const upper(bar.Left, bar.Top, bar.Right, bar.Top + bar.Height() / 2);
     TRect const lower(bar.Left, upper.Bottom, bar.Right, bar.Bottom);
     DrawArrow(canvas, DrawFrame3D(canvas, upper, FrameKind::Raised), true, clBtnText);

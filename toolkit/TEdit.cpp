@@ -232,9 +232,7 @@ void TEdit::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect const client = ClientRect();
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(client);
+    FillSolid(canvas, client, Color());
     if (m_borderStyle == bsSingle)
         DrawFrame3D(canvas, client, m_ctl3D ? FrameKind::Sunken : FrameKind::Flat);
 

@@ -33,9 +33,7 @@ void TGroupBox::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect const client = ClientRect();
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(client);
+    FillSolid(canvas, client, Color());
     TSize const extent = canvas.TextExtent(Caption());
     int const frameTop = extent.cy / 2;
     DrawFrame3D(canvas, TRect(client.Left, client.Top + frameTop, client.Right, client.Bottom), FrameKind::Etched);

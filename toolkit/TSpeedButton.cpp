@@ -112,9 +112,7 @@ void TSpeedButton::Paint()
     TRect const r = ClientRect();
     TButtonState const state = State();
     bool const pressed = state == bsDown || state == bsExclusive;
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
-    canvas.FillRect(r);
+    FillSolid(canvas, r, Color());
     if (!m_flat || pressed)
         DrawFrame3D(canvas, r, pressed ? FrameKind::Pressed : FrameKind::Raised);
     canvas.Font().Assign(Font());

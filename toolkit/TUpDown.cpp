@@ -137,9 +137,7 @@ void TUpDown::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect const client = ClientRect();
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(clBtnFace);
-    canvas.FillRect(client);
+    FillSolid(canvas, client, clBtnFace);
     bool const vertical = m_orientation == udVertical;
     TRect const next = vertical ? TRect(0, 0, client.Width(), client.Height() / 2)
                                 : TRect(client.Width() / 2, 0, client.Width(), client.Height());
