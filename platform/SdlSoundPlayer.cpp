@@ -82,14 +82,20 @@ bool SdlSoundPlayer::Play(const std::optional<WaveSound>& sound, const std::stri
         return false;
     SDL_PauseAudioDevice(m_device, 0);
     if (!async)
-        WaitUntilDrained();
+        WaitUntilDrained(sound->DurationMs());
     return true;
 }
 
-void SdlSoundPlayer::WaitUntilDrained()
+void SdlSoundPlayer::WaitUntilDrained(double soundMs)
 {
-    while (SDL_GetQueuedAudioSize(m_device) > 0)
+    Uint64 const giveUpAt = SDL_GetTicks64() + Uint64(soundMs) + 2000;
+    while (SDL_GetQueuedAudioSize(m_device) > 0) {
+        if (SDL_GetTicks64() >= giveUpAt) {
+            Stop();
+            return;
+        }
         SDL_Delay(5);
+    }
     // The queue empties when the last chunk is handed to the device, which still has to play it.
     if (m_frequency > 0)
         SDL_Delay(static_cast<Uint32>(m_bufferFrames * 1000 / m_frequency + 1));

@@ -22,7 +22,9 @@ protected:
 
 private:
     bool OpenDevice();
-    void WaitUntilDrained();
+    /// Waits until the device has played the queue, but never much longer than the sound lasts
+    /// (a stalled device must not hang the program).
+    void WaitUntilDrained(double soundMs);
 
     std::uint32_t m_device { 0 };
     bool m_triedToOpen { false };
