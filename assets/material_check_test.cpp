@@ -2,6 +2,7 @@
 // for, in a shape its screen can show. Run against bin/kol_Gapfill.dat with the module's
 // own reader and loader, so it sees the material exactly as a training does.
 #include "assets/ArchiveMember.h"
+#include "controlbar/ClockFrames.h"
 #include "material/Resdatfile.h"
 #include "module/Gapfiller.h"
 #include "platform/Paths.h"
@@ -10,7 +11,6 @@
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/TJPEGImage.h"
-#include "tools/ClockFrameTable.h"
 
 #include <gtest/gtest.h>
 
@@ -156,9 +156,9 @@ TEST_F(MaterialCheck, EveryBarBitmapIsThereAndDecodes)
 {
     ASSERT_EQ(s_context->Archive.Error(), 0);
     std::set<AnsiString> names { Utf8ToCp1250("std\\_głośnik.bmp") };
-    for (int frame = 0; frame < ClockFrameTable::Frames; ++frame)
-        for (int tile = 0; tile < ClockFrameTable::Tiles; ++tile)
-            names.insert(ClockFrameTable::TileName(frame, tile));
+    for (int frame = 0; frame < kClockFrameCount; ++frame)
+        for (int tile = 0; tile < kClockTileCount; ++tile)
+            names.insert(ClockTileName(frame, tile));
     for (const AnsiString& name : names) {
         int width = 0, height = 0;
         EXPECT_TRUE(Decodes<TBitmap>(ArchiveMember(s_context->Archive, name), width, height)) << Cp1250ToUtf8(name);

@@ -1,6 +1,6 @@
 #include "tools/ClockDial.h"
 
-#include "tools/ClockFrameTable.h"
+#include "controlbar/ClockFrames.h"
 
 #include <cmath>
 #include <memory>
@@ -41,7 +41,7 @@ void PaintCase(cairo_t* cr)
 cairo_surface_t* FilledDisc()
 {
     static std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> disc([] {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClockFrameTable::DesignSide, ClockFrameTable::DesignSide);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClockDial::Side, ClockDial::Side);
         cairo_t* cr = cairo_create(surface);
         SetColour(cr, ClockDial::FillColour);
         cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, ClockDial::FillRadius, 0, 2 * std::numbers::pi);
@@ -105,4 +105,15 @@ void ClockDial::Paint(cairo_t* cr, int frame)
     PaintSector(cr, frame);
     PaintMarks(cr);
     cairo_restore(cr);
+}
+
+ClockDial::Area ClockDial::TileArea(int tile)
+{
+    const ClockTileRect& r = ClockTileRects().at(tile);
+    // The stored fractions are single-precision values of whole half-units; rounding
+    // recovers those exactly.
+    int left = static_cast<int>(std::lround(r.left * Side));
+    int top = static_cast<int>(std::lround(r.top * Side));
+    return { left, top, static_cast<int>(std::lround(r.right * Side)) - left,
+        static_cast<int>(std::lround(r.bottom * Side)) - top };
 }

@@ -6,8 +6,18 @@
 
 class ClockDial {
 public:
+    /// The dial's design square (192 units) at 2 pixels a unit, so that the tiles' edges,
+    /// the middle row at 96.5 units among them, fall between pixels.
+    static constexpr int Side = 384;
+
+    /// Where tile (0..7, as the control bar's frame table numbers them) lies on the dial, in pixels.
+    struct Area {
+        int left, top, width, height;
+    };
+    static Area TileArea(int tile);
+
     /// Paints frame (0..60, filled share frame / 60) onto cr, over the whole
-    /// ClockFrameTable::DesignSide square. The sector starts at twelve o'clock and grows
+    /// Side x Side square. The sector starts at twelve o'clock and grows
     /// counter-clockwise, quadrant by quadrant in the order the frame table changes them
     /// (upper-left, lower-left, lower-right, upper-right), and is centred where the four
     /// quadrant tiles meet, so a tile's picture changes only while the sector's edge

@@ -1,9 +1,9 @@
 // mkbitmaps: draws the control bar's bitmaps (the clock tiles of every frame and the
 // speaker) into a folder, with a manifest for mkarchive.
 // Usage: mkbitmaps FOLDER  -> FOLDER/*.bmp and FOLDER/bitmaps.manifest
+#include "controlbar/ClockFrames.h"
 #include "tools/BmpWriter.h"
 #include "tools/ClockDial.h"
-#include "tools/ClockFrameTable.h"
 #include "tools/SpeakerIcon.h"
 
 #include <cairo.h>
@@ -30,7 +30,7 @@ Surface Paint(int side, void (*painter)(cairo_t*, int), int frame)
     return surface;
 }
 
-bool SameArea(cairo_surface_t* a, cairo_surface_t* b, const ClockFrameTable::Rect& r)
+bool SameArea(cairo_surface_t* a, cairo_surface_t* b, const ClockDial::Area& r)
 {
     int stride = cairo_image_surface_get_stride(a);
     const unsigned char* pa = cairo_image_surface_get_data(a);
@@ -62,14 +62,14 @@ int main(int argc, char** argv)
     std::ofstream manifest(folder / "bitmaps.manifest", std::ios::binary | std::ios::trunc);
 
     std::vector<Surface> dials;
-    for (int frame = 0; frame < ClockFrameTable::Frames; ++frame)
-        dials.push_back(Paint(ClockFrameTable::DesignSide, ClockDial::Paint, frame));
+    for (int frame = 0; frame < kClockFrameCount; ++frame)
+        dials.push_back(Paint(ClockDial::Side, ClockDial::Paint, frame));
 
     std::set<std::pair<int, int>> written;
-    for (int frame = 0; frame < ClockFrameTable::Frames; ++frame) {
-        for (int tile = 0; tile < ClockFrameTable::Tiles; ++tile) {
-            int source = ClockFrameTable::SourceFrame(frame, tile);
-            ClockFrameTable::Rect r = ClockFrameTable::TileRect(tile);
+    for (int frame = 0; frame < kClockFrameCount; ++frame) {
+        for (int tile = 0; tile < kClockTileCount; ++tile) {
+            int source = ClockTileChangeFrame(frame, tile);
+            ClockDial::Area r = ClockDial::TileArea(tile);
             // The bar shows this tile's picture in this frame, so it must look exactly as
             // the whole dial of this frame would there.
             if (!SameArea(dials[frame].get(), dials[source].get(), r)) {
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "mkbitmaps: cannot write %s\n", (folder / file).c_str());
                 return 1;
             }
-            manifest << ClockFrameTable::TileName(frame, tile) << '\t' << file << '\n';
+            manifest << ClockTileName(frame, tile) << '\t' << file << '\n';
         }
     }
 
