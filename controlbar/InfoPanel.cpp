@@ -56,7 +56,7 @@ InfoPanel::InfoPanel(TComponent* owner)
 {
     SetBounds(0, 0, kWidth, kHeight);
 
-    TLabel* title = addLabel(this, this, 8, 8, "Trening - podsumowanie", true);
+    addLabel(this, this, 8, 8, "Trening - podsumowanie", true); // the title, bold like a value
     addLabel(this, this, 32, 40, "Zatrzymanie", false);
     m_pauseTime = addValue(this, this, 128, 40);
     addLabel(this, this, 32, 64, "Czas treningu", false);
