@@ -24,6 +24,9 @@ TApplication* Application = new TApplication();
 
 namespace {
 
+// The application whose backend the date-time functions read.
+const TApplication* g_clockOwner = nullptr;
+
 AnsiString ProgramName()
 {
     char path[4096];
@@ -72,6 +75,19 @@ TApplication::TApplication()
     : TComponent(nullptr)
     , m_title(ProgramName())
 {
+    InstallClock();
+}
+
+void TApplication::InstallClock()
+{
+    // Now() follows this application's clock from the start; a headless run makes its
+    // backend on first use so even the first reading is virtual.
+    SetClockSource([this] {
+        if (!m_backend && WantsHeadless())
+            GetBackend();
+        return m_backend ? m_backend->LocalNow() : SystemNow();
+    });
+    g_clockOwner = this;
 }
 
 TApplication::~TApplication()
@@ -79,8 +95,10 @@ TApplication::~TApplication()
     m_hintWindow.reset();
     SetDestroying();
     DestroyComponents();
-    if (m_backend)
+    if (g_clockOwner == this) {
         SetClockSource(nullptr);
+        g_clockOwner = nullptr;
+    }
 }
 
 void TApplication::FormCreated(TForm& form)
@@ -209,12 +227,9 @@ Backend& TApplication::GetBackend()
 void TApplication::SetBackend(std::unique_ptr<Backend> backend)
 {
     m_backend = std::move(backend);
-    if (!m_backend) {
-        SetClockSource(nullptr);
+    InstallClock();
+    if (!m_backend)
         return;
-    }
-    Backend* b = m_backend.get();
-    SetClockSource([b] { return b->LocalNow(); });
     m_appliedCursor = crDefault;
     m_mouseCapture = nullptr;
     m_clickCandidate = nullptr;

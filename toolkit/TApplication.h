@@ -136,6 +136,8 @@ public:
     void Exposed(TForm& form) override;
 
 private:
+    /// Makes Now() read this application's clock.
+    void InstallClock();
     void FireDueTimers();
     std::int64_t NextTimerDue() const;
     void ReleasePending();

@@ -240,6 +240,11 @@ int TForm::ShowModal()
     } leave { *this, previous };
     Show();
     Application->RunLoopUntil([this] {
+        // An ending application takes its modal forms down without asking them.
+        if (Application->Terminated()) {
+            m_modalResult = mrCancel;
+            return true;
+        }
         if (!Visible()) {
             if (m_modalResult == mrNone)
                 m_modalResult = mrCancel;

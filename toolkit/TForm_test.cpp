@@ -32,8 +32,14 @@ public:
 
 TEST_F(FormTest, CreateFormStoresTheFormFirstAndRunEndsWhenTheMainFormCloses)
 {
-    TForm* previousMain = Application->MainForm();
-    Application->SetMainForm(nullptr);
+    // An application of its own: once terminated, an application stays so.
+    TApplication* shared = Application;
+    auto app = std::make_unique<TApplication>();
+    Application = app.get();
+    auto backend = std::make_unique<HeadlessBackend>(800, 600);
+    HeadlessBackend& own = *backend;
+    Application->SetBackend(std::move(backend));
+
     Application->CreateForm(g_selfReferring);
     ASSERT_NE(g_selfReferring, nullptr);
     EXPECT_TRUE(g_selfReferring->sawItself);
@@ -41,14 +47,19 @@ TEST_F(FormTest, CreateFormStoresTheFormFirstAndRunEndsWhenTheMainFormCloses)
     EXPECT_EQ(Application->MainForm(), g_selfReferring);
     bool closed = false;
     g_selfReferring->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
-    headless->Schedule(1000, [] { g_selfReferring->Close(); });
+    own.Schedule(1000, [] { g_selfReferring->Close(); });
     Application->Run();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(Application->Terminated());
-    delete g_selfReferring;
+    EXPECT_EQ(own.TickMs(), 1000);
+
+    // A terminated application takes modal loops down at once.
+    TForm dialog(nullptr);
+    EXPECT_EQ(dialog.ShowModal(), mrCancel);
+
+    app.reset(); // frees the forms it owns
     g_selfReferring = nullptr;
-    EXPECT_EQ(Application->MainForm(), nullptr);
-    Application->SetMainForm(previousMain);
+    Application = shared;
 }
 
 TEST_F(FormTest, AutoSizeFitsTheClientAreaToTheControlsPlusBorderWidth)
@@ -118,6 +129,33 @@ TEST_F(FormTest, AModalLoopWithNothingLeftToDoRaisesInsteadOfHanging)
     headless->SetLoopLimitMs(60 * 1000);
     EXPECT_THROW(form.ShowModal(), EIdleLoop);
     EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(FormTest, TabMovesTheFocusInTabOrderWithExitBeforeEnter)
+{
+    TForm form(nullptr);
+    std::vector<std::string> log;
+    std::vector<TButton*> buttons;
+    for (const char* name : { "a", "b", "c", "d" }) {
+        auto* b = new TButton(&form);
+        b->SetParent(&form);
+        b->SetName(name);
+        b->OnEnter = [&log, b](TObject*) { log.push_back("enter " + b->Name()); };
+        b->OnExit = [&log, b](TObject*) { log.push_back("exit " + b->Name()); };
+        buttons.push_back(b);
+    }
+    buttons[3]->SetTabOrder(0); // d a b c
+    buttons[1]->SetEnabled(false); // d a c
+    form.Show();
+    EXPECT_EQ(form.ActiveControl(), buttons[3]);
+    headless->Press(VK_TAB);
+    headless->Press(VK_TAB);
+    headless->Press(VK_TAB);
+    headless->Press(VK_TAB, ssShift);
+    EXPECT_EQ(Screen->ActiveControl(), buttons[2]);
+    EXPECT_EQ(log, (std::vector<std::string> { "enter d", "exit d", "enter a", "exit a", "enter c", "exit c", "enter d", "exit d", "enter c" }));
+    buttons[2]->Hide();
+    EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
 TEST_F(FormTest, ShowModalOnAVisibleFormIsAnError)
