@@ -102,6 +102,17 @@ TEST_F(ComboBox, ClickOpensTheListAndAnItemClickChooses)
     EXPECT_EQ(changes, (std::vector<int> { 3, 5 }));
 }
 
+TEST_F(ComboBox, OpenListGoesWithItsComboBox)
+{
+    headless->ClickControl(*combo);
+    ASSERT_TRUE(combo->DroppedDown());
+    int const before = form->ControlCount();
+    delete combo;
+    EXPECT_EQ(form->ControlCount(), before - 2) << "the combo box and its list";
+    headless->Click(30, 60); // where the list was: nothing left to reach
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(ComboBox, ScrolledListReachesTheLastItem)
 {
     combo->SetItemIndex(8);
