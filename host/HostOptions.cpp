@@ -26,7 +26,7 @@ bool ReadPair(std::string_view text, char separator, Int& first, Int& second)
 
 const char* HostOptions::Usage()
 {
-    return "usage: kolaris [--params A,B]\n"
+    return "usage: kolaris [--params A,B] [--quit-after-ms N]\n"
            "       kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]...\n"
            "               [--script FILE] [--snapshot-dir DIR] [--results-json FILE]\n"
            "               [--max-seconds N]\n"
@@ -55,7 +55,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             continue;
         }
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
-            || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds";
+            || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds"
+            || flag == "--quit-after-ms";
         if (!takesValue)
             throw UsageError("unknown argument '" + std::string(flag) + "'");
         if (i + 1 >= argc)
@@ -80,6 +81,9 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.SnapshotDir = value;
         } else if (flag == "--results-json") {
             options.ResultsJsonFile = value;
+        } else if (flag == "--quit-after-ms") {
+            if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
+                throw UsageError("--quit-after-ms wants a positive whole number, got '" + std::string(value) + "'");
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
                 throw UsageError("--max-seconds wants a positive whole number, got '" + std::string(value) + "'");

@@ -8,7 +8,7 @@
 
 /// The command line of kolaris:
 ///
-///     kolaris [--params A,B]
+///     kolaris [--params A,B] [--quit-after-ms N]
 ///     kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]... [--script FILE]
 ///             [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
 struct HostOptions {
@@ -23,6 +23,7 @@ struct HostOptions {
     std::string SnapshotDir;
     std::string ResultsJsonFile;
     int MaxSeconds = 7200; ///< virtual seconds after which a headless training counts as hung
+    int QuitAfterMs = 0; ///< window mode: close the window after this long (0: never), for checks
 
     /// Reads argv[1..argc-1]. Throws UsageError saying which argument is wrong.
     static HostOptions Parse(int argc, const char* const* argv);

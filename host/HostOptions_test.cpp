@@ -16,7 +16,7 @@ TEST(HostOptions, ReadsAHeadlessCommandLine)
 {
     HostOptions options = ParseArgs({ "--headless", "--screen", "1024x768", "--params", "-3,17",
         "--set", "GapfillCkZestawy=1", "--set", "GapfillCBKategoria=Dom=x", "--script", "esc.txt",
-        "--snapshot-dir", "shots", "--results-json", "out.json", "--max-seconds", "60" });
+        "--snapshot-dir", "shots", "--results-json", "out.json", "--max-seconds", "60", "--quit-after-ms", "1500" });
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScreenWidth, 1024);
     EXPECT_EQ(options.ScreenHeight, 768);
@@ -29,6 +29,7 @@ TEST(HostOptions, ReadsAHeadlessCommandLine)
     EXPECT_EQ(options.SnapshotDir, "shots");
     EXPECT_EQ(options.ResultsJsonFile, "out.json");
     EXPECT_EQ(options.MaxSeconds, 60);
+    EXPECT_EQ(options.QuitAfterMs, 1500);
 
     HostOptions defaults = ParseArgs({});
     EXPECT_FALSE(defaults.Headless);
@@ -42,7 +43,7 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--bogus" }, { "--script" }, { "--screen", "800" }, { "--screen", "100x100" },
         { "--screen", "800x600x2" }, { "--params", "1" }, { "--params", "1,x" },
         { "--params", "1,99999999999" }, { "--set", "NoValue" }, { "--set", "=1" },
-        { "--max-seconds", "0" }, { "--max-seconds", "ten" },
+        { "--max-seconds", "0" }, { "--max-seconds", "ten" }, { "--quit-after-ms", "-5" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");

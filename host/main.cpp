@@ -10,6 +10,7 @@
 #include "toolkit/Exception.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TTimer.h"
 
 #include <filesystem>
 #include <iostream>
@@ -52,6 +53,11 @@ int RunWindow(ModuleLibrary& module, const HostOptions& options)
     // The window carries the module's title from the start; a module that cannot run
     // says so before the window shows, and the window then offers nothing to start.
     window->Attach(module, options);
+    if (options.QuitAfterMs > 0) {
+        auto* quit = new TTimer(window);
+        quit->SetInterval(static_cast<unsigned>(options.QuitAfterMs));
+        quit->OnTimer = [window](TObject*) { window->Close(); };
+    }
     window->Show();
     Application->Run();
     module.FinalizeScriptForms();
