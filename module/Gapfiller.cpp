@@ -17,12 +17,11 @@ AnsiString ArchivePath()
     return (HostProgramFolder() / CGapfiller::ArchiveName).string();
 }
 
-/// "Key=value;" as the report lines write their items.
-AnsiString Item(const char* key, std::int64_t value)
-{
-    return AnsiString(key) + "=" + IntToStr(value) + ";";
 }
 
+AnsiString ReportItem(const char* key, std::int64_t value)
+{
+    return AnsiString(key) + "=" + IntToStr(value) + ";";
 }
 
 CGapfiller::CGapfiller()
@@ -113,9 +112,9 @@ void CGapfiller::CloseBlock()
     r.Score = static_cast<float>((correct - 0.5) / (1.0 + corrections + timedOut) * 200);
 
     LogWrite(GapfillLogName,
-        "Ustawienia: " + Item("LevelStart", r.LevelStart) + Item("LevelStop", r.LevelStop)
-            + Item("Correct", r.Correct) + Item("Incorrect", r.Incorrect) + Item("Total", r.Total)
-            + Item("TimeExp", r.TimeExp));
+        "Ustawienia: " + ReportItem("LevelStart", r.LevelStart) + ReportItem("LevelStop", r.LevelStop)
+            + ReportItem("Correct", r.Correct) + ReportItem("Incorrect", r.Incorrect)
+            + ReportItem("Total", r.Total) + ReportItem("TimeExp", r.TimeExp));
     BlockResults.push_back(r);
     TaskResults.clear();
 }

@@ -19,14 +19,6 @@
 
 namespace {
 
-/// The minutes that a row without its check box ticked stands for: no limit.
-constexpr std::int32_t kBezLimitu = CProperties::BezLimitu;
-
-AnsiString Pozycja(const char* key, std::int64_t value)
-{
-    return AnsiString(key) + "=" + IntToStr(value) + ";";
-}
-
 /// The numeric fields, in the order they are read; a text that is not a decimal integer
 /// raises EConvertError and leaves the rest unread.
 void CzytajLiczby(const TGapfillPanelForm& panel, CProperties& s)
@@ -46,9 +38,9 @@ void CzytajLiczby(const TGapfillPanelForm& panel, CProperties& s)
 void CzytajPrzelaczniki(const TGapfillPanelForm& panel, CProperties& s)
 {
     if (!panel.CkCzasReakcji->Checked())
-        s.CzasReakcji = kBezLimitu;
+        s.CzasReakcji = CProperties::BezLimitu;
     if (!panel.CkCzasTreningu->Checked())
-        s.CzasTreningu = kBezLimitu;
+        s.CzasTreningu = CProperties::BezLimitu;
     if (!panel.CkLiczbaPoprawek->Checked())
         s.LiczbaPoprawek = 0;
 
@@ -78,13 +70,14 @@ void CzytajPrzelaczniki(const TGapfillPanelForm& panel, CProperties& s)
 
 AnsiString LiniaUstawien(const CProperties& s)
 {
-    return Utf8ToCp1250("Właściwości: ") + Pozycja("Poziom", s.Poziom + 1) + Pozycja("CzasTreningu", s.CzasTreningu)
-        + Pozycja("Zestaw", s.Zestaw) + Pozycja("Kategoria", s.Kategoria) + Pozycja("Analiza", s.Analiza)
-        + Pozycja("PierwszaLit", s.PierwszaLit) + Pozycja("PierwszaSyl", s.PierwszaSyl)
-        + Pozycja("Obrazek", s.Obrazek) + Pozycja("PodpisObr", s.PodpisObr) + Pozycja("Pojedyncze", s.Pojedyncze)
-        + Pozycja("BrakujLitery", s.BrakujLitery) + Pozycja("Litery", s.Litery)
-        + Pozycja("Samogloski", s.Samogloski) + Pozycja("Rozsypanka", s.Rozsypanka)
-        + Pozycja("PlynneKasowanie", s.PlynneKasowanie);
+    return Utf8ToCp1250("Właściwości: ") + ReportItem("Poziom", s.Poziom + 1)
+        + ReportItem("CzasTreningu", s.CzasTreningu) + ReportItem("Zestaw", s.Zestaw)
+        + ReportItem("Kategoria", s.Kategoria) + ReportItem("Analiza", s.Analiza)
+        + ReportItem("PierwszaLit", s.PierwszaLit) + ReportItem("PierwszaSyl", s.PierwszaSyl)
+        + ReportItem("Obrazek", s.Obrazek) + ReportItem("PodpisObr", s.PodpisObr)
+        + ReportItem("Pojedyncze", s.Pojedyncze) + ReportItem("BrakujLitery", s.BrakujLitery)
+        + ReportItem("Litery", s.Litery) + ReportItem("Samogloski", s.Samogloski)
+        + ReportItem("Rozsypanka", s.Rozsypanka) + ReportItem("PlynneKasowanie", s.PlynneKasowanie);
 }
 
 } // namespace
