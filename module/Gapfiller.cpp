@@ -183,7 +183,7 @@ void CGapfiller::FinishResults()
     BlockResults.clear();
 }
 
-AnsiString CGapfiller::DrawnMap(std::span<const BYTE> drawn) const
+AnsiString CGapfiller::DrawnMap(std::span<const BYTE> drawn)
 {
     constexpr std::size_t shown = 100;
     AnsiString map;

@@ -57,9 +57,10 @@ public:
     void CloseBlock();
 
     /// The level decision at the end of a block: closes it, then by the share of correct
-    /// answers goes up ('N', at or above ProgWyzszy), down ('P', below ProgNizszy) or stays
-    /// ('C'), recorded in LevelMark. count is the number of levels, or of sets in set mode.
-    /// False when the level should move but cannot: the training then ends.
+    /// answers goes up ('N', above ProgWyzszy - 1, so 79.5 % goes up at 80), down ('P',
+    /// below ProgNizszy) or stays ('C'), recorded in LevelMark; an empty block counts as
+    /// 0 %. count is the number of levels, or of sets in set mode. False when the level
+    /// should move but cannot: the training then ends.
     bool EvaluateBlock(int count);
 
     /// The open block summed up like a block record, without closing it; LevelStart 100
@@ -77,7 +78,7 @@ public:
 
     /// One character per drawn-exercise flag for the first 100 of them ('x' drawn, '.' not),
     /// trailing '.' removed; empty when none is drawn.
-    AnsiString DrawnMap(std::span<const BYTE> drawn) const;
+    static AnsiString DrawnMap(std::span<const BYTE> drawn);
 
     /// The settings panel's state as parameter text, the way the results carry it.
     AnsiString PanelParameterText() const;
