@@ -46,6 +46,11 @@ ScriptPlayer::ScriptPlayer(HeadlessBackend& backend, const TForm* trainingForm, 
 {
 }
 
+ScriptPlayer::~ScriptPlayer()
+{
+    *m_alive = false;
+}
+
 char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
 {
     bool letter = key >= 'A' && key <= 'Z';
@@ -73,7 +78,10 @@ char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
 void ScriptPlayer::Schedule(const std::vector<ScriptAction>& actions)
 {
     for (const ScriptAction& action : actions)
-        m_backend.Schedule(action.AtMs, [this, action] { Run(action); });
+        m_backend.Schedule(action.AtMs, [this, alive = m_alive, action] {
+            if (*alive)
+                Run(action);
+        });
 }
 
 void ScriptPlayer::Run(const ScriptAction& action)

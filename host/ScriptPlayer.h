@@ -3,6 +3,7 @@
 #include "host/ScriptAction.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     /// trainingForm is the form the training runs in (not a message box); snapshots go into
     /// snapshotDir. Both must outlive the playing.
     ScriptPlayer(HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir);
+    /// Actions still scheduled then do nothing when their time comes.
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     void Schedule(const std::vector<ScriptAction>& actions);
 
@@ -37,4 +42,6 @@ private:
     const TForm* m_trainingForm;
     std::filesystem::path m_snapshotDir;
     std::vector<std::string> m_problems;
+    /// Shared with the scheduled actions, which outlive the player in the backend's queue.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -106,6 +106,14 @@ TEST_F(ScriptPlayerRun, DialogAnswersTheNextBoxOrTheOneShowing)
     EXPECT_EQ(answers, (std::vector<int> { IDNO, IDYES }));
 }
 
+TEST_F(ScriptPlayerRun, ActionsLeftWhenThePlayerGoesDoNothing)
+{
+    Play("1 key A\n");
+    m_player.reset();
+    m_backend->Advance(2000);
+    EXPECT_TRUE(m_events.empty());
+}
+
 TEST_F(ScriptPlayerRun, SnapshotsLandInTheFolderAndFailuresAreReported)
 {
     std::filesystem::path folder = std::filesystem::path(ZAP_TEST_OUTPUT_DIR) / "script_player";
