@@ -201,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(Routing, KeyRoutingTest,
         KeyRoutingCase { "PreviewSeesItFirst", true, true, { "form 65", "button 65", "form char A" } }),
     [](const ::testing::TestParamInfo<KeyRoutingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FormTest, TypedTextArrivesAsAPolishKeyboardSendsIt)
+{
+    TForm form(nullptr);
+    std::vector<std::string> log;
+    form.OnKeyDown = [&](TObject*, WORD& key, TShiftState shift) {
+        log.push_back("down " + std::to_string(key) + (shift.Contains(ssShift) ? "S" : "") + (shift.Contains(ssCtrl) ? "C" : "") + (shift.Contains(ssAlt) ? "A" : ""));
+    };
+    form.OnKeyPress = [&](TObject*, char& ch) { log.push_back("char " + std::to_string(static_cast<unsigned char>(ch))); };
+    form.Show();
+    headless->TypeText("kĄ 1");
+    EXPECT_EQ(log, (std::vector<std::string> {
+                       "down 75", "char 107",     // k
+                       "down 65SCA", "char 165",  // Ą: AltGr + Shift + A, CP1250 0xA5
+                       "down 32", "char 32",      // space
+                       "down 49", "char 49" }));  // 1
+}
+
 TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons)
 {
     TForm form(nullptr);
@@ -331,7 +348,11 @@ TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
     headless->Schedule(50, [&] { headless->Press(VK_TAB); headless->Press(VK_SPACE); });
     EXPECT_EQ(Application->MessageBox("Dalej?", "Pytanie", MB_YESNO), IDNO);
 
-    ASSERT_EQ(headless->MessageBoxes().size(), 4u);
+    headless->QueueMessageBoxAnswer(IDOK);
+    ShowMessage("Gotowe");
+    ASSERT_EQ(headless->MessageBoxes().size(), 5u);
+    EXPECT_EQ(headless->MessageBoxes()[4].caption, Application->Title());
+    EXPECT_EQ(headless->MessageBoxes()[4].flags, MB_OK);
     EXPECT_EQ(headless->MessageBoxes()[0].text, "Czy zapisac?");
     EXPECT_EQ(headless->MessageBoxes()[0].caption, "Pytanie");
     EXPECT_EQ(headless->MessageBoxes()[0].flags, MB_YESNO | MB_ICONQUESTION);
