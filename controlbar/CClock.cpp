@@ -47,7 +47,7 @@ void CClock::SetFraction(float x)
     m_fraction = x;
     m_frameIndex = TruncExact(60.0L * x + 0.49f);
     for (int i = 0; i < kClockTileCount; ++i) {
-        AnsiString name = ClockTileName(m_frameIndex, i);
+        const AnsiString& name = ClockTileName(m_frameIndex, i);
         if (name == m_tileNames[i])
             continue;
         // A tile whose bitmap is missing keeps its old picture and name, so the next

@@ -29,14 +29,24 @@ int ClockTileChangeFrame(int f, int tile)
     }
 }
 
-AnsiString ClockTileName(int frame, int tile)
+const AnsiString& ClockTileName(int frame, int tile)
 {
-    int change = ClockTileChangeFrame(frame, tile);
-    if (change < 0)
-        return {};
-    char name[32];
-    std::snprintf(name, sizeof name, "std\\clock_%d_%02X.bmp", tile, change);
-    return name;
+    using FrameNames = std::array<AnsiString, kClockTileCount>;
+    static const std::array<FrameNames, kClockFrameCount> names = [] {
+        std::array<FrameNames, kClockFrameCount> table;
+        for (int f = 0; f < kClockFrameCount; ++f) {
+            for (int t = 0; t < kClockTileCount; ++t) {
+                char name[32];
+                std::snprintf(name, sizeof name, "std\\clock_%d_%02X.bmp", t, ClockTileChangeFrame(f, t));
+                table[f][t] = name;
+            }
+        }
+        return table;
+    }();
+    static const AnsiString none;
+    if (frame < 0 || frame >= kClockFrameCount || tile < 0 || tile >= kClockTileCount)
+        return none;
+    return names[frame][tile];
 }
 
 const std::array<ClockTileRect, kClockTileCount>& ClockTileRects()

@@ -16,7 +16,9 @@ int ClockTileChangeFrame(int frame, int tile);
 
 /// The archive member name of tile t in frame f, "std\clock_<t>_<HH>.bmp" with HH the
 /// change frame in two upper-case hexadecimal digits; empty for an index out of range.
-AnsiString ClockTileName(int frame, int tile);
+/// The names live in a table built once, so the clock can compare them every tick
+/// without formatting any.
+const AnsiString& ClockTileName(int frame, int tile);
 
 /// A tile's rectangle as fractions of the clock's side, stored as single-precision values.
 struct ClockTileRect {
