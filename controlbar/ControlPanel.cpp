@@ -47,6 +47,26 @@ constexpr NamedColor kCaptionColors[] = {
     { "PZle", 0x0000FF }, { "PMinalCzas", 0xFF0000 }, { "PDalej", 0xFF0000 }, { "PNext", 0xFF0000 },
 };
 
+/// The caption colour a button of that name always gets, or otherColor.
+TColor captionColor(const AnsiString& name, TColor otherColor)
+{
+    for (const auto& named : kCaptionColors) {
+        if (name == named.name)
+            return named.color;
+    }
+    return otherColor;
+}
+
+/// Runs f on every direct child of the bar that is a ControlButton, in child order.
+template<class F>
+void forEachButton(TWinControl& bar, F&& f)
+{
+    for (int i = 0; i < bar.ControlCount(); ++i) {
+        if (auto* button = dynamic_cast<ControlButton*>(bar.Controls(i)))
+            f(*button);
+    }
+}
+
 bool isCentredLayout(int layout)
 {
     return layout == 2 || (layout >= 10 && layout <= 14);
@@ -498,48 +518,34 @@ int ControlPanel::AskTempo(int current)
 
 void ControlPanel::SetButtonsColor(TColor color)
 {
-    for (int i = 0; i < ControlCount(); ++i) {
-        if (auto* button = dynamic_cast<ControlButton*>(Controls(i)))
-            button->SetColor(color);
-    }
+    forEachButton(*this, [color](ControlButton& button) { button.SetColor(color); });
     Repaint();
 }
 
 void ControlPanel::SetButtonsFontColor(TColor otherColor)
 {
-    for (int i = 0; i < ControlCount(); ++i) {
-        auto* button = dynamic_cast<ControlButton*>(Controls(i));
-        if (!button)
-            continue;
-        TColor color = otherColor;
-        for (const auto& named : kCaptionColors) {
-            if (button->Name() == named.name)
-                color = named.color;
-        }
-        button->Font().SetColor(color);
-        button->Canvas().Font().SetColor(color);
-    }
+    forEachButton(*this, [otherColor](ControlButton& button) {
+        const TColor color = captionColor(button.Name(), otherColor);
+        button.Font().SetColor(color);
+        button.Canvas().Font().SetColor(color);
+    });
     Repaint();
 }
 
 void ControlPanel::SetButtonsFrameWidth(int width)
 {
-    for (int i = 0; i < ControlCount(); ++i) {
-        if (auto* button = dynamic_cast<ControlButton*>(Controls(i)))
-            button->SetFrameWidth(width);
-    }
+    forEachButton(*this, [width](ControlButton& button) { button.SetFrameWidth(width); });
     Repaint();
 }
 
 void ControlPanel::SetButtonVisible(bool visible, const AnsiString& name)
 {
-    for (int i = 0; i < ControlCount(); ++i) {
-        auto* button = dynamic_cast<ControlButton*>(Controls(i));
-        if (!button || button->Name() != name)
-            continue;
-        button->SetVisible(visible);
-        button->SetTag(visible ? 0 : 1);
-    }
+    forEachButton(*this, [visible, &name](ControlButton& button) {
+        if (button.Name() != name)
+            return;
+        button.SetVisible(visible);
+        button.SetTag(visible ? 0 : 1);
+    });
 }
 
 void ControlPanel::FitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4, int maxWidth, int maxHeight)
