@@ -124,7 +124,10 @@ void THostMainForm::StartTraining()
 {
     if (m_module == nullptr)
         return;
-    if (m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2) != 0)
+    int shown = m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2);
+    // A training on a touch screen hides the pointer and leaves it to the host to bring back.
+    Screen->SetCursor(crDefault);
+    if (shown != 0)
         Application->MessageBox(Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
 }
 

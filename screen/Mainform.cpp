@@ -10,6 +10,7 @@
 #include "toolkit/SysUtils.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
+#include "toolkit/TScreen.h"
 #include "toolkit/TTimer.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ void TGapfillFormMain::CreateComponents()
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
     OnResize = [this](TObject* sender) { FormResize(sender); };
+    OnPaint = [this](TObject* sender) { FormPaint(sender); };
 }
 
 void TGapfillFormMain::FormShow(TObject*)
@@ -125,6 +127,9 @@ void TGapfillFormMain::FormShow(TObject*)
         SetWindowState(wsMaximized);
     Context.SpisanieUstawien();
     CenterPanel->Hide();
+    // On a touch screen the pointer only gets in the way; the host restores it if it wants.
+    if (Context.Settings.Ekran)
+        Screen->SetCursor(crNone);
     m_trainingOver = false;
     // The pace divides countdowns; a settings panel without a chosen pace means slow.
     m_tempo = std::clamp(Context.Settings.Tempo, 1, 3);
@@ -172,6 +177,12 @@ void TGapfillFormMain::FormResize(TObject*)
     LInfo->SetTop((Height() - LInfo->Height()) / 2);
     // Whatever the task was doing, it starts again when the countdown next runs out.
     Context.Task.Stan = StanStart;
+}
+
+void TGapfillFormMain::FormPaint(TObject*)
+{
+    if (!TimerSec->Enabled())
+        Context.DrawnIndex = 0;
 }
 
 void TGapfillFormMain::TimerSecTimer(TObject*)

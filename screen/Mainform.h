@@ -48,6 +48,7 @@ private:
     void FormClose(TObject* sender, TCloseAction& action);
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
     void FormResize(TObject* sender);
+    void FormPaint(TObject* sender);
     void TimerSecTimer(TObject* sender);
     void TimerOpoznienieTimer(TObject* sender);
 
