@@ -24,10 +24,13 @@ public:
     /// Shows the frame for x, clamped to 0..1 (not a number counts as 0).
     void SetFraction(float x);
 
+    /// The last fraction set, after clamping.
     float Fraction() const { return m_fraction; }
+    /// The frame shown, 0..60.
     int FrameIndex() const { return m_frameIndex; }
     /// The bitmap tile i shows now (empty while none was loaded).
     const AnsiString& TileName(int i) const { return m_tileNames.at(i); }
+    /// Tile i (0..7, as in ClockTileRects); owned by the clock's owner.
     TImage* Tile(int i) const { return m_tiles.at(i); }
     /// How many tile bitmaps were loaded so far (each change of a tile counts once).
     int TileLoads() const { return m_tileLoads; }

@@ -10,10 +10,13 @@ public:
     /// Face colour button face, 100 x 20, a black one-pixel frame.
     explicit ControlButton(TComponent* owner);
 
+    /// Pen width of the frame in pixels.
     int FrameWidth() const { return m_frameWidth; }
     /// Takes effect at the next paint; the bar repaints after changing it.
     void SetFrameWidth(int width) { m_frameWidth = width; }
+    /// Pen colour of the frame.
     TColor FrameColor() const { return m_frameColor; }
+    /// Takes effect at the next paint, like SetFrameWidth.
     void SetFrameColor(TColor color) { m_frameColor = color; }
 
 protected:

@@ -20,11 +20,20 @@ class TLabel;
 /// (SetButtonVisible(false, …), HideClock), so RestoreControls(false) keeps it hidden.
 class ControlPanel : public TPanel {
 public:
-    /// Status kinds for ShowStatus.
-    enum Status : unsigned char { StatusGood = 0, StatusWrong = 1, StatusTimeOut = 2, StatusCorrectPlease = 3, StatusDoneRight = 4, StatusNone = 5 };
+    /// Status kinds for ShowStatus: "DOBRZE", "ŹLE", "MINĄŁ CZAS", "PROSZĘ POPRAWIĆ",
+    /// "PRAWIDŁOWE WYKONANIE", and none (every control hidden, no text).
+    enum Status : unsigned char {
+        StatusGood = 0,
+        StatusWrong = 1,
+        StatusTimeOut = 2,
+        StatusCorrectPlease = 3,
+        StatusDoneRight = 4,
+        StatusNone = 5,
+    };
 
     /// Opens its own archive reader on archivePath (a missing archive leaves the pictures empty).
     ControlPanel(TComponent* owner, const AnsiString& archivePath);
+    /// Frees the bar's controls, then closes its archive.
     ~ControlPanel() override;
 
     /// Frees every control of the bar and forgets them.
@@ -37,16 +46,23 @@ public:
     /// layout lacks. A rebuild drops all handlers.
     ControlButton* SetClickHandler(int index, TNotifyEvent handler);
 
-    /// Hides every control and shows one status text in the middle (kind 5: nothing).
+    /// Hides every control and shows one status text in the middle (kind 5: nothing). The
+    /// text is sized on "PROSZĘ POPRAWIĆ" whatever the kind; a kind above 5 leaves that
+    /// sizing text visible.
     void ShowStatus(int kind);
+    /// Frees the status text, if one is shown; the controls stay hidden.
     void RemoveStatus();
     /// Removes the status and shows the controls: all of them (clearing the hidden marks)
     /// with forceAll, otherwise those not hidden on purpose.
     void RestoreControls(bool forceAll);
 
+    /// Hands x (the share of the reaction time left) to the clock; nothing without a clock.
     void SetClockFraction(float x);
+    /// Hides the clock and marks it hidden on purpose; nothing without a clock.
     void HideClock();
+    /// Shows the clock and clears its mark; nothing without a clock.
     void ShowClock();
+    /// The mouse cursor of the bar and of each of its direct children.
     void SetControlsCursor(TCursor cursor);
 
     /// The modal "Przyspieszenie" dialog: returns the chosen tempo 1..3, or 0 when none is
@@ -54,9 +70,11 @@ public:
     int AskTempo(int current);
 
     // Button operations; each acts on the bar's direct children that are ControlButtons.
+    /// The face colour of every button, then a repaint.
     void SetButtonsColor(TColor color);
     /// Caption colours by button name; other names get otherColor.
     void SetButtonsFontColor(TColor otherColor);
+    /// The frame width of every button, then a repaint.
     void SetButtonsFrameWidth(int width);
     /// Shows or hides the buttons of that component name and sets their hidden mark.
     void SetButtonVisible(bool visible, const AnsiString& name);
@@ -72,10 +90,17 @@ public:
     void SetInfoMode(int mode);
     /// Sets the value text of row 1..7 when that label exists.
     void SetInfoText(int row, const AnsiString& text);
+    /// Makes the info box PanelInfo at the bar's left end, its width by the bar's width.
     void CreateInfoPanel();
+    /// Adds row 1..6 (caption and value label) or 7 (the large level number) to the info
+    /// box, fonts and tops by the form's height; nothing without the box.
     void AddInfoRow(int row, const AnsiString& caption);
+    /// Shows the labels of mode 0 (none), 1 (level number) or 2 (all rows); nothing unless
+    /// all thirteen labels exist, or for another mode.
     void ApplyInfoMode(int mode);
 
+    // The state the last BuildLayout and SetInfoMode left; the references are null while the
+    // current layout lacks their control.
     bool BoldStatus() const { return m_boldStatus; }
     bool BoldButtons() const { return m_boldButtons; }
     float MarginFactor() const { return m_marginFactor; }
