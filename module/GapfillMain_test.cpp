@@ -3,6 +3,7 @@
 #include "module/ShellFixture.h"
 #include "screen/Mainform.h"
 #include "settings/Panelcont.h"
+#include "toolkit/TCheckBox.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
@@ -261,6 +262,22 @@ TEST_F(ShellTraining, TheShownFormCoversTheScreenWithItsMessageLine)
     PressEscAt({ 2 });
     ASSERT_EQ(ShowExerForm(0, 0), 0);
     EXPECT_TRUE(checked);
+}
+
+TEST_F(ShellTraining, ATouchScreenTrainingHidesThePointerForGood)
+{
+    auto* touch = dynamic_cast<TCheckBox*>(GapfillPanelForm->FindComponent("GapfillCkEkran"));
+    ASSERT_NE(touch, nullptr);
+    Screen->SetCursor(crDefault);
+    PressEscAt({ 2 });
+    ASSERT_EQ(ShowExerForm(0, 0), 0);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+
+    touch->SetChecked(true);
+    PressEscAt({ 2 });
+    ASSERT_EQ(ShowExerForm(0, 0), 0);
+    EXPECT_EQ(Screen->Cursor(), crNone);
+    Screen->SetCursor(crDefault);
 }
 
 TEST_F(ShellTraining, TheClosingLineIsLogged)
