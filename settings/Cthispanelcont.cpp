@@ -79,7 +79,6 @@ void CThisPanelCont::Buduj(TPanel* panel, TComponent* owner, TForm* form, bool z
     BudujUrzadzenia(panel, owner, kolorGrupy);
 
     NadajNazwy(panel, "Gapfill");
-    UDLiczbaPoprawek->SetMin(0);
 
     BudujPrzyciski(panel, form);
     if (form != nullptr)
@@ -108,36 +107,27 @@ void CThisPanelCont::BudujPomoce(TPanel* panel, TComponent* owner, TColor kolorG
     CkBrakujaceLitery->OnClick = [this](TObject*) {
         Regula([this] { WlaczWedlug(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery); });
     };
-    CkLiteryNaEkranie->OnClick = [this](TObject*) {
-        Regula([this] {
-            if (!CkLiteryNaEkranie->Checked())
-                return;
-            CkBrakujaceSamogloski->SetChecked(false);
-            CkRozsypankaLiterowa->SetChecked(false);
-        });
-    };
-    CkRozsypankaLiterowa->OnClick = [this](TObject*) {
-        Regula([this] {
-            if (!CkRozsypankaLiterowa->Checked())
-                return;
-            CkLiteryNaEkranie->SetChecked(false);
-            CkBrakujaceSamogloski->SetChecked(false);
-        });
-    };
+    CkLiteryNaEkranie->OnClick = [this](TObject*) { Regula([this] { JednaKlawiatura(CkLiteryNaEkranie); }); };
+    CkRozsypankaLiterowa->OnClick = [this](TObject*) { Regula([this] { JednaKlawiatura(CkRozsypankaLiterowa); }); };
     CkBrakujaceSamogloski->OnClick = [this](TObject*) { Regula([this] { UstawSamogloski(); }); };
     PilnujEdycji(EBrakujaceLitery, UDBrakujaceLitery, ZapisanyTekstBrakujacych);
 }
 
 void CThisPanelCont::UstawSamogloski()
 {
-    if (!CkBrakujaceSamogloski->Checked())
-        return;
-    if (StrToIntDef(Trim(EBrakujaceLitery->Text()), 0) == 100) {
+    if (CkBrakujaceSamogloski->Checked() && StrToIntDef(Trim(EBrakujaceLitery->Text()), 0) == 100) {
         CkBrakujaceLitery->SetChecked(false);
         WlaczWedlug(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery);
     }
-    CkLiteryNaEkranie->SetChecked(false);
-    CkRozsypankaLiterowa->SetChecked(false);
+    JednaKlawiatura(CkBrakujaceSamogloski);
+}
+
+void CThisPanelCont::JednaKlawiatura(TCheckBox* klikniety)
+{
+    for (TCheckBox* ck : { CkLiteryNaEkranie, CkBrakujaceSamogloski, CkRozsypankaLiterowa }) {
+        if (ck != klikniety)
+            ck->SetChecked(false);
+    }
 }
 
 void CThisPanelCont::BudujTrybPracy(TPanel* panel, TComponent* owner, TColor kolorGrupy)

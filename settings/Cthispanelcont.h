@@ -75,4 +75,7 @@ private:
     /// The missing-vowels aid cannot work when every letter is missing already, and at
     /// most one on-screen keyboard aid is on.
     void UstawSamogloski();
+    /// At most one on-screen keyboard aid: a click on one of the three turns the other two
+    /// off, since the screen has room for one keyboard only.
+    void JednaKlawiatura(TCheckBox* klikniety);
 };
