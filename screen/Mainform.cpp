@@ -20,6 +20,7 @@ namespace {
 
 // States of the training's state machine (CAktualneCw::Stan) that this form drives.
 constexpr std::int32_t StanOdpowiedz = 0; // answering
+constexpr std::int32_t StanMiedzyZadaniami = 4; // a message between tasks
 constexpr std::int32_t StanOpoznienie = 7; // the reaction time ran out
 constexpr std::int32_t StanKoniec = 8; // end of training shown
 constexpr std::int32_t StanStart = 10; // start countdown
@@ -226,7 +227,7 @@ void TGapfillFormMain::ShowMessageScreen(const AnsiString& text, int n)
 {
     CenterPanel->Hide();
     LInfo->SetCaption(text);
-    Context.Task.Stan = 4;
+    Context.Task.Stan = StanMiedzyZadaniami;
     Context.Task.Odliczanie = n / m_tempo;
 }
 
