@@ -3,8 +3,9 @@
 #  1. exit 0; the results record as JSON on stdout and in --results-json, with no task
 #     done and the break flagged; the snapshot written; the app-data family folder made.
 #  2. --set values reach the settings panel as a user's typing and clicks would.
-#  3. a --set of a control the panel lacks is a clear error.
-# Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessEscRun.cmake
+#  3. a --set of a control the panel lacks, a bad script line and a training that does not
+#     end within --max-seconds are clear errors with their own exit codes.
+# Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/appdata)
@@ -55,3 +56,10 @@ expect("${out}" "GapfillEPoziom=5;" "GapfillUDPoziom=5;" "GapfillCkZestawy=1;" "
 
 run(5 --set GapfillCkNieMa=1 --script ${WORK_DIR}/esc.txt)
 expect("${err}" "--set GapfillCkNieMa=1: the settings panel has no control of that name")
+
+file(WRITE ${WORK_DIR}/bad.txt "2 key ENTER\n")
+run(5 --script ${WORK_DIR}/bad.txt)
+expect("${err}" "script line 1: unknown key 'ENTER'")
+
+run(6 --max-seconds 30)
+expect("${err}" "the training did not end")
