@@ -1,10 +1,8 @@
 #include "module/Gapfiller.h"
 
+#include "module/ContextTestFolders.h"
 #include "module/GapfillExports.h"
-#include "module/log/Log.h"
-#include "platform/Paths.h"
 #include "settings/Panelcont.h"
-#include "toolkit/DateTime.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -17,14 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,14 +25,6 @@ class SpisanieUstawienTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/settings_capture_XXXXXX";
-        m_root = mkdtemp(pattern);
-        const char* appdata = std::getenv("APPDATA");
-        m_savedAppData = appdata ? std::optional<std::string>(appdata) : std::nullopt;
-        fs::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
-        setenv("APPDATA", (m_root / "appdata").c_str(), 1);
-        SetHostProgramFolder(m_root);
-
         m_headless = &Application->UseHeadless();
         m_headless->ClearMessageBoxes();
         m_headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDOK; };
@@ -57,28 +40,12 @@ protected:
         m_form.reset();
         m_headless->AnswerMessageBox = nullptr;
         m_headless->ClearMessageBoxes();
-        if (m_savedAppData)
-            setenv("APPDATA", m_savedAppData->c_str(), 1);
-        else
-            unsetenv("APPDATA");
-        SetHostProgramFolder({});
-        fs::remove_all(m_root);
     }
 
     /// The last line of today's log, without its time stamp, as UTF-8.
-    std::string LastLogLine() const
-    {
-        std::ifstream in(LogFolder(GapfillLogName) / (DateToStr(Date()) + ".log"), std::ios::binary);
-        std::string line;
-        std::string last;
-        while (std::getline(in, line))
-            last = line;
-        const auto mark = last.find(" > ");
-        return mark == std::string::npos ? last : last.substr(mark + 3);
-    }
+    std::string LastLogLine() const { return m_folders.LastLogLine(); }
 
-    fs::path m_root;
-    std::optional<std::string> m_savedAppData;
+    ContextTestFolders m_folders { "settings_capture" };
     HeadlessBackend* m_headless { nullptr };
     std::unique_ptr<TGapfillPanelForm> m_form;
     std::unique_ptr<CGapfiller> m_context;

@@ -2,18 +2,14 @@
 
 #include "material/TestArchive.h"
 #include "model/FixedClock.h"
+#include "module/ContextTestFolders.h"
 #include "module/log/Log.h"
-#include "platform/Paths.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -23,38 +19,10 @@ namespace {
 // context finds its archive and writes its log where the test can read it.
 class GapfillerTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/gapfiller_test_XXXXXX";
-        m_root = mkdtemp(pattern);
-        const char* appdata = std::getenv("APPDATA");
-        m_savedAppData = appdata ? std::optional<std::string>(appdata) : std::nullopt;
-        fs::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
-        setenv("APPDATA", (m_root / "appdata").c_str(), 1);
-        fs::create_directories(Host());
-        SetHostProgramFolder(Host());
-    }
-
-    void TearDown() override
-    {
-        if (m_savedAppData)
-            setenv("APPDATA", m_savedAppData->c_str(), 1);
-        else
-            unsetenv("APPDATA");
-        SetHostProgramFolder({});
-        fs::remove_all(m_root);
-    }
-
-    fs::path Host() const { return m_root / "host"; }
+    fs::path Host() const { return m_folders.Host(); }
 
     /// Everything logged today, or "" when nothing is.
-    std::string TodaysLog() const
-    {
-        std::ifstream in(LogFolder(GapfillLogName) / (DateToStr(Date()) + ".log"), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string TodaysLog() const { return m_folders.TodaysLog(); }
 
     static CWyniki Task(bool correct, double seconds, int level = 0, int timedOut = 0, int corrections = 0,
         int pauses = 0, double excludedSeconds = 0)
@@ -82,8 +50,7 @@ protected:
     FixedClock m_clock {EncodeDate(2026, 12, 22) + EncodeTime(10, 0, 0, 0)};
 
 private:
-    fs::path m_root;
-    std::optional<std::string> m_savedAppData;
+    ContextTestFolders m_folders {"gapfiller_test"};
 };
 
 }

@@ -1,6 +1,6 @@
 #include "module/TrnResults.h"
 
-#include "toolkit/DateTime.h"
+#include "model/FixedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct ClockAt {
-    explicit ClockAt(TDateTime t) { SetClockSource([t] { return t; }); }
-    ~ClockAt() { SetClockSource({}); }
-};
 
 TRN_RESULTS Block(int levelStart, int levelStop, int correct, int incorrect, int timeExp, float score,
     float minTime, float maxTime, float avgTime)
@@ -41,7 +36,7 @@ TRN_RESULTS Block(int levelStart, int levelStop, int correct, int incorrect, int
 
 TEST(TrnResults, InitResultsSetsTheStartValuesAndLeavesTheHostsOwn)
 {
-    ClockAt clock(46000.5);
+    FixedClock clock(46000.5);
     TRN_RESULTS r;
     std::memset(static_cast<void*>(&r), 0x5A, sizeof r);
     r.Script = TextHandle();
