@@ -41,10 +41,12 @@ void CreateForms()
 {
     // The module's forms never become the host's main form: closing them must not end
     // the host's application.
-    TForm* mainForm = Application->MainForm();
+    struct KeepMainForm {
+        TForm* Form = Application->MainForm();
+        ~KeepMainForm() { Application->SetMainForm(Form); } // also when a form fails
+    } keep;
     Application->CreateForm(GapfillPanelForm);
     Application->CreateForm(GapfillFormMain);
-    Application->SetMainForm(mainForm);
 }
 
 template<class Form>

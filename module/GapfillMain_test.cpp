@@ -136,8 +136,10 @@ TEST_F(ShellExports, AnErrorWhileTheFormsAreMadeIsShownWithTheErrorDialog)
     material += "CWICZENIE cztery kot\n";
     WriteArchive(material);
 
+    TForm* hostMain = Application->MainForm();
     EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
     EXPECT_EQ(GetExerFormAddress(), nullptr);
+    EXPECT_EQ(Application->MainForm(), hostMain);
     ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
     EXPECT_NE(m_backend->MessageBoxes()[0].text.find("cztery"), std::string::npos)
         << m_backend->MessageBoxes()[0].text;
