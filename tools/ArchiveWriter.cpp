@@ -103,19 +103,10 @@ std::size_t ArchiveWriter::DirectoryBytes() const
     return bytes;
 }
 
-bool ArchiveWriter::Write(const std::filesystem::path& target)
+bool ArchiveWriter::ReadContents(std::vector<std::string>& contents)
 {
-    std::error_code ignored;
-    // A refused archive must not leave an older one behind for the build to pick up.
-    std::filesystem::remove(target, ignored);
-
-    std::size_t directoryBytes = DirectoryBytes();
-    if (directoryBytes > MaxDirectoryBytes)
-        return Fail("the directory takes " + std::to_string(directoryBytes) + " bytes, over the "
-            + std::to_string(MaxDirectoryBytes) + " the reader reads; use fewer or shorter names");
-
-    std::vector<std::string> contents(m_members.size());
-    std::uint64_t end = directoryBytes;
+    contents.assign(m_members.size(), {});
+    std::uint64_t end = DirectoryBytes();
     for (std::size_t i = 0; i < m_members.size(); ++i) {
         if (!ReadWholeFile(m_members[i].source, contents[i]))
             return Fail("cannot read '" + m_members[i].source.string() + "' for member '"
@@ -124,11 +115,16 @@ bool ArchiveWriter::Write(const std::filesystem::path& target)
     }
     if (end > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
         return Fail("the archive would take " + std::to_string(end) + " bytes, past 32-bit offsets");
+    return true;
+}
 
+std::string ArchiveWriter::Directory(const std::vector<std::string>& contents) const
+{
     std::string directory;
-    directory.reserve(directoryBytes);
+    directory.reserve(DirectoryBytes());
     PutInt32(directory, static_cast<std::uint32_t>(m_members.size()));
-    std::uint32_t offset = static_cast<std::uint32_t>(directoryBytes);
+    // Member data follow the directory in the order of its entries.
+    std::uint32_t offset = static_cast<std::uint32_t>(DirectoryBytes());
     for (std::size_t i = 0; i < m_members.size(); ++i) {
         PutInt32(directory, 0);
         directory += m_members[i].name;
@@ -138,26 +134,37 @@ bool ArchiveWriter::Write(const std::filesystem::path& target)
         PutInt32(directory, TypeFromName(m_members[i].name));
         offset += static_cast<std::uint32_t>(contents[i].size());
     }
+    return directory;
+}
+
+bool ArchiveWriter::Write(const std::filesystem::path& target)
+{
+    std::error_code ignored;
+    // A refused archive must not leave an older one behind for the build to pick up.
+    std::filesystem::remove(target, ignored);
+
+    if (DirectoryBytes() > MaxDirectoryBytes)
+        return Fail("the directory takes " + std::to_string(DirectoryBytes()) + " bytes, over the "
+            + std::to_string(MaxDirectoryBytes) + " the reader reads; use fewer or shorter names");
+    std::vector<std::string> contents;
+    if (!ReadContents(contents))
+        return false;
+    std::string directory = Directory(contents);
 
     // Written beside the target and renamed, so a reader never sees half an archive.
     std::filesystem::path partial = target;
     partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(directory.data(), static_cast<std::streamsize>(directory.size()));
-        for (const std::string& data : contents)
-            out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(partial, ignored);
-            return Fail("cannot write '" + partial.string() + "'");
-        }
-    }
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(directory.data(), static_cast<std::streamsize>(directory.size()));
+    for (const std::string& data : contents)
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.close();
     std::error_code renamed;
-    std::filesystem::rename(partial, target, renamed);
-    if (renamed) {
+    if (out)
+        std::filesystem::rename(partial, target, renamed);
+    if (!out || renamed) {
         std::filesystem::remove(partial, ignored);
-        return Fail("cannot create '" + target.string() + "'");
+        return Fail("cannot write '" + target.string() + "'");
     }
     return true;
 }

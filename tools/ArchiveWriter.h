@@ -52,6 +52,11 @@ private:
     };
 
     bool Fail(std::string message);
+    /// Every member's bytes, in order; false with Error() when one cannot be read or the
+    /// archive would outgrow 32-bit offsets.
+    bool ReadContents(std::vector<std::string>& contents);
+    /// The count and all entries, for member data of these sizes placed after them.
+    std::string Directory(const std::vector<std::string>& contents) const;
 
     std::vector<Member> m_members;
     std::map<AnsiString, std::string> m_lowerNames; // lower-cased CP1250 -> name as given

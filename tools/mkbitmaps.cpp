@@ -48,19 +48,10 @@ bool SameArea(cairo_surface_t* a, cairo_surface_t* b, const ClockDial::Area& r)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Writes every tile picture the frame table names, each checked against the whole dial of
+// every frame that shows it, and lists them in the manifest.
+bool WriteClockTiles(const std::filesystem::path& folder, std::ostream& manifest)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mkbitmaps FOLDER\n");
-        return 2;
-    }
-    std::filesystem::path folder = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream manifest(folder / "bitmaps.manifest", std::ios::binary | std::ios::trunc);
-
     std::vector<Surface> dials;
     for (int frame = 0; frame < kClockFrameCount; ++frame)
         dials.push_back(Paint(ClockDial::Side, ClockDial::Paint, frame));
@@ -75,7 +66,7 @@ int main(int argc, char** argv)
             if (!SameArea(dials[frame].get(), dials[source].get(), r)) {
                 std::fprintf(stderr, "mkbitmaps: tile %d of frame %d differs from its picture of frame %d\n",
                     tile, frame, source);
-                return 1;
+                return false;
             }
             if (!written.insert({ tile, source }).second)
                 continue;
@@ -83,19 +74,44 @@ int main(int argc, char** argv)
             std::snprintf(file, sizeof file, "clock_%d_%02X.bmp", tile, source);
             if (!BmpWriter::Save(dials[source].get(), r.left, r.top, r.width, r.height, folder / file)) {
                 std::fprintf(stderr, "mkbitmaps: cannot write %s\n", (folder / file).c_str());
-                return 1;
+                return false;
             }
             manifest << ClockTileName(frame, tile) << '\t' << file << '\n';
         }
     }
+    return true;
+}
 
+bool WriteSpeaker(const std::filesystem::path& folder, std::ostream& manifest)
+{
     Surface speaker = Paint(SpeakerIcon::Side, [](cairo_t* cr, int) { SpeakerIcon::Paint(cr); }, 0);
     if (!BmpWriter::Save(speaker.get(), 0, 0, SpeakerIcon::Side, SpeakerIcon::Side, folder / "speaker.bmp")) {
         std::fprintf(stderr, "mkbitmaps: cannot write the speaker\n");
+        return false;
+    }
+    // The member name is UTF-8 here, as in every manifest: std\_głośnik.bmp.
+    manifest << "std\\_g\xC5\x82o\xC5\x9Bnik.bmp\tspeaker.bmp\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mkbitmaps FOLDER\n");
+        return 2;
+    }
+    std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream manifest(folder / "bitmaps.manifest", std::ios::binary | std::ios::trunc);
+    if (!WriteClockTiles(folder, manifest) || !WriteSpeaker(folder, manifest))
+        return 1;
+    manifest.close();
+    if (!manifest) {
+        std::fprintf(stderr, "mkbitmaps: cannot write the manifest\n");
         return 1;
     }
-    // The member name is UTF-8 here, as every manifest is.
-    manifest << "std\\_g\xC5\x82o\xC5\x9Bnik.bmp\tspeaker.bmp\n";
-    manifest.close();
-    return manifest ? 0 : 1;
+    return 0;
 }
