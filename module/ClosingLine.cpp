@@ -1,5 +1,6 @@
 #include "module/ClosingLine.h"
 
+#include "module/Gapfiller.h"
 #include "module/TrnResults.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
@@ -8,10 +9,10 @@ AnsiString ClosingLine(const TRN_RESULTS& results, double percent, bool userBrea
 {
     static const AnsiString heading = Utf8ToCp1250("Zamknięcie: ");
     return heading
-        + "Ekranow=" + IntToStr(results.Total) + ";"
+        + ReportItem("Ekranow", results.Total)
         + "CzasPracy=" + TimeToStr(results.CzasPracy) + ";"
         + "Percent=" + FloatToStr(percent) + ";"
-        + "UsrBreak=" + (userBreak ? "1" : "0") + ";"
+        + ReportItem("UsrBreak", userBreak ? 1 : 0)
         + "Props=" + results.Props.Text()
         + "Script=" + results.Script.Text() + ";";
 }
