@@ -73,34 +73,20 @@ void CGapfiller::CloseBlock()
 {
     if (TaskResults.empty())
         return;
-    TRN_RESULTS r {};
-    InitResults(r);
-    r.LevelStart = TaskResults.front().Poziom + 1;
+    // Closing adds the answer times and the index to what the open block's summary counts.
+    TRN_RESULTS r = BlockSummary();
     bool anyTimed = false;
     for (const CWyniki& w : TaskResults) {
-        r.CzasPracy += w.CzasZadania;
-        r.CzasPrzerw += w.CzasDodatkowy;
-        const bool timed = w.KoniecCzasu == 0;
+        if (w.KoniecCzasu != 0)
+            continue;
         const float seconds = static_cast<float>(SekundyCzasu(w.CzasZadania));
-        if (w.Poprawna) {
-            ++r.Correct;
-            if (timed)
-                r.AvgTime += seconds;
-        } else {
-            ++r.Incorrect;
-        }
-        if (timed) {
-            // The starting 60 only stands for "no timed answer": the first answer replaces
-            // it, so a block of answers all over a minute reports its real shortest one.
-            r.MinTime = anyTimed ? std::min(r.MinTime, seconds) : seconds;
-            r.MaxTime = std::max(r.MaxTime, seconds);
-            anyTimed = true;
-        }
-        ++r.Total;
-        r.Pauses += w.LiczbaPauz;
-        r.Corrections += w.Poprawki;
-        r.TimeExp += w.KoniecCzasu;
-        r.LevelStop = w.Poziom + 1;
+        if (w.Poprawna)
+            r.AvgTime += seconds;
+        // The starting 60 only stands for "no timed answer": the first answer replaces
+        // it, so a block of answers all over a minute reports its real shortest one.
+        r.MinTime = anyTimed ? std::min(r.MinTime, seconds) : seconds;
+        r.MaxTime = std::max(r.MaxTime, seconds);
+        anyTimed = true;
     }
     if (r.Total - r.TimeExp != 0)
         r.AvgTime /= static_cast<float>(r.Total - r.TimeExp);
