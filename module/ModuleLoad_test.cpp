@@ -117,9 +117,12 @@ TEST_F(ModuleLoad, AHostLoadsTheLibraryRunsATrainingAndUnloadsIt)
     EXPECT_EQ(r.At<std::uint32_t>(84), 0u) << "Script stays empty";
     EXPECT_EQ(r.At<double>(96), 0.0);
     EXPECT_EQ(r.At<std::uint8_t>(104), 1);
-    if (r.At<std::uint32_t>(88) != 0) {
-        EXPECT_GE(r.PropsRefCount, 1);
-    }
+    // Props: the settings panel's parameter text, through a handle below 2 GiB.
+    auto props = r.At<std::uint32_t>(88);
+    EXPECT_NE(props, 0u);
+    EXPECT_LT(props, 0x80000000u);
+    EXPECT_GE(r.PropsRefCount, 1);
+    EXPECT_NE(r.Props.find("GapfillCkPoziom="), std::string::npos) << r.Props;
 
     finalize();
     EXPECT_EQ(*exerFormData, nullptr);
