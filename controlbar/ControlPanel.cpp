@@ -354,7 +354,7 @@ void ControlPanel::BuildRightPart(int layout, bool withSpeaker, bool withClock)
 
 void ControlPanel::BuildInfoBox()
 {
-    if (!m_infoEnabled)
+    if (!InfoEnabled())
         return;
     CreateInfoPanel();
     static const char* const kRowCaptions[] = { "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", "" };

@@ -106,7 +106,8 @@ public:
     float MarginFactor() const { return m_marginFactor; }
     RESDATFILE& Archive() { return m_archive; }
     int RightSharePercent() const { return m_rightSharePercent; }
-    bool InfoEnabled() const { return m_infoEnabled; }
+    /// Whether layouts build the info box: every mode but 0.
+    bool InfoEnabled() const { return m_infoMode != 0; }
     int InfoMode() const { return m_infoMode; }
 
     ControlButton* PTak() const { return m_tak; }
@@ -161,7 +162,6 @@ private:
     CClock* m_clock = nullptr;
     TLabel* m_statusLabel = nullptr;
     int m_rightSharePercent = 10;
-    bool m_infoEnabled = true;
     TPanel* m_panelInfo = nullptr;
     std::array<TLabel*, kInfoLabelCount> m_infoLabels {};
     int m_infoMode = 1;

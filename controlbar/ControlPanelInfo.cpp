@@ -50,7 +50,6 @@ void ControlPanel::SetInfoMode(int mode)
     if (mode == -1)
         mode = 1;
     m_infoMode = mode;
-    m_infoEnabled = mode != 0;
 }
 
 void ControlPanel::SetInfoText(int row, const AnsiString& text)
