@@ -203,7 +203,12 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
     if (auto answer = GetBackend().InterceptMessageBox(text, caption, flags))
         return *answer;
     MessageBoxForm box(text, caption, flags);
-    return box.Run();
+    try {
+        return box.Run();
+    } catch (const EIdleLoop& idle) {
+        // Say which box nobody answered: often an error report that a test did not expect.
+        throw EIdleLoop(idle.Message() + " (unanswered message box \"" + Cp1250ToUtf8(caption) + "\": \"" + Cp1250ToUtf8(text) + "\")");
+    }
 }
 
 void ShowMessage(const AnsiString& text)

@@ -158,6 +158,19 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderWithExitBeforeEnter)
     EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
+TEST_F(FormTest, AnUnansweredErrorDialogInAHeadlessRunNamesTheError)
+{
+    TForm form(nullptr);
+    form.OnKeyDown = [](TObject*, WORD&, TShiftState) { throw Exception("Brak pliku"); };
+    form.Show();
+    try {
+        headless->Press('A');
+        FAIL() << "an unanswered message box must not wait forever";
+    } catch (const EIdleLoop& e) {
+        EXPECT_NE(e.Message().find("Brak pliku"), std::string::npos) << e.Message();
+    }
+}
+
 TEST_F(FormTest, ShowModalOnAVisibleFormIsAnError)
 {
     TForm form(nullptr);
