@@ -58,7 +58,7 @@ public:
     TDateTime CzasDodatkowy = 0.0; ///< excluded from the task's working time
     std::int32_t Stan = 0; ///< state of the task's state machine; 0 waits for the answer
     std::int32_t Odliczanie = 0; ///< ticks left in the current state (kept)
-    std::int32_t LiczbaPauz = 0;
+    std::int32_t LiczbaPauz = 0; ///< pauses taken during the task
     std::int32_t KoniecCzasu = 0; ///< 1 when the time allowed for the task ran out
     std::int32_t StanPrzedPauza = 0; ///< kept
     std::int32_t OdliczaniePrzedPauza = 0; ///< kept
@@ -67,8 +67,8 @@ public:
     std::int32_t WierszPowrotu = -1; ///< cursor row to return to after feedback
     std::int32_t KolumnaPowrotu = -1; ///< cursor letter position saved with it
     bool NawigacjaPanelu = false; ///< keys steer the on-screen keyboard instead of typing
-    AnsiString NazwaObrazka;
-    AnsiString Podpis;
+    AnsiString NazwaObrazka; ///< the drawn exercise's picture name
+    AnsiString Podpis; ///< the caption shown under the picture
     std::vector<AnsiString> Przed; ///< per sentence, the text before the gap
     std::vector<AnsiString> Po; ///< per sentence, the text after the gap
     std::vector<CZnaki> ZnakiWyrazow; ///< per sentence, the answer as one-letter texts

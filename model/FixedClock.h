@@ -18,8 +18,11 @@ public:
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;
 
+    /// The clock reads now from here on.
     void Set(TDateTime now) { *m_now = now; }
+    /// Moves the clock on by seconds (fractions allowed).
     void AdvanceSeconds(double seconds) { *m_now += seconds / 86400.0; }
+    /// What the clock reads.
     TDateTime Get() const { return *m_now; }
 
 private:

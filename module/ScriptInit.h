@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+/// Filled by the module's GetScriptInfo for the host, which lists the module by it; every
+/// byte after a text's NUL up to the end of its field is zero.
 struct SCRIPT_INIT {
     char Group[50]; ///< the suite's group the module belongs to
     char Title[80]; ///< the module's title shown to the therapist

@@ -39,6 +39,8 @@ struct OpcjePanelu {
 /// for rows and groups not built).
 class CBasePanelCont : public TForm {
 public:
+    /// An empty form (owner frees it) with the given rows; nothing is built until the
+    /// Buduj* operations run. The list font follows the screen's pixels per inch.
     CBasePanelCont(TComponent* owner, const OpcjePanelu& opcje);
 
     /// Font size for the panel and its lists: 7 on screens of more than 96 pixels per inch,
@@ -149,6 +151,7 @@ protected:
     /// A check box on its group, in the group's colour.
     TCheckBox* NowyCheckBox(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
         int left, int top, int width, bool zaznaczony);
+    /// A radio button on its group, in the group's colour.
     TRadioButton* NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
         int left, int top, int width, bool zaznaczony);
     /// A label; an empty nazwa leaves it unnamed.
@@ -192,10 +195,13 @@ protected:
     /// Shows a refused edit-box entry: error icon, a single button.
     static void PokazBlad(const AnsiString& komunikat);
 
-    /// The threshold coupling after the upper (or lower) value changed, keeping
-    /// upper - lower >= 15, then both edit boxes and the current-range text refreshed.
+    /// The threshold coupling after the upper value changed: the lower one moves down so
+    /// that upper - lower stays at least 15, then OdswiezProgi.
     void ProgWyzszyZmieniony(int wartosc);
+    /// The same after the lower value changed: the upper one moves up.
     void ProgNizszyZmieniony(int wartosc);
+    /// Both threshold edit boxes show their spinners, and the current-range box shows
+    /// (lower + 1) "-" (upper - 1).
     void OdswiezProgi();
 
 private:
