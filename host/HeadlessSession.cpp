@@ -70,21 +70,75 @@ ExitCode HeadlessSession::Run(std::ostream& out, std::ostream& err)
     }
 }
 
+bool HeadlessSession::ReadScript(std::vector<ScriptAction>& actions, std::ostream& err) const
+{
+    if (m_options.ScriptFile.empty())
+        return true;
+    std::string script;
+    if (!ReadFile(m_options.ScriptFile, script)) {
+        err << "kolaris: cannot read the script " << m_options.ScriptFile << "\n";
+        return false;
+    }
+    try {
+        actions = ScriptParser::Parse(script);
+    } catch (const ScriptError& error) {
+        err << "kolaris: " << m_options.ScriptFile << ": " << error.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessSession::ApplySettings(HeadlessBackend& backend, std::ostream& err)
+{
+    if (m_options.Settings.empty())
+        return true;
+    // The values go in through the host's settings dialog, as a therapist's would.
+    THostSettingsDialog dialog(nullptr, m_module.GetPanelAddress());
+    dialog.Show();
+    try {
+        PanelSettings settings(backend, m_module.GetPanelAddress(), dialog.OkButton);
+        for (const auto& [name, value] : m_options.Settings)
+            settings.Apply(name, value);
+    } catch (const SettingError& error) {
+        err << "kolaris: " << error.what() << "\n";
+        return false;
+    }
+    dialog.Close();
+    return true;
+}
+
+ExitCode HeadlessSession::WriteResults(std::ostream& out, std::ostream& err) const
+{
+    if (HostResults::All().empty()) {
+        err << "kolaris: the training ended without handing over its results\n";
+        return ExitTraining;
+    }
+    const std::string& json = HostResults::All().back().Json;
+    out << json << std::flush;
+    if (m_options.ResultsJsonFile.empty())
+        return ExitOk;
+    std::ofstream file(m_options.ResultsJsonFile, std::ios::binary | std::ios::trunc);
+    file << json;
+    file.close();
+    if (!file) {
+        err << "kolaris: cannot write " << m_options.ResultsJsonFile << "\n";
+        return ExitOutput;
+    }
+    return ExitOk;
+}
+
 ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
 {
     std::vector<ScriptAction> actions;
-    if (!m_options.ScriptFile.empty()) {
-        std::string script;
-        if (!ReadFile(m_options.ScriptFile, script)) {
-            err << "kolaris: cannot read the script " << m_options.ScriptFile << "\n";
-            return ExitScript;
-        }
-        try {
-            actions = ScriptParser::Parse(script);
-        } catch (const ScriptError& error) {
-            err << "kolaris: " << m_options.ScriptFile << ": " << error.what() << "\n";
-            return ExitScript;
-        }
+    if (!ReadScript(actions, err))
+        return ExitScript;
+    std::filesystem::path snapshotDir = m_options.SnapshotDir.empty() ? "." : m_options.SnapshotDir;
+    std::error_code folderError;
+    std::filesystem::create_directories(snapshotDir, folderError);
+    if (folderError) {
+        err << "kolaris: cannot create the snapshot folder " << snapshotDir.string() << ": "
+            << folderError.message() << "\n";
+        return ExitOutput;
     }
 
     HeadlessBackend& backend = Application->UseHeadless();
@@ -94,7 +148,8 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     // settings panel's checks) are answered by their first button and reported here.
     backend.AnswerMessageBox = [&err](const HeadlessBackend::MessageBoxCall& call) {
         err << "kolaris: message box: " << Cp1250ToUtf8(call.text) << "\n";
-        return (call.flags & MB_TYPEMASK) == MB_YESNO || (call.flags & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+        int buttons = call.flags & MB_TYPEMASK;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
     };
 
     if (m_module.InitializeScriptForms(Application, Screen) != 0) {
@@ -105,30 +160,8 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     }
     FormsGuard forms(m_module);
     m_module.SetCallbackFunction(&HostResults::Receive);
-
-    if (!m_options.Settings.empty()) {
-        // The values go in through the host's settings dialog, as a therapist's would.
-        THostSettingsDialog dialog(nullptr, m_module.GetPanelAddress());
-        dialog.Show();
-        try {
-            PanelSettings settings(backend, m_module.GetPanelAddress(), dialog.OkButton);
-            for (const auto& [name, value] : m_options.Settings)
-                settings.Apply(name, value);
-        } catch (const SettingError& error) {
-            err << "kolaris: " << error.what() << "\n";
-            return ExitScript;
-        }
-        dialog.Close();
-    }
-
-    std::filesystem::path snapshotDir = m_options.SnapshotDir.empty() ? "." : m_options.SnapshotDir;
-    std::error_code folderError;
-    std::filesystem::create_directories(snapshotDir, folderError);
-    if (folderError) {
-        err << "kolaris: cannot create the snapshot folder " << snapshotDir.string() << ": "
-            << folderError.message() << "\n";
-        return ExitOutput;
-    }
+    if (!ApplySettings(backend, err))
+        return ExitScript;
 
     // During the training a box is answered only by the script; otherwise it shows as the
     // patient would see it, and the run goes on until the script or the time limit ends it.
@@ -136,10 +169,8 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         err << "kolaris: message box left to the script: " << Cp1250ToUtf8(call.text) << "\n";
         return 0;
     };
-    TForm* trainingForm = m_module.GetExerFormAddress();
-    ScriptPlayer player(backend, trainingForm, snapshotDir);
+    ScriptPlayer player(backend, m_module.GetExerFormAddress(), snapshotDir);
     player.Schedule(actions);
-
     HostResults::Clear();
     int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);
     backend.AnswerMessageBox = nullptr;
@@ -149,21 +180,8 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         err << "kolaris: ShowExerForm gave -1: the training failed\n";
         return ExitTraining;
     }
-    if (HostResults::All().empty()) {
-        err << "kolaris: the training ended without handing over its results\n";
-        return ExitTraining;
-    }
-
-    const std::string& json = HostResults::All().back().Json;
-    out << json << std::flush;
-    if (!m_options.ResultsJsonFile.empty()) {
-        std::ofstream file(m_options.ResultsJsonFile, std::ios::binary | std::ios::trunc);
-        file << json;
-        file.close();
-        if (!file) {
-            err << "kolaris: cannot write " << m_options.ResultsJsonFile << "\n";
-            return ExitOutput;
-        }
-    }
+    ExitCode written = WriteResults(out, err);
+    if (written != ExitOk)
+        return written;
     return player.Problems().empty() ? ExitOk : ExitScript;
 }
