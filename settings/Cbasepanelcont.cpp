@@ -46,6 +46,21 @@ AnsiString Cp(const char* utf8)
     return Utf8ToCp1250(utf8);
 }
 
+/// A check box or radio button on its group, one row high, in the group's colour.
+template<class Przelacznik>
+Przelacznik* NowyPrzelacznik(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left,
+    int top, int width, bool zaznaczony)
+{
+    auto* przelacznik = new Przelacznik(owner);
+    przelacznik->SetName(nazwa);
+    przelacznik->SetParent(grupa);
+    przelacznik->SetBounds(left, top, width, kWysokoscCheckBoxa);
+    przelacznik->SetCaption(Cp(opisUtf8));
+    przelacznik->SetColor(grupa->Color());
+    przelacznik->SetChecked(zaznaczony);
+    return przelacznik;
+}
+
 } // namespace
 
 CBasePanelCont::CBasePanelCont(TComponent* owner, const OpcjePanelu& opcje)
@@ -108,27 +123,13 @@ TPanel* CBasePanelCont::NowaGrupa(TWinControl* panel, TComponent* owner, TColor 
 TCheckBox* CBasePanelCont::NowyCheckBox(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
     int left, int top, int width, bool zaznaczony)
 {
-    auto* ck = new TCheckBox(owner);
-    ck->SetName(nazwa);
-    ck->SetParent(grupa);
-    ck->SetBounds(left, top, width, kWysokoscCheckBoxa);
-    ck->SetCaption(Cp(opisUtf8));
-    ck->SetColor(grupa->Color());
-    ck->SetChecked(zaznaczony);
-    return ck;
+    return NowyPrzelacznik<TCheckBox>(grupa, owner, nazwa, opisUtf8, left, top, width, zaznaczony);
 }
 
 TRadioButton* CBasePanelCont::NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
     int left, int top, int width, bool zaznaczony)
 {
-    auto* rb = new TRadioButton(owner);
-    rb->SetName(nazwa);
-    rb->SetParent(grupa);
-    rb->SetBounds(left, top, width, kWysokoscCheckBoxa);
-    rb->SetCaption(Cp(opisUtf8));
-    rb->SetColor(grupa->Color());
-    rb->SetChecked(zaznaczony);
-    return rb;
+    return NowyPrzelacznik<TRadioButton>(grupa, owner, nazwa, opisUtf8, left, top, width, zaznaczony);
 }
 
 TLabel* CBasePanelCont::NowaEtykieta(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
