@@ -171,8 +171,9 @@ void TForm::SetVisible(bool visible)
     if (visible == Visible())
         return;
     if (!visible) {
+        bool wasActive = Active();
         TControl::SetVisible(false);
-        DoHide();
+        DoHide(wasActive);
         return;
     }
     if (m_windowState == wsMaximized && Application) {
@@ -208,12 +209,12 @@ void TForm::DoShow()
         m_activeControl->DoEnter();
 }
 
-void TForm::DoHide()
+void TForm::DoHide(bool wasActive)
 {
     if (Application)
         Application->GetBackend().HideWindow(*this);
-    if (Screen && Screen->ActiveForm() == this)
-        Screen->SetActiveForm(nullptr);
+    if (Screen && wasActive)
+        Screen->ActivateNext(*this);
     if (OnHide)
         OnHide(this);
 }

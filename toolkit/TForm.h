@@ -41,6 +41,8 @@ public:
     void SetActiveControl(TWinControl* control);
     /// True while this form receives the keys.
     bool Active() const;
+    /// Whether showing the form makes it the active one (not so for hint windows).
+    bool Activates() const { return m_activates; }
 
     /// Shows the form on top of the others and makes it active.
     void Show() override;
@@ -102,7 +104,7 @@ private:
     /// next paint).
     void BindCanvasOutsidePaint();
     void DoShow();
-    void DoHide();
+    void DoHide(bool wasActive);
 
     TFormBorderStyle m_borderStyle { bsSizeable };
     TWindowState m_windowState { wsNormal };

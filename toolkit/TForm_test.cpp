@@ -171,6 +171,20 @@ TEST_F(FormTest, AnUnansweredErrorDialogInAHeadlessRunNamesTheError)
     }
 }
 
+TEST_F(FormTest, HidingTheActiveFormActivatesTheNextOneInFront)
+{
+    TForm back(nullptr), middle(nullptr), front(nullptr);
+    back.Show();
+    middle.Show();
+    front.Show();
+    EXPECT_EQ(Screen->ActiveForm(), &front);
+    front.Hide();
+    EXPECT_EQ(Screen->ActiveForm(), &middle);
+    back.Show(); // brought to the front
+    middle.Hide();
+    EXPECT_EQ(Screen->ActiveForm(), &back);
+}
+
 TEST_F(FormTest, ShowModalOnAVisibleFormIsAnError)
 {
     TForm form(nullptr);

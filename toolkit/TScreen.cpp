@@ -77,3 +77,14 @@ void TScreen::BringForward(TForm& form)
     m_forms.erase(it);
     m_forms.insert(m_forms.begin(), &form);
 }
+
+void TScreen::ActivateNext(const TForm& leaving)
+{
+    m_activeForm = nullptr;
+    for (TForm* form : m_forms) {
+        if (form != &leaving && form->Visible() && form->Activates()) {
+            m_activeForm = form;
+            return;
+        }
+    }
+}

@@ -34,6 +34,9 @@ public:
     void RemoveForm(TForm& form);
     void BringForward(TForm& form);
     void SetActiveForm(TForm* form) { m_activeForm = form; }
+    /// The active form goes away: the frontmost other visible form that takes the keyboard
+    /// becomes active (none when there is no such form).
+    void ActivateNext(const TForm& leaving);
 
 private:
     std::vector<TForm*> m_forms;
