@@ -41,6 +41,8 @@ void TGraphic::SetTransparent(bool transparent)
         return;
     m_transparent = transparent;
     m_cache.reset();
+    if (OnChange)
+        OnChange();
 }
 
 std::uint32_t TGraphic::PixelAt(int x, int y) const
@@ -63,6 +65,8 @@ void TGraphic::SetPixels(int width, int height, std::vector<std::uint32_t> pixel
     m_width = width;
     m_height = height;
     m_pixels = std::move(pixels);
+    if (OnChange)
+        OnChange();
 }
 
 void TGraphic::CopyFrom(const TGraphic& other)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
 
     /// Toolkit-internal: the painted form of this picture (and its last scaled copy).
     GraphicCache& Cache() const;
+
+    /// Called after the picture was replaced (loaded, emptied by a failed load, resized).
+    /// The picture holding the graphic uses it to repaint its image.
+    std::function<void()> OnChange;
 
 protected:
     /// Decodes data into SetPixels or raises EInvalidGraphic.

@@ -204,6 +204,12 @@ TEST(PictureTest, OwnsACopyAndHandsOutABitmapOnRequest)
     TBitmap& replaced = picture.Bitmap();
     EXPECT_TRUE(replaced.Empty());
     EXPECT_EQ(changes, 3);
+    // Loading into the held graphic tells the picture, also when the data is bad.
+    replaced.LoadFromMemory(file.data(), file.size());
+    EXPECT_EQ(changes, 4);
+    EXPECT_THROW(replaced.LoadFromMemory(file.data(), 10), EInvalidGraphic);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(picture.Width(), 0);
 }
 
 }

@@ -7,13 +7,15 @@ TPicture::~TPicture() = default;
 
 void TPicture::SetGraphic(const TGraphic* graphic)
 {
-    m_graphic = graphic ? graphic->Clone() : nullptr;
-    Changed();
+    Assign(graphic ? graphic->Clone() : nullptr);
 }
 
 void TPicture::Assign(std::unique_ptr<TGraphic> graphic)
 {
     m_graphic = std::move(graphic);
+    // Loading into the held graphic later changes the picture too.
+    if (m_graphic)
+        m_graphic->OnChange = [this] { Changed(); };
     Changed();
 }
 
@@ -21,7 +23,6 @@ TBitmap& TPicture::Bitmap()
 {
     if (auto* bitmap = dynamic_cast<TBitmap*>(m_graphic.get()))
         return *bitmap;
-    m_graphic = std::make_unique<TBitmap>();
-    Changed();
+    Assign(std::make_unique<TBitmap>());
     return static_cast<TBitmap&>(*m_graphic);
 }

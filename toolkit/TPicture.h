@@ -27,7 +27,7 @@ public:
     int Width() const { return m_graphic ? m_graphic->Width() : 0; }
     int Height() const { return m_graphic ? m_graphic->Height() : 0; }
 
-    /// Called after the graphic was replaced.
+    /// Called after the graphic was replaced or changed (loaded, resized).
     std::function<void()> OnChange;
 
 private:
