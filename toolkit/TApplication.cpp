@@ -573,7 +573,16 @@ void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TS
         if (auto* w = dynamic_cast<TWinControl*>(target); w && w != form && w->TabStop() && w->CanFocus())
             w->SetFocus();
         m_mouseCapture = target;
-        m_clickCandidate = button == mbLeft ? target : nullptr;
+        // The second press of a double click is a double click, not the start of a click.
+        bool doubleClick = button == mbLeft && shift.Contains(ssDouble);
+        m_clickCandidate = button == mbLeft && !doubleClick ? target : nullptr;
+        if (doubleClick) {
+            m_clickGuard = target;
+            target->DblClick();
+            if (m_clickGuard != target)
+                return;
+            m_clickGuard = nullptr;
+        }
         target->MouseDown(button, shift, p.x, p.y);
     } catch (...) {
         HandleException(this);

@@ -249,6 +249,12 @@ void TControl::Click()
         OnClick(this);
 }
 
+void TControl::DblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
 TForm* TControl::ParentForm() const
 {
     const TControl* c = this;

@@ -112,6 +112,9 @@ public:
     /// is enabled or visible or not.
     virtual void Click();
 
+    /// Runs OnDblClick (the second press of a double click; that press makes no OnClick).
+    virtual void DblClick();
+
     /// The form this control is placed on (itself for a form), or null.
     TForm* ParentForm() const;
 

@@ -296,11 +296,14 @@ TEST_F(FormTest, MouseClickReachesTheTopmostEnabledControlInClientCoordinates)
         log.push_back("form " + std::to_string(x) + "," + std::to_string(y));
     };
     form.Show();
+    label->OnDblClick = [&](TObject*) { log.push_back("double"); };
     headless->Click(125, 135);
+    headless->MouseDown(125, 135, mbLeft, ssDouble); // the second press of a double click
+    headless->MouseUp(125, 135);
     headless->Click(110, 110, mbRight);
     label->SetEnabled(false);
     headless->Click(125, 135);
-    EXPECT_EQ(log, (std::vector<std::string> { "down 0 5,5", "click", "up", "form 10,10", "form 25,35" }));
+    EXPECT_EQ(log, (std::vector<std::string> { "down 0 5,5", "click", "up", "double", "down 0 5,5", "up", "form 10,10", "form 25,35" }));
 }
 
 TEST_F(FormTest, ThePointerTakesTheScreenCursorElseTheControlsOwn)
