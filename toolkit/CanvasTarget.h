@@ -32,29 +32,3 @@ private:
     TPoint m_origin;
     TRect m_clip;
 };
-
-/// Keeps the Cairo state of a paint step and puts it back when the step ends, also when a
-/// paint handler throws.
-class CairoStateGuard {
-public:
-    explicit CairoStateGuard(cairo_t* cr) : m_cr(cr) { cairo_save(m_cr); }
-    ~CairoStateGuard() { cairo_restore(m_cr); }
-    CairoStateGuard(const CairoStateGuard&) = delete;
-    CairoStateGuard& operator=(const CairoStateGuard&) = delete;
-
-private:
-    cairo_t* m_cr;
-};
-
-/// Puts a canvas target back as it was when the scope ends.
-class TargetRestorer {
-public:
-    explicit TargetRestorer(CanvasTarget& target) : m_target(target), m_saved(target) { }
-    ~TargetRestorer() { m_target = m_saved; }
-    TargetRestorer(const TargetRestorer&) = delete;
-    TargetRestorer& operator=(const TargetRestorer&) = delete;
-
-private:
-    CanvasTarget& m_target;
-    CanvasTarget m_saved;
-};

@@ -1,6 +1,8 @@
 #include "toolkit/TCustomControl.h"
 
+#include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
+#include "toolkit/TargetRestorer.h"
 
 TCustomControl::TCustomControl(TComponent* owner)
     : TWinControl(owner)

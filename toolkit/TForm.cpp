@@ -1,7 +1,9 @@
 #include "toolkit/TForm.h"
 
 #include "toolkit/Backend.h"
+#include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
+#include "toolkit/TargetRestorer.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/SysUtils.h"

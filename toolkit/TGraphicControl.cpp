@@ -1,6 +1,8 @@
 #include "toolkit/TGraphicControl.h"
 
+#include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
+#include "toolkit/TargetRestorer.h"
 
 TGraphicControl::TGraphicControl(TComponent* owner)
     : TControl(owner)

@@ -1,6 +1,8 @@
 #include "toolkit/TWinControl.h"
 
+#include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
+#include "toolkit/TargetRestorer.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCanvas.h"
 #include "toolkit/TForm.h"
