@@ -10,7 +10,7 @@ class FormPicture;
 
 /// A top-level window. Left/Top/Width/Height are the outer bounds on the screen; the client
 /// area sits inside the border and caption bar that BorderStyle implies (none for bsNone).
-/// The toolkit paints a form into a picture of its client area: Color, then OnPaint on
+/// The toolkit paints a form into a picture of the whole window: Color, then OnPaint on
 /// Canvas(), then the controls in z-order.
 class TForm : public TCustomControl {
 public:
@@ -76,7 +76,7 @@ public:
     /// Draw on Canvas() here; it runs on every repaint, before the controls are drawn.
     TNotifyEvent OnPaint;
 
-    /// Toolkit-internal: the form's painted picture (client area).
+    /// Toolkit-internal: the form's painted picture (the whole window, frame included).
     FormPicture& Picture();
     /// Toolkit-internal: paints the whole form into its picture now.
     void PaintPicture();
