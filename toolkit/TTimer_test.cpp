@@ -1,4 +1,5 @@
 #include "toolkit/DateTime.h"
+#include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
 #include "toolkit/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
@@ -78,6 +79,23 @@ TEST_F(TimerTest, ABlockingWaitFiresAnOverdueTimerOnceAndNowFollowsTheClock)
     Application->ProcessMessages();
     EXPECT_EQ(count, 1);
     EXPECT_NEAR((Now() - before) * 86400.0, 1.0, 1e-6);
+}
+
+TEST_F(TimerTest, RunUntilStepsToTheConditionStopsAtItsLimitAndRefusesToWaitForNothing)
+{
+    bool done = false;
+    headless->Schedule(700, [&] { done = true; });
+    EXPECT_TRUE(headless->RunUntil([&] { return done; }, 5000));
+    EXPECT_EQ(headless->TickMs(), 700);
+
+    TForm form(nullptr);
+    auto* timer = new TTimer(&form);
+    timer->SetInterval(100);
+    EXPECT_FALSE(headless->RunUntil([] { return false; }, 1000));
+    EXPECT_EQ(headless->TickMs(), 1700);
+
+    timer->SetEnabled(false);
+    EXPECT_THROW(headless->RunUntil([] { return false; }, 1000), EIdleLoop);
 }
 
 TEST_F(TimerTest, AnExceptionInAHandlerIsShownAndTheLoopGoesOn)
