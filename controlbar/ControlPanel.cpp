@@ -57,6 +57,14 @@ TColor captionColor(const AnsiString& name, TColor otherColor)
     return otherColor;
 }
 
+/// Shows or hides a control on purpose: its Tag marks it hidden (1) or not (0), so that
+/// RestoreControls(false) after a status text keeps what was hidden this way.
+void showMarked(TControl& control, bool visible)
+{
+    control.SetVisible(visible);
+    control.SetTag(visible ? 0 : 1);
+}
+
 /// Runs f on every direct child of the bar that is a ControlButton, in child order.
 template<class F>
 void forEachButton(TWinControl& bar, F&& f)
@@ -447,18 +455,14 @@ void ControlPanel::SetClockFraction(float x)
 
 void ControlPanel::HideClock()
 {
-    if (!m_clock)
-        return;
-    m_clock->Hide();
-    m_clock->SetTag(1);
+    if (m_clock)
+        showMarked(*m_clock, false);
 }
 
 void ControlPanel::ShowClock()
 {
-    if (!m_clock)
-        return;
-    m_clock->Show();
-    m_clock->SetTag(0);
+    if (m_clock)
+        showMarked(*m_clock, true);
 }
 
 void ControlPanel::SetControlsCursor(TCursor cursor)
@@ -541,10 +545,8 @@ void ControlPanel::SetButtonsFrameWidth(int width)
 void ControlPanel::SetButtonVisible(bool visible, const AnsiString& name)
 {
     forEachButton(*this, [visible, &name](ControlButton& button) {
-        if (button.Name() != name)
-            return;
-        button.SetVisible(visible);
-        button.SetTag(visible ? 0 : 1);
+        if (button.Name() == name)
+            showMarked(button, visible);
     });
 }
 
