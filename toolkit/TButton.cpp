@@ -1,7 +1,8 @@
 #include "toolkit/TButton.h"
 
-#include "toolkit/TForm.h"
+#include "toolkit/AccelChar.h"
 #include "toolkit/CanvasTarget.h"
+#include "toolkit/TForm.h"
 #include "toolkit/TextEngine.h"
 
 TButton::TButton(TComponent* owner)
@@ -89,11 +90,12 @@ void TButton::Paint()
         r = TRect(r.Left, r.Top, r.Right - 1, r.Bottom - 1);
     }
     band(Color(), r);
-    if (Caption().empty())
+    AnsiString const text = StripAccelChars(Caption());
+    if (text.empty())
         return;
     TextEngine& engine = TextEngine::Instance();
-    TSize size = engine.Extent(Font(), Caption());
+    TSize size = engine.Extent(Font(), text);
     int x = (Width() - size.cx) / 2 + (m_pressed ? 1 : 0);
     int y = (Height() - size.cy) / 2 + (m_pressed ? 1 : 0);
-    engine.Draw(canvas.Target().Context(), x, y, Font(), Caption(), Enabled() ? Font().Color() : clGrayText);
+    engine.Draw(canvas.Target().Context(), x, y, Font(), text, Enabled() ? Font().Color() : clGrayText);
 }

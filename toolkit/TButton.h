@@ -5,7 +5,7 @@
 /// A push button. A Default button is pressed by Return, a Cancel button by Esc, anywhere
 /// in its form (unless the focused control wants the key). Click() sets the form's
 /// ModalResult to the button's (when not mrNone) and then runs OnClick, whether the button
-/// is enabled or visible or not.
+/// is enabled or visible or not. The caption's accelerator mark is not drawn (StripAccelChars).
 class TButton : public TCustomControl {
 public:
     explicit TButton(TComponent* owner);

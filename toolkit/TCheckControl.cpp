@@ -1,5 +1,6 @@
 #include "toolkit/TCheckControl.h"
 
+#include "toolkit/AccelChar.h"
 #include "toolkit/Frame3D.h"
 
 TCheckControl::TCheckControl(TComponent* owner)
@@ -35,7 +36,7 @@ TRect TCheckControl::MarkRect() const
 
 TRect TCheckControl::CaptionRect()
 {
-    TSize const extent = Canvas().TextExtent(Caption());
+    TSize const extent = Canvas().TextExtent(StripAccelChars(Caption()));
     TRect const mark = MarkRect();
     int const left = m_alignment == taLeftJustify ? 0 : mark.Right + 4;
     int const top = (ClientHeight() - extent.cy) / 2;
@@ -52,7 +53,7 @@ void TCheckControl::Paint()
     canvas.Brush().SetStyle(bsClear);
     if (!Enabled())
         canvas.Font().SetColor(clGrayText);
-    canvas.TextOut(text.Left, text.Top, Caption());
+    canvas.TextOut(text.Left, text.Top, StripAccelChars(Caption()));
     if (Focused() && !Caption().empty()) {
         canvas.Pen().SetStyle(psDot);
         canvas.Pen().SetWidth(1);

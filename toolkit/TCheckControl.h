@@ -5,6 +5,7 @@
 /// What check boxes and radio buttons share: a 13-pixel mark beside the caption, over the
 /// control's colour; Space or a click works it, and it is a tab stop. Alignment
 /// taRightJustify (the default) puts the caption right of the mark, taLeftJustify left of it.
+/// The caption's accelerator mark is not drawn (StripAccelChars).
 class TCheckControl : public TCustomControl {
 public:
     explicit TCheckControl(TComponent* owner);
@@ -14,7 +15,7 @@ public:
 
     void KeyDown(WORD& key, TShiftState shift) override;
 
-    /// Where the mark and the caption are drawn, in client coordinates.
+    /// Where the mark and the caption (as drawn) go, in client coordinates.
     TRect MarkRect() const;
     TRect CaptionRect();
 

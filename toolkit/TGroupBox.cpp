@@ -1,5 +1,6 @@
 #include "toolkit/TGroupBox.h"
 
+#include "toolkit/AccelChar.h"
 #include "toolkit/Frame3D.h"
 
 TGroupBox::TGroupBox(TComponent* owner)
@@ -34,10 +35,11 @@ void TGroupBox::Paint()
     TCanvas& canvas = Canvas();
     TRect const client = ClientRect();
     FillSolid(canvas, client, Color());
-    TSize const extent = canvas.TextExtent(Caption());
+    AnsiString const caption = StripAccelChars(Caption());
+    TSize const extent = canvas.TextExtent(caption);
     int const frameTop = extent.cy / 2;
     DrawFrame3D(canvas, TRect(client.Left, client.Top + frameTop, client.Right, client.Bottom), FrameKind::Etched);
-    if (Caption().empty())
+    if (caption.empty())
         return;
     // The caption interrupts the top edge: its background covers the groove.
     TRect const text = Bounds(8, 0, extent.cx + 4, extent.cy);
@@ -46,5 +48,5 @@ void TGroupBox::Paint()
     canvas.Brush().SetStyle(bsClear);
     if (!Enabled())
         canvas.Font().SetColor(clGrayText);
-    canvas.TextOut(text.Left + 2, text.Top, Caption());
+    canvas.TextOut(text.Left + 2, text.Top, caption);
 }

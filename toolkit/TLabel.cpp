@@ -1,5 +1,6 @@
 #include "toolkit/TLabel.h"
 
+#include "toolkit/AccelChar.h"
 #include "toolkit/CanvasTarget.h"
 #include "toolkit/TextEngine.h"
 
@@ -38,23 +39,7 @@ void TLabel::SetAutoSize(bool autoSize)
 
 AnsiString TLabel::DisplayText() const
 {
-    const AnsiString& caption = Caption();
-    if (!m_showAccelChar)
-        return caption;
-    AnsiString out;
-    out.reserve(caption.size());
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&')
-                out += '&';
-            ++i;
-            if (i < caption.size() && caption[i] != '&')
-                out += caption[i];
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
+    return m_showAccelChar ? StripAccelChars(Caption()) : Caption();
 }
 
 void TLabel::AdjustSize()

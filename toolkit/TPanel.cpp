@@ -1,5 +1,6 @@
 #include "toolkit/TPanel.h"
 
+#include "toolkit/AccelChar.h"
 #include "toolkit/CanvasTarget.h"
 #include "toolkit/TextEngine.h"
 
@@ -64,10 +65,11 @@ void TPanel::Paint()
     Bevel(canvas, r, m_bevelInner, m_bevelWidth);
     canvas.Brush().SetColor(Color());
     canvas.FillRect(r);
-    if (Caption().empty())
+    AnsiString const text = StripAccelChars(Caption());
+    if (text.empty())
         return;
     TextEngine& engine = TextEngine::Instance();
-    TSize size = engine.Extent(Font(), Caption());
+    TSize size = engine.Extent(Font(), text);
     int x = r.Left;
     if (m_alignment == taCenter)
         x = r.Left + (r.Width() - size.cx) / 2;
@@ -75,5 +77,5 @@ void TPanel::Paint()
         x = r.Right - size.cx;
     int lineHeight = engine.Extent(Font(), "W").cy;
     int y = (r.Top + r.Bottom - lineHeight) / 2;
-    engine.Draw(canvas.Target().Context(), x, y, Font(), Caption(), Enabled() ? Font().Color() : clGrayText);
+    engine.Draw(canvas.Target().Context(), x, y, Font(), text, Enabled() ? Font().Color() : clGrayText);
 }

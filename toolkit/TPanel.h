@@ -5,7 +5,8 @@
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 /// A container with optional 3-D bevels (outer, then inner, each BevelWidth wide) and a
-/// caption drawn in the middle (Alignment left/right/centre, vertically centred).
+/// caption drawn in the middle (Alignment left/right/centre, vertically centred) without its
+/// accelerator mark (StripAccelChars).
 /// Aligned children are kept inside the bevels.
 class TPanel : public TCustomControl {
 public:

@@ -1,5 +1,6 @@
 #include "toolkit/TSpeedButton.h"
 
+#include "toolkit/AccelChar.h"
 #include "toolkit/CanvasTarget.h"
 #include "toolkit/Frame3D.h"
 #include "toolkit/TWinControl.h"
@@ -119,7 +120,8 @@ void TSpeedButton::Paint()
     if (state == bsDisabled)
         canvas.Font().SetColor(clGrayText);
     canvas.Brush().SetStyle(bsClear);
-    TSize const extent = canvas.TextExtent(Caption());
+    AnsiString const text = StripAccelChars(Caption());
+    TSize const extent = canvas.TextExtent(text);
     int const shiftBy = pressed ? 1 : 0;
-    canvas.TextOut((r.Width() - extent.cx) / 2 + shiftBy, (r.Height() - extent.cy) / 2 + shiftBy, Caption());
+    canvas.TextOut((r.Width() - extent.cx) / 2 + shiftBy, (r.Height() - extent.cy) / 2 + shiftBy, text);
 }

@@ -9,7 +9,7 @@ enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 /// buttons of its group on the same parent come up. A derived kind may replace Paint() and
 /// draw with Canvas(), which is the button's own: its font is not reset from Font() before
 /// painting, so a replacement paint finds the canvas font as it last set it (the default
-/// paint copies Font() into it first).
+/// paint copies Font() into it first, and draws the caption without its accelerator mark).
 class TSpeedButton : public TGraphicControl {
 public:
     /// 23 x 22, button-face colour, up.

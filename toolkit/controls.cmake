@@ -20,6 +20,7 @@ target_sources(toolkit PRIVATE
 
 zap_add_test(NAME toolkit_controls_test
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AccelChar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TShape_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TImage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TSpeedButton_test.cpp

@@ -16,6 +16,7 @@ target_sources(toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TCanvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccelChar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TGraphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GraphicCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TBitmap.cpp
