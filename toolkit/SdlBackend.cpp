@@ -344,7 +344,9 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
         TPoint const screen = ToScreen(*form, event.button.x, event.button.y);
         TShiftState shift = mouseShift(SDL_GetMouseState(nullptr, nullptr));
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            if (event.button.clicks >= 2)
+            // SDL counts on (3, 4, …) while the presses come quickly; a double click is a
+            // pair, so a third press starts the next pair as a plain click with its own click.
+            if (event.button.clicks % 2 == 0)
                 shift << ssDouble;
             sink.MouseDown(form, screen, button, shift);
         } else {

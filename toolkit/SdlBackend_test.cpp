@@ -172,6 +172,27 @@ TEST_F(OffscreenSdl, EventsArriveAsTheToolkitSpeaksThem)
     EXPECT_EQ(sink.calls, expected);
 }
 
+TEST_F(OffscreenSdl, OnlyTheSecondPressOfEachPairIsADoublePress)
+{
+    form->SetBounds(0, 0, 100, 100);
+    TSize size;
+    SDL_Window* window = ShowForm(size);
+    ASSERT_NE(window, nullptr);
+    RecordingSink sink;
+    SDL_Event press {};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(window);
+    press.button.button = SDL_BUTTON_LEFT;
+    for (Uint8 clicks : { 1, 2, 3, 4, 5 }) {
+        press.button.clicks = clicks;
+        sdl->Dispatch(press, sink);
+    }
+    std::vector<std::string> const expected = {
+        "mousedown 0,0 0", "mousedown 0,0 0 double", "mousedown 0,0 0", "mousedown 0,0 0 double", "mousedown 0,0 0",
+    };
+    EXPECT_EQ(sink.calls, expected);
+}
+
 TEST_F(OffscreenSdl, MaximisedBorderlessFormCoversTheDesktop)
 {
     form->SetBounds(10, 10, 300, 200);
