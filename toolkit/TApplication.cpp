@@ -3,6 +3,7 @@
 #include "toolkit/Backend.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
+#include "toolkit/Exception.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/HintWindow.h"

@@ -1,4 +1,5 @@
 #include "toolkit/EIdleLoop.h"
+#include "toolkit/Exception.h"
 #include "toolkit/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
@@ -129,6 +130,25 @@ TEST_F(FormTest, AModalLoopWithNothingLeftToDoRaisesInsteadOfHanging)
     headless->SetLoopLimitMs(60 * 1000);
     EXPECT_THROW(form.ShowModal(), EIdleLoop);
     EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(FormTest, AHangReportPassesHandlersThatCatchTheToolkitsErrors)
+{
+    // Module handlers catch Exception to show it and carry on; a loop that can never end
+    // must still reach the harness.
+    TForm form(nullptr);
+    TForm dialog(nullptr);
+    bool swallowed = false;
+    form.OnKeyDown = [&](TObject*, WORD&, TShiftState) {
+        try {
+            dialog.ShowModal();
+        } catch (const Exception&) {
+            swallowed = true;
+        }
+    };
+    form.Show();
+    EXPECT_THROW(headless->Press('A'), EIdleLoop);
+    EXPECT_FALSE(swallowed);
 }
 
 TEST_F(FormTest, TabMovesTheFocusInTabOrderWithExitBeforeEnter)
