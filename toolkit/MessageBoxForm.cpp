@@ -9,12 +9,12 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
     const char* captionUtf8;
     TModalResult result;
 };
 
-std::vector<ButtonSpec> ButtonsFor(int type)
+std::vector<ButtonChoice> ButtonsFor(int type)
 {
     switch (type) {
     case MB_OKCANCEL: return { { "OK", mrOk }, { "Anuluj", mrCancel } };
@@ -52,25 +52,25 @@ MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption
     m_text->SetLeft(textLeft);
     m_text->SetTop(textTop);
 
-    std::vector<ButtonSpec> specs = ButtonsFor(flags & MB_TYPEMASK);
-    int rowWidth = int(specs.size()) * kButtonWidth + (int(specs.size()) - 1) * kButtonGap;
+    std::vector<ButtonChoice> choices = ButtonsFor(flags & MB_TYPEMASK);
+    int rowWidth = int(choices.size()) * kButtonWidth + (int(choices.size()) - 1) * kButtonGap;
     int contentBottom = std::max(m_text->Top() + m_text->Height(), icon ? kMargin + kIconSize : 0);
     int width = std::max({ textLeft + m_text->Width() + kMargin, rowWidth + 2 * kMargin, 120 });
     int buttonsTop = contentBottom + 14;
     SetClientWidth(width);
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
 
-    int defaultIndex = std::min((flags & MB_DEFMASK) >> 8, int(specs.size()) - 1);
-    bool hasCancel = std::any_of(specs.begin(), specs.end(), [](const ButtonSpec& s) { return s.result == mrCancel; });
+    int defaultIndex = std::min((flags & MB_DEFMASK) >> 8, int(choices.size()) - 1);
+    bool hasCancel = std::any_of(choices.begin(), choices.end(), [](const ButtonChoice& s) { return s.result == mrCancel; });
     int x = (width - rowWidth) / 2;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetCaption(Utf8ToCp1250(specs[i].captionUtf8));
-        button->SetModalResult(specs[i].result);
+        button->SetCaption(Utf8ToCp1250(choices[i].captionUtf8));
+        button->SetModalResult(choices[i].result);
         button->SetBounds(x, buttonsTop, kButtonWidth, kButtonHeight);
         // Esc answers Cancel; a box with only OK takes Esc as OK.
-        button->SetCancel(specs[i].result == mrCancel || (!hasCancel && specs.size() == 1));
+        button->SetCancel(choices[i].result == mrCancel || (!hasCancel && choices.size() == 1));
         if (int(i) == defaultIndex) {
             button->SetDefault(true);
             SetActiveControl(button);
