@@ -53,8 +53,7 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
     err.base.emit_message = EmitMessage;
     err.message[0] = 0;
     if (setjmp(err.jump)) {
-        std::strncpy(message, err.message, JMSG_LENGTH_MAX - 1);
-        message[JMSG_LENGTH_MAX - 1] = 0;
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
