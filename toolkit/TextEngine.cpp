@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kMaxLayouts = 8192;
 
 struct LayoutKey {
-    std::string family;
+    std::string family; ///< as the font names it (CP1250): converting it is left to a miss
     long emMilli;
     unsigned style;
     int wrapWidth;
@@ -85,10 +85,9 @@ struct TextEngine::Impl {
 
     PangoLayout* Layout(const TFont& font, std::string_view text, int wrapWidth, TAlignment alignment)
     {
-        std::string family = Cp1250ToUtf8(font.Name());
         double em = font.EmPixels();
         unsigned style = font.Style().Bits();
-        LayoutKey key { family, std::lround(em * 1000), style, wrapWidth, wrapWidth > 0 ? int(alignment) : 0, std::string(text) };
+        LayoutKey key { font.Name(), std::lround(em * 1000), style, wrapWidth, wrapWidth > 0 ? int(alignment) : 0, std::string(text) };
         auto it = layouts.find(key);
         if (it != layouts.end())
             return it->second;
@@ -96,7 +95,7 @@ struct TextEngine::Impl {
             ClearLayouts();
 
         PangoLayout* layout = pango_layout_new(context);
-        pango_layout_set_font_description(layout, Font(family, em, style));
+        pango_layout_set_font_description(layout, Font(Cp1250ToUtf8(font.Name()), em, style));
         std::string utf8 = Cp1250ToUtf8(AnsiString(text));
         pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
         if (style & (fsUnderline | fsStrikeOut)) {
