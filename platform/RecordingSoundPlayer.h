@@ -25,6 +25,7 @@ public:
 
     const std::vector<Request>& Requests() const { return m_requests; }
     int StopCount() const { return m_stops; }
+    /// Forgets the recorded requests and stops (the device setting and hook stay).
     void Clear();
 
     /// Pretends there is (not) an audio device: without one every request reports false.

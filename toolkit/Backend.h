@@ -24,6 +24,8 @@ struct FramePixels {
     int stride { 0 };
 };
 
+/// Where the toolkit meets a window system: the clock, the screen, input and showing painted
+/// forms. The application owns its one backend (TApplication::SetBackend).
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -36,6 +38,7 @@ public:
     /// sound). Headless: the virtual clock moves on by ms.
     virtual void Sleep(std::int64_t ms) = 0;
 
+    /// The screen (desktop) size in pixels.
     virtual TSize ScreenSize() = 0;
     /// The pointer's position in screen coordinates.
     virtual TPoint CursorPos() = 0;
@@ -50,11 +53,13 @@ public:
 
     /// The form became visible, or its bounds, caption, border or state changed while visible.
     virtual void ShowWindow(TForm& form) = 0;
+    /// The form was hidden; its window (if any) goes out of sight but is kept.
     virtual void HideWindow(TForm& form) = 0;
     /// The form is being destroyed: drop everything kept for it.
     virtual void DestroyWindow(TForm& form) = 0;
     /// Whether painted forms are shown at all; when false the toolkit paints only on request.
     virtual bool PresentsFrames() const = 0;
+    /// Shows the form's freshly painted client pixels; `frame` is borrowed for the call only.
     virtual void Present(TForm& form, const FramePixels& frame) = 0;
 
     /// A chance to answer a message box without showing it (headless tests and scripts).
@@ -67,6 +72,7 @@ public:
         return std::nullopt;
     }
 
+    /// Whether this is the headless backend (virtual clock, no real windows).
     virtual bool IsHeadless() const = 0;
 };
 

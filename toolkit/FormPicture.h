@@ -19,6 +19,7 @@ public:
     cairo_t* Context() const { return m_cr; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    /// Writes the picture as it stands; false when there is none yet or the file cannot be written.
     bool WritePng(const std::string& path) const;
     /// A second context on the same picture, moved to the client area and clipped to it,
     /// for drawing on a form's canvas between paints.

@@ -9,6 +9,8 @@
 
 class GraphicCache {
 public:
+    /// Copies the 0x00RRGGBB pixels; with `transparent` the colour of the bottom-left pixel is
+    /// left out when drawing.
     GraphicCache(const std::vector<std::uint32_t>& pixels, int width, int height, bool transparent);
     ~GraphicCache();
     GraphicCache(const GraphicCache&) = delete;

@@ -12,6 +12,7 @@ public:
     /// Shows text (its part before '|') with its top-left corner near `screen`, kept on the
     /// screen; does not take the keyboard.
     void ShowAt(const AnsiString& text, TPoint screen);
+    /// The hint text shown (or last shown).
     const AnsiString& Text() const;
 
 protected:

@@ -14,6 +14,7 @@ public:
     /// Shows the box modally; returns IDOK, IDCANCEL, IDYES, IDNO, … for the button pressed.
     int Run();
 
+    /// The box's own text label and buttons (owned by the box), left to right.
     TLabel& TextLabel() { return *m_text; }
     int ButtonCount() const { return int(m_buttons.size()); }
     TButton& Button(int index) { return *m_buttons[std::size_t(index)]; }

@@ -62,14 +62,17 @@ public:
     static constexpr unsigned HintHidePause = 2500;
     /// The hint shown now, or empty.
     AnsiString CurrentHint() const;
+    /// Hides the hint shown now and forgets the control it was waiting to show one for.
     void CancelHint();
 
     /// The standard error dialog: the message with an error icon and an OK button, under
     /// the application's title.
     void ShowException(const Exception& error);
+    /// The same dialog for any other error: its what() text as the message.
     void ShowException(const std::exception& error);
     /// Called from a catch block: runs OnException, or ShowException. Rethrows EIdleLoop.
     void HandleException(TObject* sender);
+    /// When set, gets the errors HandleException catches instead of the error dialog.
     std::function<void(TObject* sender, const Exception& error)> OnException;
 
     /// A modal message box (a toolkit form; headless runs may intercept it). flags: one
@@ -85,6 +88,7 @@ public:
     void HandleMessage();
     /// Runs the event loop until Terminate or the main form closes.
     void Run();
+    /// Ends Run and every modal loop at their next round.
     void Terminate() { m_terminated = true; }
     bool Terminated() const { return m_terminated; }
 
@@ -117,10 +121,13 @@ public:
     void ForgetControl(TControl& control);
     /// Paints the form now and presents it.
     void PaintForm(TForm& form);
+    /// Deletes the form when the loop next comes round (a form released from its own handler).
     void ScheduleRelease(TForm& form);
     /// The screen's cursor changed: it applies at once, over every control.
     void CursorChanged(TCursor cursor);
+    /// Paints and presents every visible form marked by Invalidate, the frontmost first.
     void PaintDirtyForms();
+    /// A number that grows with every timer start, so timers due at once fire in start order.
     std::uint64_t NextArmSequence() { return ++m_armSequence; }
     /// Whether some timer is enabled with a non-zero interval.
     bool HasRunningTimer() const { return NextTimerDue() >= 0; }

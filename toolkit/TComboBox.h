@@ -32,6 +32,7 @@ public:
     /// How many items the open list shows before it scrolls.
     int DropDownCount() const { return m_dropDownCount; }
     void SetDropDownCount(int count) { m_dropDownCount = count < 1 ? 1 : count; }
+    /// Whether the list is open; opening it raises OnDropDown, closing it OnCloseUp.
     bool DroppedDown() const;
     void SetDroppedDown(bool dropped);
     /// With Ctl3D off the border is one flat pixel.

@@ -100,6 +100,7 @@ public:
     void Refresh() { Repaint(); }
     void Update() { Repaint(); }
 
+    /// Where the client area's top-left corner lies on the screen, and conversions to and from it.
     TPoint ClientOrigin() const;
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;

@@ -39,6 +39,7 @@ public:
     int SelLength() const;
     void SetSelStart(int start);
     void SetSelLength(int length);
+    /// The selected characters; SelectAll selects the whole text.
     AnsiString SelText() const;
     void SelectAll();
     /// Where the caret stands: 0 before the first character, Text().size() after the last.

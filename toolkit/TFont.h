@@ -32,6 +32,7 @@ public:
 
     /// Copies name, height, colour and style (not OnChange); fires OnChange when something changed.
     void Assign(const TFont& other);
+    /// Whether name, height, colour and style are all equal.
     bool SameAs(const TFont& other) const;
 
     /// The em size in pixels that text is laid out with (resolves a positive Height from the

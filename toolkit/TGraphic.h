@@ -26,6 +26,7 @@ public:
 
     /// Decodes the bytes from the stream's position to its end.
     void LoadFromStream(TMemoryStream& stream);
+    /// Decodes `size` bytes at `data` (copied as needed; the caller keeps the buffer).
     void LoadFromMemory(const void* data, std::size_t size);
     /// Raises EInvalidGraphic also when the file cannot be read.
     void LoadFromFile(const std::string& path);

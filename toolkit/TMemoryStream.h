@@ -27,6 +27,7 @@ public:
     std::size_t Size() const { return m_data.size(); }
     /// Resizes (new bytes are zero); the position stays within the new size.
     void SetSize(std::size_t size);
+    /// Empties the stream; the position goes to 0.
     void Clear();
 
     /// The bytes; valid until the next write or resize.

@@ -14,6 +14,7 @@ public:
     TScreen();
     ~TScreen() override;
 
+    /// The screen size in pixels, from the backend (0 without an application).
     int Width() const;
     int Height() const;
     static constexpr int PixelsPerInch() { return 96; }
@@ -24,9 +25,11 @@ public:
 
     /// Every existing form, the frontmost first.
     int FormCount() const { return int(m_forms.size()); }
+    /// Null for an index out of range.
     TForm* Forms(int index) const;
     /// The form that gets the keys (the topmost modal form, else the last activated), or null.
     TForm* ActiveForm() const;
+    /// The focused control of the active form, or null.
     TWinControl* ActiveControl() const;
 
     /// Toolkit-internal bookkeeping.

@@ -22,9 +22,11 @@ public:
     void Insert(int index, const AnsiString& text);
     /// Removes the text at index; an index out of range changes nothing.
     void Delete(int index);
+    /// Empties the list (OnChange only when it held something).
     void Clear();
     /// The first index whose text equals `text` byte for byte, or -1.
     int IndexOf(const AnsiString& text) const;
+    /// Replaces the list with a copy of `texts`.
     void Assign(const std::vector<AnsiString>& texts);
 
     /// Runs after every change of the list.
