@@ -1,5 +1,6 @@
 #include "toolkit/HeadlessBackend.h"
 
+#include "toolkit/CairoColor.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/FormPicture.h"
@@ -211,7 +212,7 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(m_screen.cx, 1), std::max(m_screen.cy, 1));
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, GetRValue(clBackground) / 255.0, GetGValue(clBackground) / 255.0, GetBValue(clBackground) / 255.0);
+    SetSourceColor(cr, clBackground);
     cairo_paint(cr);
     for (int i = Screen ? Screen->FormCount() - 1 : -1; i >= 0; --i) {
         TForm* form = Screen->Forms(i);

@@ -1,5 +1,6 @@
 #include "toolkit/TCanvas.h"
 
+#include "toolkit/CairoColor.h"
 #include "toolkit/CanvasTarget.h"
 #include "toolkit/GraphicCache.h"
 #include "toolkit/TGraphic.h"
@@ -10,19 +11,10 @@
 
 namespace {
 
-void SetSource(cairo_t* cr, TColor color)
-{
-    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
-}
-
+// The canvas speaks in edges (left, top, right, bottom), as its drawing calls do.
 void FillBox(cairo_t* cr, TColor color, int left, int top, int right, int bottom)
 {
-    if (right <= left || bottom <= top)
-        return;
-    SetSource(cr, color);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, left, top, right - left, bottom - top);
-    cairo_fill(cr);
+    FillColorBox(cr, color, left, top, right - left, bottom - top);
 }
 
 bool Fills(TBrush& brush) { return brush.Style() != bsClear; }
@@ -87,7 +79,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         FillBox(cr, m_brush.Color(), x1, y1, x2, y2);
     int w = PenWidth(m_pen);
     if (m_pen.Style() != psSolid && m_pen.Style() != psInsideFrame && w == 1) {
-        SetSource(cr, m_pen.Color());
+        SetSourceColor(cr, m_pen.Color());
         SetDash(cr, m_pen.Style());
         cairo_set_line_width(cr, 1);
         cairo_new_path(cr);
@@ -142,11 +134,11 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     };
     path();
     if (Fills(m_brush)) {
-        SetSource(cr, m_brush.Color());
+        SetSourceColor(cr, m_brush.Color());
         cairo_fill_preserve(cr);
     }
     if (w > 0) {
-        SetSource(cr, m_pen.Color());
+        SetSourceColor(cr, m_pen.Color());
         cairo_set_line_width(cr, w);
         cairo_stroke(cr);
     }
@@ -168,11 +160,11 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     if (Fills(m_brush)) {
-        SetSource(cr, m_brush.Color());
+        SetSourceColor(cr, m_brush.Color());
         cairo_fill_preserve(cr);
     }
     if (w > 0) {
-        SetSource(cr, m_pen.Color());
+        SetSourceColor(cr, m_pen.Color());
         SetDash(cr, m_pen.Style());
         cairo_set_line_width(cr, w);
         cairo_stroke(cr);
@@ -198,7 +190,7 @@ void TCanvas::LineTo(int x, int y)
             FillBox(cr, m_pen.Color(), x - w / 2, from.y <= y ? t : t + 1, x - w / 2 + w, from.y <= y ? b : b + 1);
         return;
     }
-    SetSource(cr, m_pen.Color());
+    SetSourceColor(cr, m_pen.Color());
     SetDash(cr, m_pen.Style());
     cairo_set_line_width(cr, w);
     cairo_new_path(cr);
@@ -219,11 +211,11 @@ void TCanvas::Polygon(const TPoint* points, int count)
         cairo_line_to(cr, points[i].x + 0.5, points[i].y + 0.5);
     cairo_close_path(cr);
     if (Fills(m_brush)) {
-        SetSource(cr, m_brush.Color());
+        SetSourceColor(cr, m_brush.Color());
         cairo_fill_preserve(cr);
     }
     if (Strokes(m_pen)) {
-        SetSource(cr, m_pen.Color());
+        SetSourceColor(cr, m_pen.Color());
         cairo_set_line_width(cr, PenWidth(m_pen));
         cairo_stroke(cr);
     }

@@ -1,6 +1,7 @@
 #include "toolkit/TForm.h"
 
 #include "toolkit/Backend.h"
+#include "toolkit/CairoColor.h"
 #include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
 #include "toolkit/TargetRestorer.h"
@@ -12,20 +13,6 @@
 #include "toolkit/TextEngine.h"
 
 #include <algorithm>
-
-namespace {
-
-void Fill(cairo_t* cr, TColor c, int x, int y, int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-}
-
-}
 
 TForm::TForm(TComponent* owner)
     : TCustomControl(owner)
@@ -360,18 +347,18 @@ void TForm::PaintPicture()
     int f = FrameWidth();
     if (f > 0) {
         int w = Width(), h = Height(), cap = CaptionHeight();
-        Fill(cr, clBtnFace, 0, 0, w, f);
-        Fill(cr, clBtnFace, 0, h - f, w, f);
-        Fill(cr, clBtnFace, 0, 0, f, h);
-        Fill(cr, clBtnFace, w - f, 0, f, h);
-        Fill(cr, clBtnHighlight, 1, 1, w - 2, 1);
-        Fill(cr, clBtnHighlight, 1, 1, 1, h - 2);
-        Fill(cr, clBtnShadow, 1, h - 2, w - 2, 1);
-        Fill(cr, clBtnShadow, w - 2, 1, 1, h - 2);
-        Fill(cr, cl3DDkShadow, 0, h - 1, w, 1);
-        Fill(cr, cl3DDkShadow, w - 1, 0, 1, h);
-        Fill(cr, clActiveCaption, f, f, w - 2 * f, cap - 1);
-        Fill(cr, clBtnFace, f, f + cap - 1, w - 2 * f, 1);
+        FillColorBox(cr, clBtnFace, 0, 0, w, f);
+        FillColorBox(cr, clBtnFace, 0, h - f, w, f);
+        FillColorBox(cr, clBtnFace, 0, 0, f, h);
+        FillColorBox(cr, clBtnFace, w - f, 0, f, h);
+        FillColorBox(cr, clBtnHighlight, 1, 1, w - 2, 1);
+        FillColorBox(cr, clBtnHighlight, 1, 1, 1, h - 2);
+        FillColorBox(cr, clBtnShadow, 1, h - 2, w - 2, 1);
+        FillColorBox(cr, clBtnShadow, w - 2, 1, 1, h - 2);
+        FillColorBox(cr, cl3DDkShadow, 0, h - 1, w, 1);
+        FillColorBox(cr, cl3DDkShadow, w - 1, 0, 1, h);
+        FillColorBox(cr, clActiveCaption, f, f, w - 2 * f, cap - 1);
+        FillColorBox(cr, clBtnFace, f, f + cap - 1, w - 2 * f, 1);
         TFont font;
         font.SetStyle(TFontStyles() << fsBold);
         TSize text = TextEngine::Instance().Extent(font, Caption());

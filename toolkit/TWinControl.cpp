@@ -1,5 +1,6 @@
 #include "toolkit/TWinControl.h"
 
+#include "toolkit/CairoColor.h"
 #include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
 #include "toolkit/TargetRestorer.h"
@@ -302,11 +303,7 @@ void TWinControl::PaintWindow(TCanvas& canvas)
     cairo_t* cr = canvas.Target().Context();
     if (!cr)
         return;
-    TColor c = Color();
-    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, Width(), Height());
-    cairo_fill(cr);
+    FillColorBox(cr, Color(), 0, 0, Width(), Height());
 }
 
 void TWinControl::Resize()

@@ -1,6 +1,7 @@
 #include "toolkit/TextEngine.h"
 
 #include "platform/Fonts.h"
+#include "toolkit/CairoColor.h"
 #include "toolkit/SysUtils.h"
 
 #include <pango/pangocairo.h>
@@ -159,7 +160,7 @@ void TextEngine::Draw(cairo_t* cr, int x, int y, const TFont& font, std::string_
     if (!cr || text.empty())
         return;
     PangoLayout* layout = m_impl->Layout(font, text, wrapWidth, alignment);
-    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+    SetSourceColor(cr, color);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
 }
