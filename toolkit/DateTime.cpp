@@ -213,32 +213,31 @@ AnsiString FormatDateTime(const AnsiString& picture, TDateTime value)
         size_t run = 1;
         while (i + run < picture.size() && std::tolower(static_cast<unsigned char>(picture[i + run])) == lower)
             ++run;
+        // A doubled letter (three for milliseconds) pads the number to its width.
+        auto field = [run](int value, std::size_t width) { return run >= width ? padded(value, int(width)) : IntToStr(value); };
         switch (lower) {
         case 'y':
             out += run >= 4 ? padded(p.year, 4) : padded(p.year % 100, 2);
             break;
         case 'm':
-            if (afterHour)
-                out += run >= 2 ? padded(p.minute, 2) : IntToStr(p.minute);
-            else
-                out += run >= 2 ? padded(p.month, 2) : IntToStr(p.month);
+            out += field(afterHour ? p.minute : p.month, 2);
             afterHour = false;
             break;
         case 'd':
-            out += run >= 2 ? padded(p.day, 2) : IntToStr(p.day);
+            out += field(p.day, 2);
             break;
         case 'h':
-            out += run >= 2 ? padded(p.hour, 2) : IntToStr(p.hour);
+            out += field(p.hour, 2);
             afterHour = true;
             break;
         case 'n':
-            out += run >= 2 ? padded(p.minute, 2) : IntToStr(p.minute);
+            out += field(p.minute, 2);
             break;
         case 's':
-            out += run >= 2 ? padded(p.second, 2) : IntToStr(p.second);
+            out += field(p.second, 2);
             break;
         case 'z':
-            out += run >= 3 ? padded(p.millisecond, 3) : IntToStr(p.millisecond);
+            out += field(p.millisecond, 3);
             break;
         default:
             out += picture.substr(i, run);
