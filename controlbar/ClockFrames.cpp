@@ -10,7 +10,9 @@ int ClockTileChangeFrame(int f, int tile)
     if (f == 60)
         return (tile == 1 || tile == 2 || tile == 3) ? 0 : 0x3C;
     switch (tile) {
-    case 4: // upper-left quadrant empties first
+    // Counting up from the empty dial of frame 0, the quadrants fill one after the other
+    // (so, as the time runs out, they empty in the reverse order).
+    case 4: // upper-left quadrant fills first
         return f <= 15 ? f : 0x10;
     case 6: // then the lower-left
         return f <= 15 ? 0 : f <= 30 ? f : 0x1F;

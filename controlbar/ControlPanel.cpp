@@ -1,5 +1,6 @@
 #include "controlbar/ControlPanel.h"
 
+#include "controlbar/BarColors.h"
 #include "controlbar/BarMath.h"
 #include "controlbar/CClock.h"
 #include "controlbar/ControlButton.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr TColor kBarColor = 0xD3AA85;
 constexpr TColor kButtonFace = 0x00FF00;
 constexpr TColor kPressedFace = 0x00FFFF;
 constexpr TColor kReleasedFace = 0xFFFFFF;

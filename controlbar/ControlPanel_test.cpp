@@ -341,3 +341,31 @@ TEST(ControlPanelPicture, RendersTheBarAndItsStatus)
     ASSERT_TRUE(b.host.backend->SaveFormPng(*b.host.form, status));
     EXPECT_EQ(PngPixel(status, 439 + 5, 6 + 5), 0xD3AA85u) << "buttons are hidden";
 }
+
+TEST(ControlPanelPicture, ShowsTheRealDialAtHalfTime)
+{
+    const std::string archive = std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat";
+    if (!std::filesystem::exists(archive))
+        GTEST_SKIP() << "the material archive is built with the whole tree";
+    HeadlessForm host(1024, 96);
+    auto* bar = new ControlPanel(host.form.get(), archive);
+    bar->SetParent(host.form.get());
+    bar->SetBounds(0, 0, 1024, 96);
+    bar->SetInfoMode(2);
+    bar->BuildLayout(10, false, true, 40, true, true);
+    bar->SetButtonsFontColor(0x0000FF);
+    bar->SetButtonsColor(0xFFFFFF);
+    bar->SetButtonsFrameWidth(3);
+    bar->SetClockFraction(0.5f);
+    ASSERT_EQ(bar->Clock()->FrameIndex(), 30);
+    host.form->Show();
+
+    const std::string path = OutputPath("controlbar_clock_half.png");
+    ASSERT_TRUE(host.backend->SaveFormPng(*host.form, path));
+    // The clock is 88 x 88 at (911, 5), its dial centred near (955, 50): the left half still
+    // shows time left, the right half is used up.
+    EXPECT_EQ(PngPixel(path, 943, 45), PngPixel(path, 943, 55)) << "left half filled alike";
+    EXPECT_EQ(PngPixel(path, 967, 45), 0xFFFFFFu) << "right half empty";
+    EXPECT_NE(PngPixel(path, 943, 45), 0xFFFFFFu) << "left half filled";
+    EXPECT_EQ(PngPixel(path, 912, 6), 0xD3AA85u) << "the tiles' corners show the bar's colour";
+}

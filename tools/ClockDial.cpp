@@ -1,5 +1,6 @@
 #include "tools/ClockDial.h"
 
+#include "controlbar/BarColors.h"
 #include "controlbar/ClockFrames.h"
 
 #include <cmath>
@@ -13,7 +14,8 @@ void SetColour(cairo_t* cr, unsigned rgb)
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
-constexpr unsigned BarFace = 0xF0F0F0; // the control bar's button-face colour
+// The tiles lie on the control bar, so around the dial they show the bar's colour (as 0xRRGGBB).
+constexpr unsigned BarFace = (GetRValue(kBarColor) << 16) | (GetGValue(kBarColor) << 8) | GetBValue(kBarColor);
 constexpr unsigned Ink = 0x38424C;
 constexpr double FaceRadius = 121;
 constexpr double RingWidth = 8;
