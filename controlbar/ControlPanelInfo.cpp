@@ -116,19 +116,19 @@ void ControlPanel::AddInfoRow(int row, const AnsiString& caption)
     }
 
     if (row <= 6) {
-        const InfoRow& spec = kInfoRows[row - 1];
-        TLabel* name = makeInfoLabel(m_panelInfo, spec.captionName, size, bold);
+        const InfoRow& layout = kInfoRows[row - 1];
+        TLabel* name = makeInfoLabel(m_panelInfo, layout.captionName, size, bold);
         name->SetCaption(caption);
         name->SetLeft(8);
         name->SetTop(top);
 
-        TLabel* value = makeInfoLabel(m_panelInfo, spec.valueName, size, bold);
-        value->Font().SetColor(spec.valueColor);
+        TLabel* value = makeInfoLabel(m_panelInfo, layout.valueName, size, bold);
+        value->Font().SetColor(layout.valueColor);
         value->SetCaption("");
         value->SetAutoSize(false);
-        value->SetLeft(spec.valueLeft);
+        value->SetLeft(layout.valueLeft);
         value->SetTop(top);
-        value->SetWidth(m_panelInfo->Width() - spec.valueLeft - 2);
+        value->SetWidth(m_panelInfo->Width() - layout.valueLeft - 2);
         m_infoLabels[2 * (row - 1)] = name;
         m_infoLabels[2 * (row - 1) + 1] = value;
         return;
