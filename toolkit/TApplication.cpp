@@ -577,17 +577,23 @@ void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TS
         // The second press of a double click is a double click, not the start of a click.
         bool doubleClick = button == mbLeft && shift.Contains(ssDouble);
         m_clickCandidate = button == mbLeft && !doubleClick ? target : nullptr;
-        if (doubleClick) {
-            m_clickGuard = target;
-            target->DblClick();
-            if (m_clickGuard != target)
-                return;
-            m_clickGuard = nullptr;
-        }
+        if (doubleClick && !OutlivesHandler(*target, &TControl::DblClick))
+            return;
         target->MouseDown(button, shift, p.x, p.y);
     } catch (...) {
         HandleException(this);
     }
+}
+
+bool TApplication::OutlivesHandler(TControl& target, void (TControl::*handler)())
+{
+    // ForgetControl clears the guard when the handler destroys or hides the control; the
+    // rest of the mouse event then has nobody to go to.
+    m_clickGuard = &target;
+    (target.*handler)();
+    bool const outlived = m_clickGuard == &target;
+    m_clickGuard = nullptr;
+    return outlived;
 }
 
 TControl* TApplication::MouseTarget(TForm* form, TPoint screen, TPoint& client) const
@@ -615,14 +621,8 @@ void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShi
         bool click = button == mbLeft && m_clickCandidate == target && target->ClientRect().Contains(p);
         m_clickCandidate = nullptr;
         // A click comes before the button-up event, as the old toolkit did it.
-        if (click) {
-            // The click may destroy or hide the control; then its button-up is dropped.
-            m_clickGuard = target;
-            target->Click();
-            if (m_clickGuard != target)
-                return;
-            m_clickGuard = nullptr;
-        }
+        if (click && !OutlivesHandler(*target, &TControl::Click))
+            return;
         target->MouseUp(button, shift, p.x, p.y);
     } catch (...) {
         HandleException(this);

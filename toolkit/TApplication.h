@@ -153,6 +153,9 @@ private:
     /// The control that gets a mouse event at screen (the one holding the mouse, else the one
     /// under the point) and the point in its client coordinates; null when none.
     TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
+    /// Runs a click or double-click handler of `target`; false when the handler destroyed or
+    /// hid the control, so the rest of the mouse event is dropped.
+    bool OutlivesHandler(TControl& target, void (TControl::*handler)());
     void RouteKeyDown(WORD key, TShiftState shift);
     void TrackHint(TControl& control);
     void HintTimerFired();

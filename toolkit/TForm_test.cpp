@@ -326,6 +326,38 @@ TEST_F(FormTest, MouseClickReachesTheTopmostEnabledControlInClientCoordinates)
     EXPECT_EQ(log, (std::vector<std::string> { "down 0 5,5", "click", "up", "double", "down 0 5,5", "up", "form 10,10", "form 25,35" }));
 }
 
+TEST_F(FormTest, AClickHandlerThatFreesItsControlEndsTheMouseEventThere)
+{
+    // A closing dialog's button often frees itself; the rest of the press or release
+    // must not reach the freed control (the sanitizer build sees any use of it).
+    struct Case {
+        const char* name;
+        TShiftState press;
+        bool onDouble;
+    };
+    for (Case c : { Case { "click", {}, false }, Case { "double click", ssDouble, true } }) {
+        TForm form(nullptr);
+        form.SetBorderStyle(bsNone);
+        form.SetBounds(0, 0, 200, 100);
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->SetAutoSize(false);
+        label->SetBounds(10, 10, 80, 30);
+        std::vector<std::string> log;
+        auto freeIt = [&](TObject*) { log.push_back("freed"); delete label; };
+        (c.onDouble ? label->OnDblClick : label->OnClick) = freeIt;
+        label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("down"); };
+        label->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+        form.Show();
+        headless->MouseDown(20, 20, mbLeft, c.press);
+        headless->MouseUp(20, 20);
+        std::vector<std::string> const expected = c.onDouble ? std::vector<std::string> { "freed" }
+                                                             : std::vector<std::string> { "down", "freed" };
+        EXPECT_EQ(log, expected) << c.name;
+        EXPECT_EQ(form.ControlCount(), 0) << c.name;
+    }
+}
+
 TEST_F(FormTest, ThePointerTakesTheScreenCursorElseTheControlsOwn)
 {
     TForm form(nullptr);
