@@ -36,6 +36,27 @@ void SetDash(cairo_t* cr, TPenStyle style)
     }
 }
 
+// Fills the current path with the brush, then outlines it with the pen `width` wide (none
+// when 0), and leaves no path behind. Only shapes that have always honoured the pen's
+// dashes pass `dashed`.
+void FillAndStroke(cairo_t* cr, TBrush& brush, TPen& pen, double width, bool dashed)
+{
+    if (Fills(brush)) {
+        SetSourceColor(cr, brush.Color());
+        cairo_fill_preserve(cr);
+    }
+    if (width > 0) {
+        SetSourceColor(cr, pen.Color());
+        if (dashed)
+            SetDash(cr, pen.Style());
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+        if (dashed)
+            SetDash(cr, psSolid);
+    }
+    cairo_new_path(cr);
+}
+
 }
 
 TCanvas::TCanvas()
@@ -108,41 +129,21 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     double w = Strokes(m_pen) ? PenWidth(m_pen) : 0;
     double inset = w / 2;
     double l = x1 + inset, t = y1 + inset, r = x2 - inset, b = y2 - inset;
-    auto path = [&] {
-        cairo_new_path(cr);
+    // Each corner is a quarter of an ellipse around its centre, clockwise from the top left.
+    auto corner = [&](double cx, double cy, double from) {
         cairo_save(cr);
-        cairo_translate(cr, l + rx, t + ry);
+        cairo_translate(cr, cx, cy);
         cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-        cairo_arc(cr, 0, 0, 1, M_PI, 1.5 * M_PI);
+        cairo_arc(cr, 0, 0, 1, from, from + 0.5 * M_PI);
         cairo_restore(cr);
-        cairo_save(cr);
-        cairo_translate(cr, r - rx, t + ry);
-        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-        cairo_arc(cr, 0, 0, 1, 1.5 * M_PI, 2 * M_PI);
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_translate(cr, r - rx, b - ry);
-        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-        cairo_arc(cr, 0, 0, 1, 0, 0.5 * M_PI);
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_translate(cr, l + rx, b - ry);
-        cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-        cairo_arc(cr, 0, 0, 1, 0.5 * M_PI, M_PI);
-        cairo_restore(cr);
-        cairo_close_path(cr);
     };
-    path();
-    if (Fills(m_brush)) {
-        SetSourceColor(cr, m_brush.Color());
-        cairo_fill_preserve(cr);
-    }
-    if (w > 0) {
-        SetSourceColor(cr, m_pen.Color());
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
-    }
     cairo_new_path(cr);
+    corner(l + rx, t + ry, M_PI);
+    corner(r - rx, t + ry, 1.5 * M_PI);
+    corner(r - rx, b - ry, 0);
+    corner(l + rx, b - ry, 0.5 * M_PI);
+    cairo_close_path(cr);
+    FillAndStroke(cr, m_brush, m_pen, w, false);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -159,18 +160,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    if (Fills(m_brush)) {
-        SetSourceColor(cr, m_brush.Color());
-        cairo_fill_preserve(cr);
-    }
-    if (w > 0) {
-        SetSourceColor(cr, m_pen.Color());
-        SetDash(cr, m_pen.Style());
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
-        SetDash(cr, psSolid);
-    }
-    cairo_new_path(cr);
+    FillAndStroke(cr, m_brush, m_pen, w, true);
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -210,16 +200,7 @@ void TCanvas::Polygon(const TPoint* points, int count)
     for (int i = 1; i < count; ++i)
         cairo_line_to(cr, points[i].x + 0.5, points[i].y + 0.5);
     cairo_close_path(cr);
-    if (Fills(m_brush)) {
-        SetSourceColor(cr, m_brush.Color());
-        cairo_fill_preserve(cr);
-    }
-    if (Strokes(m_pen)) {
-        SetSourceColor(cr, m_pen.Color());
-        cairo_set_line_width(cr, PenWidth(m_pen));
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
+    FillAndStroke(cr, m_brush, m_pen, Strokes(m_pen) ? PenWidth(m_pen) : 0, false);
 }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text)
