@@ -2,6 +2,7 @@
 
 #include "toolkit/AccelChar.h"
 #include "toolkit/Frame3D.h"
+#include "toolkit/TextEngine.h"
 
 TGroupBox::TGroupBox(TComponent* owner)
     : TCustomControl(owner)
@@ -11,11 +12,8 @@ TGroupBox::TGroupBox(TComponent* owner)
 
 int TGroupBox::CaptionHeight() const
 {
-    // Measuring needs a canvas with the box's font; the box's own one is only bound while
-    // painting, so a scratch canvas does (it measures without drawing).
-    TCanvas scratch;
-    scratch.Font().Assign(Font());
-    return scratch.TextHeight("Ag");
+    // Measured in the box's font directly: its canvas carries that font only while painting.
+    return TextEngine::Instance().Extent(Font(), "Ag").cy;
 }
 
 void TGroupBox::FontChanged()
