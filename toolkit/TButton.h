@@ -26,7 +26,6 @@ public:
 
 protected:
     void Paint() override;
-    void CaptionChanged() override { Invalidate(); }
 
 private:
     bool m_default { false };

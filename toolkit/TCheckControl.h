@@ -23,7 +23,6 @@ protected:
     static constexpr int kMarkSize = 13;
 
     void Paint() override;
-    void CaptionChanged() override { Invalidate(); }
     /// Draws the mark (box or circle) in its state into `rect`.
     virtual void PaintMark(TCanvas& canvas, const TRect& rect) = 0;
 

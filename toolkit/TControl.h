@@ -139,6 +139,9 @@ public:
 protected:
     /// Called after the size changed; runs OnResize.
     virtual void Resize();
+    /// Run after the caption, font or colour changed; the control is then marked for
+    /// repainting anyway (and, after a caption or font, sized by AdjustSize), so a kind
+    /// overrides these only to do more.
     virtual void CaptionChanged() { }
     virtual void FontChanged() { }
     virtual void ColorChanged() { }

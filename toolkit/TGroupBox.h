@@ -13,7 +13,6 @@ public:
 protected:
     void Paint() override;
     TRect AlignRect() const override;
-    void CaptionChanged() override { Invalidate(); }
     void FontChanged() override;
 
     /// The height of the caption line in the box's font.

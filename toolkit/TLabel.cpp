@@ -56,16 +56,6 @@ void TLabel::AdjustSize()
     SetBounds(left, Top(), m_wordWrap ? Width() : size.cx, size.cy);
 }
 
-void TLabel::CaptionChanged()
-{
-    Invalidate();
-}
-
-void TLabel::FontChanged()
-{
-    Invalidate();
-}
-
 void TLabel::Paint()
 {
     TCanvas& canvas = Canvas();

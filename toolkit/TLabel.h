@@ -29,8 +29,6 @@ public:
 protected:
     void Paint() override;
     void AdjustSize() override;
-    void CaptionChanged() override;
-    void FontChanged() override;
 
 private:
     TAlignment m_alignment { taLeftJustify };

@@ -24,7 +24,6 @@ public:
 protected:
     void Paint() override;
     TRect AlignRect() const override;
-    void CaptionChanged() override { Invalidate(); }
 
 private:
     int BevelSize() const;

@@ -40,8 +40,6 @@ public:
 
 protected:
     void Paint() override;
-    void CaptionChanged() override { Invalidate(); }
-    void FontChanged() override { Invalidate(); }
 
 private:
     void ReleaseGroup();
