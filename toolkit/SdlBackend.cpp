@@ -137,7 +137,7 @@ SdlBackend::~SdlBackend()
     for (auto& [form, entry] : m_windows)
         SDL_DestroyWindow(entry.window);
     if (m_systemCursor)
-        SDL_FreeCursor(static_cast<SDL_Cursor*>(m_systemCursor));
+        SDL_FreeCursor(m_systemCursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
@@ -197,7 +197,7 @@ void SdlBackend::SetCursor(TCursor cursor)
         return;
     SDL_SetCursor(next);
     if (m_systemCursor)
-        SDL_FreeCursor(static_cast<SDL_Cursor*>(m_systemCursor));
+        SDL_FreeCursor(m_systemCursor);
     m_systemCursor = next;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
@@ -58,5 +59,5 @@ private:
     std::map<const TForm*, Window> m_windows;
     std::uint64_t m_startTicks { 0 };
     TCursor m_cursor { crDefault };
-    void* m_systemCursor { nullptr };
+    SDL_Cursor* m_systemCursor { nullptr }; ///< the pointer shape in use, ours to free
 };
