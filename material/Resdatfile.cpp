@@ -109,7 +109,6 @@ void RESDATFILE::Open()
     std::stable_sort(m_entries.begin(), m_entries.end(),
         [](const FILEENTRY& a, const FILEENTRY& b) { return a.name < b.name; });
     m_soundBuffer = std::make_unique<TMemoryStream>();
-    m_error = 0;
     if (skipped.count > 0) {
         LogInit(GapfillLogName);
         LogWrite(GapfillLogName,
@@ -186,7 +185,6 @@ void RESDATFILE::Reject(const char* faultUtf8)
     m_entries.clear();
     m_file.reset();
     m_soundBuffer.reset();
-    m_error = -1;
     // The archive opens before the context prepares the log; the fault must not be lost.
     LogInit(GapfillLogName);
     LogWrite(GapfillLogName, ArchiveText(m_path) + Utf8ToCp1250(" odrzucone: ") + Utf8ToCp1250(faultUtf8) + ".");

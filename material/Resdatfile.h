@@ -48,8 +48,9 @@ public:
     RESDATFILE(const RESDATFILE&) = delete;
     RESDATFILE& operator=(const RESDATFILE&) = delete;
 
-    /// 0 when the archive opened, -1 when it could not be opened or was rejected.
-    int Error() const { return m_error; }
+    /// 0 when the archive opened, -1 when it could not be opened or was rejected (a
+    /// rejected archive lets its file go, so the open file alone says which).
+    int Error() const { return m_file ? 0 : -1; }
     const AnsiString& Path() const { return m_path; }
     /// The directory, sorted byte-wise by name.
     const std::vector<FILEENTRY>& Entries() const { return m_entries; }
@@ -106,7 +107,6 @@ private:
     std::vector<FILEENTRY> m_entries;
     std::unique_ptr<std::FILE, FileCloser> m_file;
     std::uint64_t m_fileSize = 0;
-    int m_error = -1;
     /// Reused for every sound played from the archive; exists only while the file is open.
     std::unique_ptr<TMemoryStream> m_soundBuffer;
 };
