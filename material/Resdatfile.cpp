@@ -66,9 +66,12 @@ std::uint8_t TypeFromName(const AnsiString& lowerName)
     return ResByExtension;
 }
 
-// A loose picture file, decoded by the kind its extension names.
-void LoadPictureFile(TPicture& picture, const AnsiString& path)
+// A loose picture file, decoded by the kind its extension names: 1, or -1 when there is
+// no such file or no image. Decoding errors reach the caller.
+int LoadPictureFile(const AnsiString& path, TImage* image)
 {
+    if (!image || !FileExists(path))
+        return -1;
     std::unique_ptr<TGraphic> graphic;
     AnsiString lower = LowerCase(path);
     if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".bmp") == 0)
@@ -76,7 +79,8 @@ void LoadPictureFile(TPicture& picture, const AnsiString& path)
     else
         graphic = std::make_unique<TJPEGImage>();
     graphic->LoadFromFile(path);
-    picture.Assign(std::move(graphic));
+    image->Picture().Assign(std::move(graphic));
+    return 1;
 }
 
 AnsiString ArchiveText(const AnsiString& path)
@@ -236,23 +240,13 @@ int RESDATFILE::LoadGraphic(const AnsiString& name, TImage* image)
 
 int RESDATFILE::LoadJpeg(const AnsiString& name, TImage* image, bool fromDisk)
 {
-    if (!fromDisk)
-        return LoadGraphic<TJPEGImage>(name, image);
-    if (!image || !FileExists(name))
-        return -1;
-    LoadPictureFile(image->Picture(), name);
-    return 1;
+    return fromDisk ? LoadPictureFile(name, image) : LoadGraphic<TJPEGImage>(name, image);
 }
 
 int RESDATFILE::LoadBitmap(const AnsiString& name, TImage* image, bool fromDisk)
 {
     try {
-        if (!fromDisk)
-            return LoadGraphic<TBitmap>(name, image);
-        if (!image || !FileExists(name))
-            return -1;
-        LoadPictureFile(image->Picture(), name);
-        return 1;
+        return fromDisk ? LoadPictureFile(name, image) : LoadGraphic<TBitmap>(name, image);
     } catch (const EInvalidGraphic&) {
         image->Picture().Assign(std::make_unique<TBitmap>());
         return 0;
