@@ -321,11 +321,6 @@ void TForm::Paint()
         OnPaint(this);
 }
 
-void TForm::Resize()
-{
-    TWinControl::Resize();
-}
-
 void TForm::PaintPicture()
 {
     m_needsPaint = false;

@@ -92,7 +92,6 @@ protected:
     void SetActivates(bool activates) { m_activates = activates; }
 
     void Paint() override;
-    void Resize() override;
     /// Fits the client area to the visible controls when AutoSize is on.
     void AdjustSize() override;
 
