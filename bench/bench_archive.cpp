@@ -7,34 +7,36 @@
 #include "toolkit/SysUtils.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int MemberCount = 5000;
 
+AnsiString MemberName(int i)
+{
+    return "fot\\Picture_" + std::to_string(i * 7919 % MemberCount) + ".jpg";
+}
+
+// Members added out of name order, so opening has sorting to do.
+TestArchive Members()
+{
+    TestArchive archive;
+    for (int i = 0; i < MemberCount; ++i)
+        archive.Add(MemberName(i), std::string(200, static_cast<char>(i)));
+    return archive;
+}
+
 struct ArchiveFile {
-    std::string path;
+    TestArchiveFile file { Members() };
     std::vector<AnsiString> names;   ///< as a caller asks for them: in another letter case
 
     ArchiveFile()
     {
-        char pattern[] = "/tmp/bench_archive_XXXXXX";
-        int fd = mkstemp(pattern);
-        close(fd);
-        path = pattern;
-        TestArchive archive;
-        for (int i = 0; i < MemberCount; ++i) {
-            AnsiString name = "fot\\Picture_" + std::to_string(i * 7919 % MemberCount) + ".jpg";
-            archive.Add(name, std::string(200, static_cast<char>(i)));
-            names.push_back(UpperCase(name));
-        }
-        archive.Write(path);
+        for (int i = 0; i < MemberCount; ++i)
+            names.push_back(UpperCase(MemberName(i)));
     }
-    ~ArchiveFile() { std::remove(path.c_str()); }
 };
 
 ArchiveFile& File()
@@ -47,7 +49,7 @@ void PlainRead(benchmark::State& state)
 {
     std::vector<char> bytes;
     for (auto _ : state) {
-        std::FILE* file = std::fopen(File().path.c_str(), "rb");
+        std::FILE* file = std::fopen(File().file.Path().c_str(), "rb");
         std::fseek(file, 0, SEEK_END);
         bytes.resize(static_cast<std::size_t>(std::ftell(file)));
         std::fseek(file, 0, SEEK_SET);
@@ -61,7 +63,7 @@ ZAP_BENCHMARK(PlainRead);
 void OpenAndFindEveryName(benchmark::State& state)
 {
     for (auto _ : state) {
-        RESDATFILE reader(File().path);
+        RESDATFILE reader(File().file.Path());
         int found = 0;
         for (const AnsiString& name : File().names)
             found += reader.FindEntry(name) >= 0;

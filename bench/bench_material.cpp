@@ -8,12 +8,10 @@
 #include "material/TestArchive.h"
 #include "model/Cvektorkategorii.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -43,19 +41,13 @@ std::string MaterialText()
 }
 
 struct MaterialFile {
-    std::string path;
+    TestArchiveFile file { TestArchive().Add("kol_Gapfill.txt", MaterialText()) };
 
     MaterialFile()
     {
-        char pattern[] = "/tmp/bench_material_XXXXXX";
-        int fd = mkstemp(pattern);
-        close(fd);
-        path = pattern;
-        TestArchive().Add("kol_Gapfill.txt", MaterialText()).Write(path);
         // No log folder: the loader's lines are dropped and cost nothing to measure.
         setenv("APPDATA", "/nonexistent-bench-folder", 1);
     }
-    ~MaterialFile() { std::remove(path.c_str()); }
 };
 
 MaterialFile& File()
@@ -72,7 +64,7 @@ bool IsSpace(char c)
 // The runtime library's line reading: every line into a text, nothing else.
 void SplitLines(benchmark::State& state)
 {
-    RESDATFILE archive(File().path);
+    RESDATFILE archive(File().file.Path());
     for (auto _ : state) {
         memistream stream(archive, "kol_Gapfill.txt", false);
         std::string line;
@@ -87,7 +79,7 @@ ZAP_BENCHMARK(SplitLines);
 // A tight split into tokens over the bytes in place: what no loader can do with less work.
 void SplitTokens(benchmark::State& state)
 {
-    RESDATFILE archive(File().path);
+    RESDATFILE archive(File().file.Path());
     for (auto _ : state) {
         memistream stream(archive, "kol_Gapfill.txt", false);
         std::string_view text(stream.Data(), static_cast<std::size_t>(stream.Size()));
@@ -110,7 +102,7 @@ ZAP_BENCHMARK(SplitTokens);
 
 void LoadTenThousandExercises(benchmark::State& state)
 {
-    RESDATFILE archive(File().path);
+    RESDATFILE archive(File().file.Path());
     for (auto _ : state) {
         auto material = std::make_unique<CVektorKategorii>();
         LoadMaterial(archive, *material);

@@ -2,8 +2,11 @@
 // Writes small archives in the reader's format for tests, fuzz seeds and benchmarks.
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 /// Builds an archive image: the count, the directory, then the members' bytes in the
@@ -40,8 +43,10 @@ public:
         return out;
     }
 
+    /// Writes the whole archive to path, replacing what is there.
     void Write(const std::string& path) const { WriteFile(path, Bytes()); }
 
+    /// Writes bytes to path as they are, replacing what is there.
     static void WriteFile(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -61,4 +66,28 @@ private:
         std::uint8_t type;
     };
     std::vector<Member> m_members;
+};
+
+/// A throw-away file in /tmp holding an archive, removed when this object goes; for
+/// measurements that open the same archive again and again.
+class TestArchiveFile {
+public:
+    explicit TestArchiveFile(const TestArchive& archive)
+    {
+        char pattern[] = "/tmp/test_archive_XXXXXX";
+        int fd = mkstemp(pattern);
+        if (fd >= 0)
+            close(fd);
+        m_path = pattern;
+        archive.Write(m_path);
+    }
+    ~TestArchiveFile() { std::remove(m_path.c_str()); }
+    TestArchiveFile(const TestArchiveFile&) = delete;
+    TestArchiveFile& operator=(const TestArchiveFile&) = delete;
+
+    /// Where the archive lies.
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
 };
