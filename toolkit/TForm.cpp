@@ -100,11 +100,6 @@ void TForm::SetWindowState(TWindowState state)
         Application->GetBackend().ShowWindow(*this);
 }
 
-void TForm::SetAutoSize(bool autoSize)
-{
-    TControl::SetAutoSize(autoSize);
-}
-
 void TForm::AdjustSize()
 {
     if (!m_autoSize)

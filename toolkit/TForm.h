@@ -30,8 +30,8 @@ public:
     /// With KeyPreview the form sees every key before the focused control does.
     bool KeyPreview() const { return m_keyPreview; }
     void SetKeyPreview(bool preview) { m_keyPreview = preview; }
-    /// The client area fits the visible controls (plus BorderWidth) whenever they change.
-    void SetAutoSize(bool autoSize) override;
+    // AutoSize (TControl): the client area fits the visible controls (plus BorderWidth)
+    // whenever they change.
 
     TRect ClientRect() const override;
     TPoint ClientOffset() const override;

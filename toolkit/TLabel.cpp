@@ -32,11 +32,6 @@ void TLabel::SetShowAccelChar(bool show)
     Invalidate();
 }
 
-void TLabel::SetAutoSize(bool autoSize)
-{
-    TControl::SetAutoSize(autoSize);
-}
-
 AnsiString TLabel::DisplayText() const
 {
     return m_showAccelChar ? StripAccelChars(Caption()) : Caption();

@@ -21,7 +21,6 @@ public:
     void SetWordWrap(bool wrap);
     bool ShowAccelChar() const { return m_showAccelChar; }
     void SetShowAccelChar(bool show);
-    void SetAutoSize(bool autoSize) override;
 
     /// The caption as drawn (accelerator marks resolved).
     AnsiString DisplayText() const;
