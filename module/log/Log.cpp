@@ -10,32 +10,33 @@
 
 namespace {
 
-// Replaces every occurrence of `what` (found in `haystack`, a same-length view of `text`
-// used for matching) with `with`, going on after each replacement without rescanning it.
-void ReplaceAll(AnsiString& text, AnsiString& haystack, const AnsiString& what, const AnsiString& with)
+// Replaces every `what` (looked for in `compared`, text itself or a same-length copy of it
+// in another letter case) with `with`, going on after each replacement without rescanning
+// it; the result is built once instead of shifting the rest of the text for every match.
+AnsiString ReplaceAll(const AnsiString& text, const AnsiString& compared, const AnsiString& what, const AnsiString& with)
 {
     if (what.empty())
-        return;
-    std::size_t position = 0;
-    while ((position = haystack.find(what, position)) != AnsiString::npos) {
-        text.replace(position, what.size(), with);
-        haystack.replace(position, what.size(), with);
-        position += with.size();
+        return text;
+    AnsiString result;
+    result.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = compared.find(what); at != AnsiString::npos; at = compared.find(what, from)) {
+        result.append(text, from, at - from);
+        result += with;
+        from = at + what.size();
     }
+    result.append(text, from);
+    return result;
 }
 
 AnsiString Rewrite(const AnsiString& name, const AnsiString& message)
 {
-    AnsiString text = message;
-    AnsiString plain = text;
-    ReplaceAll(text, plain, "; ", ";");
+    AnsiString text = ReplaceAll(message, message, "; ", ";");
 
     // The module's own code word carries no information in its own diary.
     if (name.size() <= 4)
         return text;
-    AnsiString lowered = LowerCase(text);
-    ReplaceAll(text, lowered, LowerCase(name.substr(4)), "");
-    return text;
+    return ReplaceAll(text, LowerCase(text), LowerCase(name.substr(4)), "");
 }
 
 std::filesystem::path DayFile(const AnsiString& name, TDateTime when)
