@@ -18,18 +18,19 @@ class RESDATFILE;
 /// these (in its header or any of its sentence lines), whose sentence count is outside 1..4,
 /// whose sentence line has no answer, whose answer has more than 15 letters before a "!"
 /// or "?" that ends it on the screen, or whose sentence lines are cut off by the end of the
-/// text is refused: it is not added, and one log line gives the line number and the reason. Its sentence lines are passed over as the
-/// exercise's own, except after a count outside 1..4, which cannot say how many lines
-/// belong to it: the lines after such a header are read as ordinary lines. A category
-/// header always takes effect (so the levels keep their numbers), read from its first 998
-/// characters. Nothing is ever read outside a line.
+/// text is refused: it is not added, and one log line gives the line number and the
+/// reason. Its sentence lines are passed over as the exercise's own, except after a count
+/// outside 1..4, which cannot say how many lines belong to it: the lines after such a
+/// header are read as ordinary lines. A category header always takes effect (so the levels
+/// keep their numbers), read from its first 998 characters. Nothing is ever read outside a
+/// line.
 class MaterialLoader {
 public:
-    static constexpr std::size_t MaxLine = 998;
-    static constexpr std::size_t MaxTokens = 16;
-    static constexpr std::size_t MaxToken = 19;
-    static constexpr int MaxSentences = 4;
-    static constexpr std::size_t MaxLetters = 15;
+    static constexpr std::size_t MaxLine = 998;     ///< characters of a line that are read
+    static constexpr std::size_t MaxTokens = 16;    ///< tokens of a line that are read
+    static constexpr std::size_t MaxToken = 19;     ///< characters of one token
+    static constexpr int MaxSentences = 4;          ///< sentence rows of the screen
+    static constexpr std::size_t MaxLetters = 15;   ///< letter cells of one row
 
     /// The loader fills material (not emptied first) from archive; both outlive it.
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);

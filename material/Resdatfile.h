@@ -51,6 +51,7 @@ public:
     /// 0 when the archive opened, -1 when it could not be opened or was rejected (a
     /// rejected archive lets its file go, so the open file alone says which).
     int Error() const { return m_file ? 0 : -1; }
+    /// The archive path given at construction.
     const AnsiString& Path() const { return m_path; }
     /// The directory, sorted byte-wise by name.
     const std::vector<FILEENTRY>& Entries() const { return m_entries; }

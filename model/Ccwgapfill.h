@@ -24,7 +24,9 @@ public:
     /// Back to the empty exercise.
     void Clear();
 
+    /// Sets the picture name; the sentences stay.
     void SetNazwaObrazka(const AnsiString& text) { NazwaObrazka = text; }
+    /// Sets the caption; the sentences stay.
     void SetPodpis(const AnsiString& text) { Podpis = text; }
 
     /// Adds one sentence from its words without the answer. Words before the first "..."

@@ -13,7 +13,9 @@ public:
     std::int32_t Nr = -1;               ///< ordinal given by the loader; -1 when unset
     AnsiString Nazwa;                   ///< name from the category's header line
 
+    /// No exercises, Nr -1, empty name.
     CKategoria() = default;
+    /// No exercises, with the given name and ordinal.
     CKategoria(const AnsiString& nazwa, int nr);
 
     /// Clear, then name and ordinal.

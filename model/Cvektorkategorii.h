@@ -10,6 +10,7 @@
 /// copy, so nobody holds references into the material.
 class CVektorKategorii {
 public:
+    /// Levels 1..23 at 0..22, thematic set k at 23 + k; owned by value.
     std::vector<CKategoria> Kategorie;
 
     /// Appends the category; false (and nothing appended) when its name is empty.
@@ -27,5 +28,6 @@ public:
     /// such category.
     CCwGapfill GetCwiczenie(int cwiczenie, int kategoria) const;
 
+    /// Removes every category.
     void Clear() { Kategorie.clear(); }
 };
