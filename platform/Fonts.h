@@ -8,5 +8,7 @@
 /// (only the first call does anything). Returns false when fontconfig could not be set up.
 bool PinFonts();
 
-/// The family fontconfig picks for `family` now (for tests and diagnostics).
+/// The family fontconfig picks for `family` now (for tests and diagnostics); empty when it
+/// picks none. The text is the function's own and stays valid until its next call on the
+/// same thread.
 const char* ResolvedFontFamily(const char* family);
