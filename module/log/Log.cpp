@@ -39,14 +39,15 @@ AnsiString Rewrite(const AnsiString& name, const AnsiString& message)
     return ReplaceAll(text, LowerCase(text), LowerCase(name.substr(4)), "");
 }
 
-std::filesystem::path DayFile(const AnsiString& name, TDateTime when)
+// The file of the day `when` falls on, inside folder.
+std::filesystem::path DayFile(const std::filesystem::path& folder, TDateTime when)
 {
     AnsiString day = DateToStr(when);
     for (char& c : day) {
         if (c == '/')
             c = '-';
     }
-    return LogFolder(name) / (day + ".log");
+    return folder / (day + ".log");
 }
 
 struct FileCloser {
@@ -85,13 +86,14 @@ void LogCleanup(const AnsiString& name)
 
 void LogWrite(const AnsiString& name, const AnsiString& message)
 {
+    std::filesystem::path folder = LogFolder(name);
     std::error_code ec;
-    if (!std::filesystem::is_directory(LogFolder(name), ec))
+    if (!std::filesystem::is_directory(folder, ec))
         return;
     // One reading of the clock names both the file and the line, so a line written at
     // midnight cannot land in the other day's file.
     TDateTime now = Now();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(DayFile(name, now).c_str(), "a"));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(DayFile(folder, now).c_str(), "a"));
     if (!file)
         return;
     std::string line = Cp1250ToUtf8(TimeToStr(now) + " > " + Rewrite(name, message)) + "\n";
