@@ -31,11 +31,6 @@ CharKind Kind(char c)
     return CharKinds[static_cast<unsigned char>(c)];
 }
 
-AnsiString Text(std::string_view token)
-{
-    return AnsiString(token);
-}
-
 // Trim, without a copy for the usual text that has nothing to trim.
 AnsiString TrimIfNeeded(AnsiString text)
 {
@@ -61,8 +56,6 @@ MaterialLoader::MaterialLoader(RESDATFILE& archive, CVektorKategorii& material)
     , m_material(material)
 {
 }
-
-MaterialLoader::~MaterialLoader() = default;
 
 int MaterialLoader::Load()
 {
@@ -148,12 +141,11 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     if (line.tooLong)
         LogFault(line.number, Utf8ToCp1250("nagłówek dłuższy niż 998 znaków, przeczytano jego początek."));
 
-    AnsiString name = Text(line.tokens[1]);
-    m_currentName = name;
+    m_currentName = AnsiString(line.tokens[1]);
     bool known = std::any_of(m_material.Kategorie.begin(), m_material.Kategorie.end(),
-        [&](const CKategoria& kategoria) { return kategoria.Nazwa == name; });
+        [&](const CKategoria& kategoria) { return kategoria.Nazwa == m_currentName; });
     if (!known)
-        m_material.AddKategoria(CKategoria(name, static_cast<int>(m_material.Kategorie.size())));
+        m_material.AddKategoria(CKategoria(m_currentName, static_cast<int>(m_material.Kategorie.size())));
 }
 
 AnsiString MaterialLoader::PictureName(const Line& header)
@@ -195,7 +187,7 @@ int MaterialLoader::SentenceCount(const Line& header) const
     int count = MaxSentences;
     // Only these categories say how many sentences an exercise has.
     if (m_currentName == "OKRESLENIA" || (m_headerIndex >= 19 && m_headerIndex <= 22))
-        count = StrToInt(Text(header.tokens[1]));
+        count = StrToInt(AnsiString(header.tokens[1]));
     if (header.tokens[0] == "POJEDYNCZE")
         count = 1;
     return count;

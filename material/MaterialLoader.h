@@ -34,7 +34,6 @@ public:
 
     /// The loader fills material (not emptied first) from archive; both outlive it.
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);
-    ~MaterialLoader();
 
     /// 1 when the text was read, 0 when the archive has no material text (logged). A count
     /// token that must be read and is no decimal integer raises EConvertError.
