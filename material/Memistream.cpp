@@ -1,6 +1,7 @@
 #include "material/Memistream.h"
 
 #include "material/Resdatfile.h"
+#include "platform/FileHandle.h"
 
 #include <cstdio>
 #include <limits>
@@ -8,14 +9,10 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The bytes of a loose file with a NUL after them, or nothing when it cannot be read whole.
 bool ReadWholeFile(const AnsiString& path, std::vector<char>& bytes)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file || fseeko(file.get(), 0, SEEK_END) != 0)
         return false;
     off_t length = ftello(file.get());

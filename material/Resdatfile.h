@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileHandle.h"
 #include "toolkit/Types.h"
 
 #include <cstddef>
@@ -81,10 +82,6 @@ public:
     int PlayWave(const AnsiString& name, std::uint32_t flags, bool fromDisk);
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     /// Entries left out because their data lies past the end of the file.
     struct Skipped {
         std::size_t count = 0;
@@ -106,7 +103,7 @@ private:
 
     AnsiString m_path;
     std::vector<FILEENTRY> m_entries;
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    FileHandle m_file;
     std::uint64_t m_fileSize = 0;
     /// Reused for every sound played from the archive; exists only while the file is open.
     std::unique_ptr<TMemoryStream> m_soundBuffer;

@@ -1,5 +1,6 @@
 #include "module/log/Log.h"
 
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "toolkit/DateTime.h"
@@ -50,10 +51,6 @@ std::filesystem::path DayFile(const std::filesystem::path& folder, TDateTime whe
     return folder / (day + ".log");
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 } // namespace
 
 std::filesystem::path LogBaseDir()
@@ -93,7 +90,7 @@ void LogWrite(const AnsiString& name, const AnsiString& message)
     // One reading of the clock names both the file and the line, so a line written at
     // midnight cannot land in the other day's file.
     TDateTime now = Now();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(DayFile(folder, now).c_str(), "a"));
+    FileHandle file(std::fopen(DayFile(folder, now).c_str(), "a"));
     if (!file)
         return;
     std::string line = Cp1250ToUtf8(TimeToStr(now) + " > " + Rewrite(name, message)) + "\n";
