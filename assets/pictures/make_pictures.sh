@@ -16,11 +16,7 @@ command -v cjpeg >/dev/null || need+=(libjpeg-turbo-progs)
 command -v pngtopnm >/dev/null || need+=(netpbm)
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
-if (( ${#need[@]} )); then
-  SUDO=""; (( EUID == 0 )) || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+bash ../../scripts/apt-install ${need[@]+"${need[@]}"}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

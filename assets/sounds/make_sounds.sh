@@ -8,11 +8,7 @@ cd "$(dirname "$0")"
 need=()
 command -v espeak-ng >/dev/null || need+=(espeak-ng)
 command -v sox >/dev/null || need+=(sox)
-if (( ${#need[@]} )); then
-  SUDO=""; (( EUID == 0 )) || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+bash ../../scripts/apt-install ${need[@]+"${need[@]}"}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
