@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -40,8 +40,9 @@ class ArchiveReadback : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("archive_readback_" + std::to_string(::getpid()) + "_"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path()
+            / ("archive_readback_" + std::to_string(::getpid()) + "_"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -65,7 +66,7 @@ TEST_F(ArchiveReadback, ReaderFindsEveryMemberWithItsKindAndBytes)
     // Names in UTF-8, as the build writes them; the reader sees CP1250.
     Write("members.manifest",
         "kol_Gapfill.txt\ttext\n"
-        "fot\\\xC5\xBB\xC3\xB3\xC5\x82w.JPG\tpicture\n"   // fot\Żółw.JPG
+        "fot\\\xC5\xBB\xC3\xB3\xC5\x82w.JPG\tpicture\n" // fot\Żółw.JPG
         "std\\clock_0_00.bmp\ttile\n"
         "notes.dat\tother\n"
         "minął czas.wav\tempty\n");
@@ -103,7 +104,7 @@ TEST_F(ArchiveReadback, RefusedManifestLeavesNoArchive)
     Write("out.dat", "an older archive");
     const char* manifests[] = {
         "fot\\dom.jpg\ta\nFOT\\Dom.jpg\ta\n", // refused while reading the manifest
-        "kol_Gapfill.txt\tmissing-file\n",   // refused while writing
+        "kol_Gapfill.txt\tmissing-file\n",    // refused while writing
     };
     for (const char* manifest : manifests) {
         Write("bad.manifest", manifest);

@@ -37,11 +37,13 @@ public:
     bool Valid() const
     {
         return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS
-            && cairo_image_surface_get_width(m_surface) >= Side && cairo_image_surface_get_height(m_surface) >= Side;
+            && cairo_image_surface_get_width(m_surface) >= Side
+            && cairo_image_surface_get_height(m_surface) >= Side;
     }
     std::uint32_t Rgb(int x, int y) const
     {
-        const unsigned char* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+        const unsigned char* row
+            = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
     }
 
@@ -68,7 +70,10 @@ public:
                 std::uint32_t p = Rgb(x, y);
                 bool near = true;
                 for (int shift : { 0, 8, 16 })
-                    near = near && std::abs(static_cast<int>(p >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) <= tolerance;
+                    near = near
+                        && std::abs(
+                               static_cast<int>(p >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF))
+                            <= tolerance;
                 count += near;
             }
         return count;
@@ -123,7 +128,8 @@ TEST(ClockFrames, BarClockFillsFrameSixtiethsQuadrantByQuadrant)
         EXPECT_NEAR(share(dial, whole), frame / 60.0, 0.01) << "frame " << frame;
         for (int q = 0; q < 4; ++q) {
             double expected = std::clamp((frame - 15 * q) / 15.0, 0.0, 1.0);
-            EXPECT_NEAR(share(dial, tileArea(order[q])), expected, 0.03) << "frame " << frame << ", tile " << order[q];
+            EXPECT_NEAR(share(dial, tileArea(order[q])), expected, 0.03)
+                << "frame " << frame << ", tile " << order[q];
         }
     }
 }

@@ -25,7 +25,7 @@ const std::string ArchivePath = std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat";
 constexpr int LevelCount = 23;
 constexpr int MinimumPerMode = 8;
 
-template<typename Graphic>
+template <typename Graphic>
 bool Decodes(const std::vector<std::uint8_t>& bytes, int& width, int& height)
 {
     if (bytes.empty())
@@ -146,7 +146,8 @@ TEST_F(MaterialCheck, EveryPictureIsThereAndDecodes)
     for (const AnsiString& picture : pictures) {
         AnsiString name = "fot\\" + picture + ".jpg";
         int width = 0, height = 0;
-        EXPECT_TRUE(Decodes<TJPEGImage>(ArchiveMember(s_context->Archive, name), width, height)) << Cp1250ToUtf8(name);
+        EXPECT_TRUE(Decodes<TJPEGImage>(ArchiveMember(s_context->Archive, name), width, height))
+            << Cp1250ToUtf8(name);
         EXPECT_EQ(width, 512) << Cp1250ToUtf8(name);
         EXPECT_EQ(height, 512) << Cp1250ToUtf8(name);
     }
@@ -161,7 +162,8 @@ TEST_F(MaterialCheck, EveryBarBitmapIsThereAndDecodes)
             names.insert(ClockTileName(frame, tile));
     for (const AnsiString& name : names) {
         int width = 0, height = 0;
-        EXPECT_TRUE(Decodes<TBitmap>(ArchiveMember(s_context->Archive, name), width, height)) << Cp1250ToUtf8(name);
+        EXPECT_TRUE(Decodes<TBitmap>(ArchiveMember(s_context->Archive, name), width, height))
+            << Cp1250ToUtf8(name);
         EXPECT_GT(width, 0) << Cp1250ToUtf8(name);
     }
 }
@@ -170,8 +172,12 @@ TEST_F(MaterialCheck, EverySoundIsThereAndDecodes)
 {
     ASSERT_EQ(s_context->Archive.Error(), 0);
     const char* sounds[] = {
-        "Proszę wpisać brakujące litery.wav", "prawidłowe wykonanie.wav", "proszę poprawić.wav",
-        "minął czas.wav", "_ping_dobrze.wav", "_ping_zle.wav",
+        "Proszę wpisać brakujące litery.wav",
+        "prawidłowe wykonanie.wav",
+        "proszę poprawić.wav",
+        "minął czas.wav",
+        "_ping_dobrze.wav",
+        "_ping_zle.wav",
     };
     for (const char* sound : sounds) {
         std::vector<std::uint8_t> bytes = ArchiveMember(s_context->Archive, Utf8ToCp1250(sound));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#define ZAP_BENCHMARK(function)                                                                       \
-    BENCHMARK(function)->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("min",         \
+#define ZAP_BENCHMARK(function)                                                                              \
+    BENCHMARK(function)->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("min",                \
         [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); })
 
 class BenchRatio : public benchmark::ConsoleReporter {

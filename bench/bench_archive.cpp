@@ -30,7 +30,7 @@ TestArchive Members()
 
 struct ArchiveFile {
     TestArchiveFile file { Members() };
-    std::vector<AnsiString> names;   ///< as a caller asks for them: in another letter case
+    std::vector<AnsiString> names; ///< as a caller asks for them: in another letter case
 
     ArchiveFile()
     {

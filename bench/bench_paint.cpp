@@ -48,15 +48,15 @@ struct Scene {
 
     Scene()
     {
-        char const* words[] = { "Zażółć gęślą jaźń", "Ala ma kota, a kot ma Alę.", "Źdźbło łąki", "Pióro", "Gęś",
-            "Proszę wpisać brakujące litery", "DOBRZE", "ŹLE", "MINĄŁ CZAS", "Łódź" };
+        char const* words[] = { "Zażółć gęślą jaźń", "Ala ma kota, a kot ma Alę.", "Źdźbło łąki", "Pióro",
+            "Gęś", "Proszę wpisać brakujące litery", "DOBRZE", "ŹLE", "MINĄŁ CZAS", "Łódź" };
         for (int i = 0; i < kShapes; ++i) {
-            shapes.push_back({ (i % 10) * 190 + 5, (i / 10) * 110 + 300, 150 + (i % 3) * 10, 80, 1 + (i % 4) * 3,
-                RGB(255, 251, 236), TColor(RGB(255, 232, 48) + i) });
+            shapes.push_back({ (i % 10) * 190 + 5, (i / 10) * 110 + 300, 150 + (i % 3) * 10, 80,
+                1 + (i % 4) * 3, RGB(255, 251, 236), TColor(RGB(255, 232, 48) + i) });
         }
         for (int i = 0; i < kLabels; ++i) {
-            labels.push_back({ (i % 6) * 320 + 10, (i / 6) * 26 + 10, 16 + (i % 3) * 6, TColor(0x800000 + i * 3),
-                Utf8ToCp1250(words[i % 10]) });
+            labels.push_back({ (i % 6) * 320 + 10, (i / 6) * 26 + 10, 16 + (i % 3) * 6,
+                TColor(0x800000 + i * 3), Utf8ToCp1250(words[i % 10]) });
         }
     }
 };
@@ -151,8 +151,8 @@ void BM_DirectPaint(benchmark::State& state)
     cairo_surface_t* scaled = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPicture, kPicture);
     {
         cairo_surface_t* source = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.Pixels().data())), CAIRO_FORMAT_RGB24,
-            bitmap.Width(), bitmap.Height(), bitmap.Width() * 4);
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.Pixels().data())),
+            CAIRO_FORMAT_RGB24, bitmap.Width(), bitmap.Height(), bitmap.Width() * 4);
         cairo_t* scale = cairo_create(scaled);
         cairo_scale(scale, double(kPicture) / bitmap.Width(), double(kPicture) / bitmap.Height());
         cairo_set_source_surface(scale, source, 0, 0);
@@ -208,7 +208,7 @@ public:
     std::map<std::string, double> seconds;
 };
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -223,6 +223,7 @@ int main(int argc, char** argv)
         return 1;
     }
     double const ratio = toolkit / direct;
-    std::printf("paint ratio toolkit / direct Cairo+Pango = %.2f (target <= 1.3: %s)\n", ratio, ratio <= 1.3 ? "met" : "missed");
+    std::printf("paint ratio toolkit / direct Cairo+Pango = %.2f (target <= 1.3: %s)\n", ratio,
+        ratio <= 1.3 ? "met" : "missed");
     return 0;
 }

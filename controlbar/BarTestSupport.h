@@ -23,7 +23,10 @@ inline std::string SolidBmp(int side, std::uint8_t r, std::uint8_t g, std::uint8
     const int rowBytes = (side * 3 + 3) / 4 * 4;
     const int dataSize = rowBytes * side;
     std::string out;
-    auto put16 = [&](std::uint16_t v) { out += char(v & 0xFF); out += char(v >> 8); };
+    auto put16 = [&](std::uint16_t v) {
+        out += char(v & 0xFF);
+        out += char(v >> 8);
+    };
     auto put32 = [&](std::uint32_t v) { TestArchive::PutU32(out, v); };
     out += "BM";
     put32(54 + dataSize);

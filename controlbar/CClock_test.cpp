@@ -16,12 +16,24 @@ TEST(ClockFrames, NamesTheTileThatLastChanged)
         const char* name;
     };
     const Case cases[] = {
-        { 0, 0, "std\\clock_0_00.bmp" }, { 60, 0, "std\\clock_0_3C.bmp" }, { 60, 1, "std\\clock_1_00.bmp" },
-        { 15, 4, "std\\clock_4_0F.bmp" }, { 16, 4, "std\\clock_4_10.bmp" }, { 59, 4, "std\\clock_4_10.bmp" },
-        { 15, 6, "std\\clock_6_00.bmp" }, { 30, 6, "std\\clock_6_1E.bmp" }, { 31, 6, "std\\clock_6_1F.bmp" },
-        { 49, 7, "std\\clock_7_31.bmp" }, { 50, 7, "std\\clock_7_31.bmp" }, { 53, 7, "std\\clock_7_33.bmp" },
-        { 57, 7, "std\\clock_7_38.bmp" }, { 45, 5, "std\\clock_5_00.bmp" }, { 46, 5, "std\\clock_5_2E.bmp" },
-        { 60, 7, "std\\clock_7_3C.bmp" }, { 61, 0, "" }, { 0, 8, "" },
+        { 0, 0, "std\\clock_0_00.bmp" },
+        { 60, 0, "std\\clock_0_3C.bmp" },
+        { 60, 1, "std\\clock_1_00.bmp" },
+        { 15, 4, "std\\clock_4_0F.bmp" },
+        { 16, 4, "std\\clock_4_10.bmp" },
+        { 59, 4, "std\\clock_4_10.bmp" },
+        { 15, 6, "std\\clock_6_00.bmp" },
+        { 30, 6, "std\\clock_6_1E.bmp" },
+        { 31, 6, "std\\clock_6_1F.bmp" },
+        { 49, 7, "std\\clock_7_31.bmp" },
+        { 50, 7, "std\\clock_7_31.bmp" },
+        { 53, 7, "std\\clock_7_33.bmp" },
+        { 57, 7, "std\\clock_7_38.bmp" },
+        { 45, 5, "std\\clock_5_00.bmp" },
+        { 46, 5, "std\\clock_5_2E.bmp" },
+        { 60, 7, "std\\clock_7_3C.bmp" },
+        { 61, 0, "" },
+        { 0, 8, "" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClockTileName(c.frame, c.tile), c.name) << c.frame << "/" << c.tile;
@@ -50,7 +62,8 @@ TEST(CClock, ShowsTheFrameForAFractionAndReloadsOnlyChangedTiles)
         float x;
         int frame;
     };
-    for (Case c : { Case { -0.5f, 0 }, Case { NAN, 0 }, Case { 2.0f, 60 }, Case { 0.0083f, 0 }, Case { 0.0085f, 1 }, Case { 0.5f, 30 } }) {
+    for (Case c : { Case { -0.5f, 0 }, Case { NAN, 0 }, Case { 2.0f, 60 }, Case { 0.0083f, 0 },
+             Case { 0.0085f, 1 }, Case { 0.5f, 30 } }) {
         clock->SetFraction(c.x);
         EXPECT_EQ(clock->FrameIndex(), c.frame) << c.x;
     }

@@ -43,8 +43,14 @@ struct NamedColor {
     TColor color;
 };
 constexpr NamedColor kCaptionColors[] = {
-    { "PTak", 0x008000 }, { "PNie", 0x0000FF }, { "PGotowe", 0xFF0000 }, { "PDobrze", 0x008000 },
-    { "PZle", 0x0000FF }, { "PMinalCzas", 0xFF0000 }, { "PDalej", 0xFF0000 }, { "PNext", 0xFF0000 },
+    { "PTak", 0x008000 },
+    { "PNie", 0x0000FF },
+    { "PGotowe", 0xFF0000 },
+    { "PDobrze", 0x008000 },
+    { "PZle", 0x0000FF },
+    { "PMinalCzas", 0xFF0000 },
+    { "PDalej", 0xFF0000 },
+    { "PNext", 0xFF0000 },
 };
 
 /// The caption colour a button of that name always gets, or otherColor.
@@ -66,7 +72,7 @@ void showMarked(TControl& control, bool visible)
 }
 
 /// Runs f on every direct child of the bar that is a ControlButton, in child order.
-template<class F>
+template <class F>
 void forEachButton(TWinControl& bar, F&& f)
 {
     for (int i = 0; i < bar.ControlCount(); ++i) {
@@ -191,7 +197,8 @@ int ControlPanel::PlaceIcons(const Frame& f, bool withSpeaker, bool withClock, i
     return r;
 }
 
-ControlButton* ControlPanel::MakeButton(ControlButton*& slot, const char* name, const char* captionUtf8, bool centred)
+ControlButton* ControlPanel::MakeButton(
+    ControlButton*& slot, const char* name, const char* captionUtf8, bool centred)
 {
     auto* button = new ControlButton(this);
     button->SetParent(this);
@@ -201,14 +208,19 @@ ControlButton* ControlPanel::MakeButton(ControlButton*& slot, const char* name, 
     button->Canvas().Font().SetName("Arial");
     button->SetColor(kButtonFace);
     if (centred) {
-        button->OnMouseDown = [this](TObject* sender, TMouseButton b, TShiftState s, int x, int y) { ButtonMouseDown(sender, b, s, x, y); };
-        button->OnMouseUp = [this](TObject* sender, TMouseButton b, TShiftState s, int x, int y) { ButtonMouseUp(sender, b, s, x, y); };
+        button->OnMouseDown = [this](TObject* sender, TMouseButton b, TShiftState s, int x, int y) {
+            ButtonMouseDown(sender, b, s, x, y);
+        };
+        button->OnMouseUp = [this](TObject* sender, TMouseButton b, TShiftState s, int x, int y) {
+            ButtonMouseUp(sender, b, s, x, y);
+        };
     }
     slot = button;
     return button;
 }
 
-void ControlPanel::BuildLayout(int layout, bool withSpeaker, bool withClock, int rightSharePercent, bool boldStatus, bool boldButtons)
+void ControlPanel::BuildLayout(
+    int layout, bool withSpeaker, bool withClock, int rightSharePercent, bool boldStatus, bool boldButtons)
 {
     ClearControls();
     m_rightSharePercent = rightSharePercent < 10 ? 10 : rightSharePercent;
@@ -325,20 +337,23 @@ void ControlPanel::BuildRightPart(int layout, bool withSpeaker, bool withClock)
         rows = { { MakeButton(m_dalej, "PDalej", "DALEJ", false) } };
         break;
     case 4:
-        rows = { { MakeButton(m_dalej, "PDalej", "DALEJ", false), MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows = { { MakeButton(m_dalej, "PDalej", "DALEJ", false),
+            MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
         break;
     case 5:
     case 6:
-        rows = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false) },
-            { MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows
+            = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false) },
+                  { MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
         break;
     case 7:
         rows = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false),
             MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
         break;
     case 8:
-        rows = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false) },
-            { MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows
+            = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false) },
+                  { MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
         if (withSpeaker)
             rows[1].push_back(MakeButton(m_next, "PNext", "NASTĘPNE ZDANIE", false));
         break;
@@ -365,7 +380,9 @@ void ControlPanel::BuildInfoBox()
     if (!InfoEnabled())
         return;
     CreateInfoPanel();
-    static const char* const kRowCaptions[] = { "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", "" };
+    static const char* const kRowCaptions[] = {
+        "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", ""
+    };
     for (int row = 1; row <= 7; ++row)
         AddInfoRow(row, Utf8ToCp1250(kRowCaptions[row - 1]));
     ApplyInfoMode(m_infoMode);
@@ -373,7 +390,8 @@ void ControlPanel::BuildInfoBox()
 
 ControlButton* ControlPanel::SetClickHandler(int index, TNotifyEvent handler)
 {
-    ControlButton* const targets[] = { m_dobrze, m_zle, m_minalCzas, nullptr, m_dalej, m_tak, m_nie, m_gotowe, m_next };
+    ControlButton* const targets[]
+        = { m_dobrze, m_zle, m_minalCzas, nullptr, m_dalej, m_tak, m_nie, m_gotowe, m_next };
     if (index == 3) {
         if (m_speaker)
             m_speaker->OnClick = std::move(handler);
@@ -550,7 +568,8 @@ void ControlPanel::SetButtonVisible(bool visible, const AnsiString& name)
     });
 }
 
-void ControlPanel::FitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4, int maxWidth, int maxHeight)
+void ControlPanel::FitButtonFonts(
+    ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4, int maxWidth, int maxHeight)
 {
     ControlButton* const buttons[] = { b1, b2, b3, b4 };
     for (ControlButton* b : buttons) {

@@ -40,7 +40,8 @@ public:
     void ClearControls();
     /// Rebuilds the bar for layout 0..14 (others leave it empty). Call after the bar has its
     /// final size and after SetInfoMode. rightSharePercent below 10 counts as 10.
-    void BuildLayout(int layout, bool withSpeaker, bool withClock, int rightSharePercent, bool boldStatus, bool boldButtons);
+    void BuildLayout(int layout, bool withSpeaker, bool withClock, int rightSharePercent, bool boldStatus,
+        bool boldButtons);
     /// Attaches handler to the target of index 0..8 and returns that button; null for index
     /// 3 (the speaker picture, which still gets the handler), above 8, or a button the
     /// layout lacks. A rebuild drops all handlers.
@@ -80,7 +81,8 @@ public:
     void SetButtonVisible(bool visible, const AnsiString& name);
     /// Grows the drawing fonts of up to four buttons (null ones skipped) in step until a
     /// caption with a "." no longer fits below maxWidth x maxHeight.
-    void FitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4, int maxWidth, int maxHeight);
+    void FitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4,
+        int maxWidth, int maxHeight);
     /// Press feedback of the centred layouts: yellow while held, white after.
     void ButtonMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void ButtonMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);

@@ -13,7 +13,8 @@ namespace {
 constexpr int kWidth = 457;
 constexpr int kHeight = 230;
 
-TLabel* addLabel(TComponent* owner, TWinControl* parent, int left, int top, const char* captionUtf8, bool value)
+TLabel* addLabel(
+    TComponent* owner, TWinControl* parent, int left, int top, const char* captionUtf8, bool value)
 {
     auto* label = new TLabel(owner);
     label->SetParent(parent);
@@ -34,7 +35,8 @@ TLabel* addValue(TComponent* owner, TWinControl* parent, int left, int top)
     return addLabel(owner, parent, left, top, "Data", true);
 }
 
-TGroupBox* addGroup(TComponent* owner, TWinControl* parent, int left, int top, int width, int height, const char* caption, int tabOrder)
+TGroupBox* addGroup(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
+    const char* caption, int tabOrder)
 {
     auto* group = new TGroupBox(owner);
     group->SetParent(parent);

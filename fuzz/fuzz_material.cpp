@@ -22,11 +22,13 @@ void CheckFitsTheScreen(const CVektorKategorii& material)
             int sentences = exercise.LiczbaZdan();
             if (sentences < 1 || sentences > MaterialLoader::MaxSentences)
                 __builtin_trap();
-            if (exercise.Po.size() != exercise.Przed.size() || exercise.Wyrazy.size() != exercise.Przed.size())
+            if (exercise.Po.size() != exercise.Przed.size()
+                || exercise.Wyrazy.size() != exercise.Przed.size())
                 __builtin_trap();
             for (const CWyraz& word : exercise.Wyrazy) {
                 std::string letters(word.Litery.begin(), word.Litery.end());
-                if (letters.empty() || letters.substr(0, letters.find_first_of("!?")).size() > MaterialLoader::MaxLetters)
+                if (letters.empty()
+                    || letters.substr(0, letters.find_first_of("!?")).size() > MaterialLoader::MaxLetters)
                     __builtin_trap();
             }
         }
@@ -45,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static MemoryArchive file;
     std::string text(reinterpret_cast<const char*>(data), size);
-    std::string archive = TestArchive().Add("kol_Gapfill.txt", text).Add("fot\\dom.jpg", "x").Add("v:\\kot.jpg", "x").Bytes();
+    std::string archive
+        = TestArchive().Add("kol_Gapfill.txt", text).Add("fot\\dom.jpg", "x").Add("v:\\kot.jpg", "x").Bytes();
     if (!file.Write(archive.data(), archive.size()))
         return 0;
 

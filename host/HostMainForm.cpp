@@ -128,7 +128,8 @@ void THostMainForm::StartTraining()
     // A training on a touch screen hides the pointer and leaves it to the host to bring back.
     Screen->SetCursor(crDefault);
     if (shown != 0)
-        Application->MessageBox(Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
+        Application->MessageBox(
+            Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
 }
 
 void THostMainForm::Received(const ReceivedTraining& training)

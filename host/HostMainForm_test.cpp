@@ -32,8 +32,9 @@ protected:
         std::filesystem::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
         setenv("APPDATA", (m_root / "appdata").c_str(), 1);
         TestArchive()
-            .Add("kol_Gapfill.txt", Utf8ToCp1250("POZIOM 1\nCWICZENIE 4 kot\n1. Ten ... śpi. kot\n"
-                                                 "2. Ten ... je. kot\n3. Ten ... pije. kot\n4. Ten ... biega. kot\n"))
+            .Add("kol_Gapfill.txt",
+                Utf8ToCp1250("POZIOM 1\nCWICZENIE 4 kot\n1. Ten ... śpi. kot\n"
+                             "2. Ten ... je. kot\n3. Ten ... pije. kot\n4. Ten ... biega. kot\n"))
             .Write((m_root / "kol_Gapfill.dat").string());
         SetHostProgramFolder(m_root);
         m_backend = &Application->UseHeadless();

@@ -5,7 +5,7 @@
 
 namespace {
 
-template<typename Int>
+template <typename Int>
 bool ReadInt(std::string_view text, Int& value)
 {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -13,7 +13,7 @@ bool ReadInt(std::string_view text, Int& value)
 }
 
 /// Splits "A<sep>B" into two whole numbers.
-template<typename Int>
+template <typename Int>
 bool ReadPair(std::string_view text, char separator, Int& first, Int& second)
 {
     std::size_t at = text.find(separator);
@@ -66,7 +66,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         if (flag == "--screen") {
             if (!ReadPair(value, 'x', options.ScreenWidth, options.ScreenHeight) || options.ScreenWidth < 320
                 || options.ScreenHeight < 240 || options.ScreenWidth > 8192 || options.ScreenHeight > 8192)
-                throw UsageError("--screen wants WxH between 320x240 and 8192x8192, got '" + std::string(value) + "'");
+                throw UsageError(
+                    "--screen wants WxH between 320x240 and 8192x8192, got '" + std::string(value) + "'");
         } else if (flag == "--params") {
             if (!ReadPair(value, ',', options.HostParam1, options.HostParam2))
                 throw UsageError("--params wants two whole numbers A,B, got '" + std::string(value) + "'");
@@ -74,7 +75,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             std::size_t at = value.find('=');
             if (at == std::string_view::npos || at == 0)
                 throw UsageError("--set wants NAME=VALUE, got '" + std::string(value) + "'");
-            options.Settings.emplace_back(std::string(value.substr(0, at)), std::string(value.substr(at + 1)));
+            options.Settings.emplace_back(
+                std::string(value.substr(0, at)), std::string(value.substr(at + 1)));
         } else if (flag == "--script") {
             options.ScriptFile = value;
         } else if (flag == "--snapshot-dir") {
@@ -83,10 +85,12 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.ResultsJsonFile = value;
         } else if (flag == "--quit-after-ms") {
             if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
-                throw UsageError("--quit-after-ms wants a positive whole number, got '" + std::string(value) + "'");
+                throw UsageError(
+                    "--quit-after-ms wants a positive whole number, got '" + std::string(value) + "'");
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
-                throw UsageError("--max-seconds wants a positive whole number, got '" + std::string(value) + "'");
+                throw UsageError(
+                    "--max-seconds wants a positive whole number, got '" + std::string(value) + "'");
         }
     }
     return options;

@@ -23,7 +23,7 @@ struct HostOptions {
     std::string SnapshotDir;
     std::string ResultsJsonFile;
     int MaxSeconds = 7200; ///< virtual seconds after which a headless training counts as hung
-    int QuitAfterMs = 0; ///< window mode: close the window after this long (0: never), for checks
+    int QuitAfterMs = 0;   ///< window mode: close the window after this long (0: never), for checks
 
     /// Reads argv[1..argc-1]. Throws UsageError saying which argument is wrong.
     static HostOptions Parse(int argc, const char* const* argv);

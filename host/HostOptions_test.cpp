@@ -14,9 +14,9 @@ HostOptions ParseArgs(std::vector<const char*> args)
 
 TEST(HostOptions, ReadsAHeadlessCommandLine)
 {
-    HostOptions options = ParseArgs({ "--headless", "--screen", "1024x768", "--params", "-3,17",
-        "--set", "GapfillCkZestawy=1", "--set", "GapfillCBKategoria=Dom=x", "--script", "esc.txt",
-        "--snapshot-dir", "shots", "--results-json", "out.json", "--max-seconds", "60", "--quit-after-ms", "1500" });
+    HostOptions options = ParseArgs({ "--headless", "--screen", "1024x768", "--params", "-3,17", "--set",
+        "GapfillCkZestawy=1", "--set", "GapfillCBKategoria=Dom=x", "--script", "esc.txt", "--snapshot-dir",
+        "shots", "--results-json", "out.json", "--max-seconds", "60", "--quit-after-ms", "1500" });
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScreenWidth, 1024);
     EXPECT_EQ(options.ScreenHeight, 768);
@@ -40,10 +40,19 @@ TEST(HostOptions, ReadsAHeadlessCommandLine)
 TEST(HostOptions, RejectsWhatItCannotUse)
 {
     const std::vector<std::vector<const char*>> bad = {
-        { "--bogus" }, { "--script" }, { "--screen", "800" }, { "--screen", "100x100" },
-        { "--screen", "800x600x2" }, { "--params", "1" }, { "--params", "1,x" },
-        { "--params", "1,99999999999" }, { "--set", "NoValue" }, { "--set", "=1" },
-        { "--max-seconds", "0" }, { "--max-seconds", "ten" }, { "--quit-after-ms", "-5" },
+        { "--bogus" },
+        { "--script" },
+        { "--screen", "800" },
+        { "--screen", "100x100" },
+        { "--screen", "800x600x2" },
+        { "--params", "1" },
+        { "--params", "1,x" },
+        { "--params", "1,99999999999" },
+        { "--set", "NoValue" },
+        { "--set", "=1" },
+        { "--max-seconds", "0" },
+        { "--max-seconds", "ten" },
+        { "--quit-after-ms", "-5" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");

@@ -31,7 +31,7 @@ ModuleLibrary::~ModuleLibrary()
     dlclose(m_handle);
 }
 
-template<typename Fn>
+template <typename Fn>
 void ModuleLibrary::Bind(Fn& target, const char* name)
 {
     void* symbol = dlsym(m_handle, name);

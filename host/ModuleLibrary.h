@@ -28,7 +28,7 @@ public:
     FinalizeScriptFormsFn FinalizeScriptForms = nullptr;
 
 private:
-    template<typename Fn>
+    template <typename Fn>
     void Bind(Fn& target, const char* name);
 
     std::string m_path;

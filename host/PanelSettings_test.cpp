@@ -19,7 +19,7 @@ namespace {
 /// A settings panel in the small, on its own form, shown in the host's dialog.
 class PanelSettingsTest : public ::testing::Test {
 protected:
-    template<class T>
+    template <class T>
     T* Add(const char* name, TWinControl* parent, int top)
     {
         T* control = new T(m_home);
@@ -122,7 +122,8 @@ TEST_F(PanelSettingsTest, RefusesWhatAUserCouldNotDo)
             ADD_FAILURE() << "accepted " << c.Name << "=" << c.Value;
         } catch (const SettingError& error) {
             std::string message = error.what();
-            EXPECT_NE(message.find(std::string("--set ") + c.Name + "=" + c.Value + ": "), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("--set ") + c.Name + "=" + c.Value + ": "), std::string::npos)
+                << message;
             EXPECT_NE(message.find(c.Reason), std::string::npos) << message;
         }
     }

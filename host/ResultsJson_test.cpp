@@ -21,10 +21,9 @@ TEST(ResultsJson, NamesEveryFieldInRecordOrderWithUtf8Texts)
     std::string json = ResultsJson(record);
     record.Props.Release();
 
-    const char* names[] = { "StartTime", "CzasPracy", "CzasPrzerw", "HostParam1", "HostParam2",
-        "LevelStart", "LevelStop", "Correct", "Incorrect", "Total", "TimeExp", "Pauses", "Extra",
-        "Corrections", "Score", "MinTime", "MaxTime", "AvgTime", "Script", "Props", "Percent",
-        "UsrBreak" };
+    const char* names[] = { "StartTime", "CzasPracy", "CzasPrzerw", "HostParam1", "HostParam2", "LevelStart",
+        "LevelStop", "Correct", "Incorrect", "Total", "TimeExp", "Pauses", "Extra", "Corrections", "Score",
+        "MinTime", "MaxTime", "AvgTime", "Script", "Props", "Percent", "UsrBreak" };
     std::size_t previous = 0;
     for (const char* name : names) {
         std::size_t at = json.find("\"" + std::string(name) + "\":");

@@ -25,9 +25,9 @@ const std::vector<AnsiString>& TResultsTable::Headings()
 {
     static const std::vector<AnsiString> headings = [] {
         std::vector<AnsiString> texts;
-        for (const char* utf8 : { "Początek", "Czas pracy", "Przerwy", "Poziom od", "Poziom do", "Dobrze",
-                 "Źle", "Razem", "Czas minął", "Poprawki", "Wynik", "Min [s]", "Śr. [s]", "Max [s]",
-                 "Procent", "Przerwany" })
+        for (const char* utf8 :
+            { "Początek", "Czas pracy", "Przerwy", "Poziom od", "Poziom do", "Dobrze", "Źle", "Razem",
+                "Czas minął", "Poprawki", "Wynik", "Min [s]", "Śr. [s]", "Max [s]", "Procent", "Przerwany" })
             texts.push_back(Utf8ToCp1250(utf8));
         return texts;
     }();

@@ -30,8 +30,8 @@ TEST(ResultsTable, ShowsEveryListedValueOfATraining)
 
     std::vector<AnsiString> cells = TResultsTable::Cells(r);
     ASSERT_EQ(cells.size(), TResultsTable::Headings().size());
-    std::vector<std::string> expected = { "2026-12-22 09:30:05", "00:12:34", "00:01:02", "3", "4", "5", "2", "7",
-        "1", "3", "12,4", "4", "7,5", "19", "99", "tak" };
+    std::vector<std::string> expected = { "2026-12-22 09:30:05", "00:12:34", "00:01:02", "3", "4", "5", "2",
+        "7", "1", "3", "12,4", "4", "7,5", "19", "99", "tak" };
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Cp1250ToUtf8(cells[i]), expected[i]) << Cp1250ToUtf8(TResultsTable::Headings()[i]);
 }

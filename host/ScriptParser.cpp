@@ -17,14 +17,31 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 19> kNamedKeys { {
-    { "RETURN", VK_RETURN }, { "ESCAPE", VK_ESCAPE }, { "PAUSE", VK_PAUSE }, { "BACK", VK_BACK },
-    { "DELETE", VK_DELETE }, { "TAB", VK_TAB }, { "LEFT", VK_LEFT }, { "RIGHT", VK_RIGHT },
-    { "UP", VK_UP }, { "DOWN", VK_DOWN }, { "INSERT", VK_INSERT }, { "NUMPAD0", VK_NUMPAD0 },
-    { "MULTIPLY", VK_MULTIPLY }, { "ADD", VK_ADD }, { "SUBTRACT", VK_SUBTRACT }, { "F11", VK_F11 },
-    { "F12", VK_F12 }, { "COMMA", VK_OEM_COMMA }, { "PERIOD", VK_OEM_PERIOD },
+    { "RETURN", VK_RETURN },
+    { "ESCAPE", VK_ESCAPE },
+    { "PAUSE", VK_PAUSE },
+    { "BACK", VK_BACK },
+    { "DELETE", VK_DELETE },
+    { "TAB", VK_TAB },
+    { "LEFT", VK_LEFT },
+    { "RIGHT", VK_RIGHT },
+    { "UP", VK_UP },
+    { "DOWN", VK_DOWN },
+    { "INSERT", VK_INSERT },
+    { "NUMPAD0", VK_NUMPAD0 },
+    { "MULTIPLY", VK_MULTIPLY },
+    { "ADD", VK_ADD },
+    { "SUBTRACT", VK_SUBTRACT },
+    { "F11", VK_F11 },
+    { "F12", VK_F12 },
+    { "COMMA", VK_OEM_COMMA },
+    { "PERIOD", VK_OEM_PERIOD },
 } };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 /// Splits off the next blank-separated word; the rest starts after the blanks that follow it.
 std::string_view NextWord(std::string_view& rest)
@@ -63,10 +80,10 @@ std::string Lower(std::string_view text)
 std::int64_t ParseSeconds(std::string_view word, int line)
 {
     double seconds = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds,
-        std::chars_format::fixed);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds)
-        || seconds < 0 || seconds > 1e9)
+    auto [end, error]
+        = std::from_chars(word.data(), word.data() + word.size(), seconds, std::chars_format::fixed);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds) || seconds < 0
+        || seconds > 1e9)
         throw ScriptError(line, "'" + std::string(word) + "' is not a number of seconds");
     return std::llround(seconds * 1000.0);
 }
@@ -80,8 +97,8 @@ int ParseInt(std::string_view word, int line, const char* what)
     return value;
 }
 
-void ExpectCount(const std::vector<std::string_view>& words, std::size_t low, std::size_t high,
-    int line, const char* usage)
+void ExpectCount(const std::vector<std::string_view>& words, std::size_t low, std::size_t high, int line,
+    const char* usage)
 {
     if (words.size() < low || words.size() > high)
         throw ScriptError(line, std::string("expected ") + usage);
@@ -138,7 +155,8 @@ std::string SnapshotFileName(std::string_view name, int line)
             || c == '_' || c == '-';
     });
     if (!plain || name.front() == '.')
-        throw ScriptError(line, "snapshot name '" + std::string(name)
+        throw ScriptError(line,
+            "snapshot name '" + std::string(name)
                 + "' must be a plain file name (letters, digits, '.', '_', '-')");
     std::string file(name);
     if (file.size() < 4 || Lower(file.substr(file.size() - 4)) != ".png")
@@ -208,7 +226,8 @@ ScriptAction ScriptParser::ParseLine(std::string_view line, int number)
         action.Y = ParseInt(words[1], number, "y");
         if (words.size() == 3) {
             if (Lower(words[2]) != "right")
-                throw ScriptError(number, "expected 'right' after the position, got '" + std::string(words[2]) + "'");
+                throw ScriptError(
+                    number, "expected 'right' after the position, got '" + std::string(words[2]) + "'");
             action.RightButton = true;
         }
     } else if (verb == "snapshot") {
@@ -220,8 +239,8 @@ ScriptAction ScriptParser::ParseLine(std::string_view line, int number)
         action.What = ScriptAction::Kind::Dialog;
         action.Answer = ParseAnswer(words[0], number);
     } else {
-        throw ScriptError(number, "unknown action '" + std::string(verb)
-                + "' (key, text, click, snapshot, dialog)");
+        throw ScriptError(
+            number, "unknown action '" + std::string(verb) + "' (key, text, click, snapshot, dialog)");
     }
     return action;
 }

@@ -15,15 +15,15 @@ ScriptAction ParseOne(std::string_view line)
 
 TEST(ScriptParser, ReadsEveryKindOfAction)
 {
-    std::vector<ScriptAction> actions = ScriptParser::Parse(
-        "# a training\n"
-        "\n"
-        "2 key ESCAPE\n"
-        "2.5 key A+shift+alt+ctrl   # AltGr-style chord\r\n"
-        "3 text  zażółć # gęślą\n"
-        "4 click 10 -20 right\n"
-        "5 snapshot end\n"
-        "6 dialog Tak\n");
+    std::vector<ScriptAction> actions
+        = ScriptParser::Parse("# a training\n"
+                              "\n"
+                              "2 key ESCAPE\n"
+                              "2.5 key A+shift+alt+ctrl   # AltGr-style chord\r\n"
+                              "3 text  zażółć # gęślą\n"
+                              "4 click 10 -20 right\n"
+                              "5 snapshot end\n"
+                              "6 dialog Tak\n");
     ASSERT_EQ(actions.size(), 6u);
 
     EXPECT_EQ(actions[0].What, ScriptAction::Kind::Key);
@@ -59,11 +59,28 @@ TEST(ScriptParser, KnowsTheKeyNamesOfTheScriptFormat)
         WORD Code;
     };
     const Case cases[] = {
-        { "Z", 'Z' }, { "RETURN", 13 }, { "PAUSE", 19 }, { "BACK", 8 }, { "DELETE", 46 },
-        { "TAB", 9 }, { "LEFT", 37 }, { "UP", 38 }, { "RIGHT", 39 }, { "DOWN", 40 },
-        { "INSERT", 45 }, { "NUMPAD0", 96 }, { "MULTIPLY", 106 }, { "ADD", 107 },
-        { "SUBTRACT", 109 }, { "F11", 122 }, { "F12", 123 }, { "COMMA", 188 }, { "PERIOD", 190 },
-        { "a", 0 }, { "ENTER", 0 }, { "", 0 },
+        { "Z", 'Z' },
+        { "RETURN", 13 },
+        { "PAUSE", 19 },
+        { "BACK", 8 },
+        { "DELETE", 46 },
+        { "TAB", 9 },
+        { "LEFT", 37 },
+        { "UP", 38 },
+        { "RIGHT", 39 },
+        { "DOWN", 40 },
+        { "INSERT", 45 },
+        { "NUMPAD0", 96 },
+        { "MULTIPLY", 106 },
+        { "ADD", 107 },
+        { "SUBTRACT", 109 },
+        { "F11", 122 },
+        { "F12", 123 },
+        { "COMMA", 188 },
+        { "PERIOD", 190 },
+        { "a", 0 },
+        { "ENTER", 0 },
+        { "", 0 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScriptParser::KeyCode(c.Name), c.Code) << c.Name;
@@ -73,7 +90,8 @@ TEST(ScriptParser, SnapshotNamesStayInsideTheSnapshotFolder)
 {
     EXPECT_EQ(ParseOne("1 snapshot start.PNG").Text, "start.PNG");
     EXPECT_EQ(ParseOne("1 snapshot level-2_a").Text, "level-2_a.png");
-    for (const char* line : { "1 snapshot ../escape", "1 snapshot /tmp/x", "1 snapshot a/b", "1 snapshot .hidden" })
+    for (const char* line :
+        { "1 snapshot ../escape", "1 snapshot /tmp/x", "1 snapshot a/b", "1 snapshot .hidden" })
         EXPECT_THROW(ScriptParser::Parse(line), ScriptError) << line;
 }
 

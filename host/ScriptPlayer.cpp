@@ -12,8 +12,15 @@ namespace {
 
 /// Letters that right Alt turns into Polish ones, lower case first, as UTF-8.
 constexpr std::array<std::pair<char, const char*>, 9> PolishLetters { {
-    { 'A', "ąĄ" }, { 'C', "ćĆ" }, { 'E', "ęĘ" }, { 'L', "łŁ" }, { 'N', "ńŃ" },
-    { 'O', "óÓ" }, { 'S', "śŚ" }, { 'X', "źŹ" }, { 'Z', "żŻ" },
+    { 'A', "ąĄ" },
+    { 'C', "ćĆ" },
+    { 'E', "ęĘ" },
+    { 'L', "łŁ" },
+    { 'N', "ńŃ" },
+    { 'O', "óÓ" },
+    { 'S', "śŚ" },
+    { 'X', "źŹ" },
+    { 'Z', "żŻ" },
 } };
 
 char PolishLetter(char base, bool shift)
@@ -39,7 +46,8 @@ TShiftState ShiftOf(const ScriptAction& action)
 
 } // namespace
 
-ScriptPlayer::ScriptPlayer(HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir)
+ScriptPlayer::ScriptPlayer(
+    HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir)
     : m_backend(backend)
     , m_trainingForm(trainingForm)
     , m_snapshotDir(std::move(snapshotDir))
@@ -61,17 +69,28 @@ char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
     if (letter)
         return static_cast<char>(shift ? key : key + ('a' - 'A'));
     switch (key) {
-    case VK_RETURN: return '\r';
-    case VK_ESCAPE: return '\x1b';
-    case VK_BACK: return '\b';
-    case VK_TAB: return '\t';
-    case VK_NUMPAD0: return '0';
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_OEM_COMMA: return shift ? '<' : ',';
-    case VK_OEM_PERIOD: return shift ? '>' : '.';
-    default: return 0;
+    case VK_RETURN:
+        return '\r';
+    case VK_ESCAPE:
+        return '\x1b';
+    case VK_BACK:
+        return '\b';
+    case VK_TAB:
+        return '\t';
+    case VK_NUMPAD0:
+        return '0';
+    case VK_MULTIPLY:
+        return '*';
+    case VK_ADD:
+        return '+';
+    case VK_SUBTRACT:
+        return '-';
+    case VK_OEM_COMMA:
+        return shift ? '<' : ',';
+    case VK_OEM_PERIOD:
+        return shift ? '>' : '.';
+    default:
+        return 0;
     }
 }
 
@@ -88,7 +107,8 @@ void ScriptPlayer::Run(const ScriptAction& action)
 {
     switch (action.What) {
     case ScriptAction::Kind::Key:
-        m_backend.Press(action.Key, ShiftOf(action), KeyChar(action.Key, action.Shift, action.Alt, action.Ctrl));
+        m_backend.Press(
+            action.Key, ShiftOf(action), KeyChar(action.Key, action.Shift, action.Alt, action.Ctrl));
         return;
     case ScriptAction::Kind::Text:
         m_backend.TypeText(action.Text);
@@ -99,7 +119,8 @@ void ScriptPlayer::Run(const ScriptAction& action)
     case ScriptAction::Kind::Snapshot: {
         std::filesystem::path file = m_snapshotDir / action.Text;
         if (!m_backend.SaveScreenPng(file.string()))
-            m_problems.push_back("script line " + std::to_string(action.Line) + ": cannot write " + file.string());
+            m_problems.push_back(
+                "script line " + std::to_string(action.Line) + ": cannot write " + file.string());
         return;
     }
     case ScriptAction::Kind::Dialog:

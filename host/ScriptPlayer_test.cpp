@@ -21,11 +21,18 @@ TEST(ScriptPlayer, KeysDeliverTheCharacterAPolishKeyboardGives)
         const char* Utf8; // "" for no character
     };
     const Case cases[] = {
-        { 'A', false, false, false, "a" }, { 'A', true, false, false, "A" },
-        { 'A', false, true, true, "ą" }, { 'Z', true, true, true, "Ż" }, { 'X', false, true, true, "ź" },
-        { 'B', false, true, true, "" }, { 'A', false, true, false, "" }, { 'A', false, false, true, "" },
-        { VK_RETURN, false, false, false, "\r" }, { VK_OEM_COMMA, false, false, false, "," },
-        { VK_ADD, false, false, false, "+" }, { VK_LEFT, false, false, false, "" },
+        { 'A', false, false, false, "a" },
+        { 'A', true, false, false, "A" },
+        { 'A', false, true, true, "ą" },
+        { 'Z', true, true, true, "Ż" },
+        { 'X', false, true, true, "ź" },
+        { 'B', false, true, true, "" },
+        { 'A', false, true, false, "" },
+        { 'A', false, false, true, "" },
+        { VK_RETURN, false, false, false, "\r" },
+        { VK_OEM_COMMA, false, false, false, "," },
+        { VK_ADD, false, false, false, "+" },
+        { VK_LEFT, false, false, false, "" },
         { VK_F11, false, false, false, "" },
     };
     for (const Case& c : cases) {
@@ -44,11 +51,15 @@ protected:
         m_form = new TForm(nullptr);
         m_form->SetKeyPreview(true);
         m_form->OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) {
-            m_events.push_back(At() + " down " + std::to_string(key) + (shift.Contains(ssShift) ? "+shift" : ""));
+            m_events.push_back(
+                At() + " down " + std::to_string(key) + (shift.Contains(ssShift) ? "+shift" : ""));
         };
-        m_form->OnKeyPress = [this](TObject*, char& key) { m_events.push_back(At() + " char " + Cp1250ToUtf8(std::string(1, key))); };
+        m_form->OnKeyPress = [this](TObject*, char& key) {
+            m_events.push_back(At() + " char " + Cp1250ToUtf8(std::string(1, key)));
+        };
         m_form->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
-            m_events.push_back(At() + " mouse " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+            m_events.push_back(At() + " mouse " + std::to_string(button) + " " + std::to_string(x) + ","
+                + std::to_string(y));
         };
         m_form->SetBorderStyle(bsNone);
         m_form->SetBounds(0, 0, 200, 100);
@@ -84,7 +95,8 @@ TEST_F(ScriptPlayerRun, PlaysEachActionAtItsSecond)
          "1.5 click 20 30 right\n");
     m_backend->Advance(3000);
     std::vector<std::string> expected = {
-        "1000 down 65+shift", "1000 char A",
+        "1000 down 65+shift",
+        "1000 char A",
         "1500 mouse 1 20,30",
     };
     ASSERT_GE(m_events.size(), expected.size());

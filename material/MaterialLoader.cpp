@@ -121,7 +121,8 @@ void MaterialLoader::ReadLine(Line& line)
     std::size_t end = i;
     if (i == limit || kind != CharKind::LineEnd) {
         // Stopped by a NUL or by the limit: the rest of the line is passed over.
-        const char* lineEnd = static_cast<const char*>(std::memchr(text + i, '\n', m_text.size() - m_position - i));
+        const char* lineEnd
+            = static_cast<const char*>(std::memchr(text + i, '\n', m_text.size() - m_position - i));
         end = lineEnd ? static_cast<std::size_t>(lineEnd - text) : m_text.size() - m_position;
     }
     if (i == limit && kind != CharKind::End) {

@@ -26,11 +26,11 @@ class RESDATFILE;
 /// line.
 class MaterialLoader {
 public:
-    static constexpr std::size_t MaxLine = 998;     ///< characters of a line that are read
-    static constexpr std::size_t MaxTokens = 16;    ///< tokens of a line that are read
-    static constexpr std::size_t MaxToken = 19;     ///< characters of one token
-    static constexpr int MaxSentences = 4;          ///< sentence rows of the screen
-    static constexpr std::size_t MaxLetters = 15;   ///< letter cells of one row
+    static constexpr std::size_t MaxLine = 998;   ///< characters of a line that are read
+    static constexpr std::size_t MaxTokens = 16;  ///< tokens of a line that are read
+    static constexpr std::size_t MaxToken = 19;   ///< characters of one token
+    static constexpr int MaxSentences = 4;        ///< sentence rows of the screen
+    static constexpr std::size_t MaxLetters = 15; ///< letter cells of one row
 
     /// The loader fills material (not emptied first) from archive; both outlive it.
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);
@@ -43,10 +43,10 @@ private:
     /// One line as the loader sees it: at most MaxLine characters of it, split into tokens.
     struct Line {
         int number = 0;
-        bool present = false;           ///< false past the end of the text
+        bool present = false; ///< false past the end of the text
         bool tooLong = false;
-        std::size_t tokenCount = 0;     ///< all tokens of the line, counted up to MaxTokens + 1
-        bool tokenTooLong = false;      ///< some token among the first MaxTokens is longer than MaxToken
+        std::size_t tokenCount = 0; ///< all tokens of the line, counted up to MaxTokens + 1
+        bool tokenTooLong = false;  ///< some token among the first MaxTokens is longer than MaxToken
         std::array<std::string_view, MaxTokens> tokens {};
     };
 

@@ -58,18 +58,17 @@ std::string Letters(const CWyraz& word)
 
 TEST(LoadMaterial, ReadsHeadersExercisesAndSentences)
 {
-    Loaded loaded(
-        "# komentarz\n"
-        "KATEGORIA DOM\n"
-        "CWICZENIE 4 stół / duży stół\n"
-        "1. Na ... stoi wazon. stole\n"
-        "b, Kupiliśmy nowy ... stół\n"
-        "Pod ... śpi kot stołem\n"
-        "4. Przy ... stole\n"
-        "\n"
-        "POZIOM 1\n"
-        "POJEDYNCZE 1 czerwony   dom\n"
-        "To jest ... dom\r\n");
+    Loaded loaded("# komentarz\n"
+                  "KATEGORIA DOM\n"
+                  "CWICZENIE 4 stół / duży stół\n"
+                  "1. Na ... stoi wazon. stole\n"
+                  "b, Kupiliśmy nowy ... stół\n"
+                  "Pod ... śpi kot stołem\n"
+                  "4. Przy ... stole\n"
+                  "\n"
+                  "POZIOM 1\n"
+                  "POJEDYNCZE 1 czerwony   dom\n"
+                  "To jest ... dom\r\n");
 
     EXPECT_EQ(loaded.result, 1);
     EXPECT_THAT(loaded.log, ElementsAre(StartLine, EndLine));
@@ -102,7 +101,7 @@ struct GrammarCase {
     const char* name;
     const char* text;
     const char* category;
-    std::vector<AnsiString> pictures;   ///< of that category, in order
+    std::vector<AnsiString> pictures; ///< of that category, in order
 };
 
 class LoadMaterialGrammar : public testing::TestWithParam<GrammarCase> { };
@@ -117,22 +116,24 @@ TEST_P(LoadMaterialGrammar, ReadsTheRightLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialGrammar,
-    testing::Values(
-        GrammarCase { "RepeatedHeaderIsOneCategory",
-            "POZIOM 1\nPOJEDYNCZE 1 a\nx a\nPOZIOM 2\nPOZIOM 1\nPOJEDYNCZE 1 b\nx b\n", "1", { "a", "b", "end" } },
+    testing::Values(GrammarCase { "RepeatedHeaderIsOneCategory",
+                        "POZIOM 1\nPOJEDYNCZE 1 a\nx a\nPOZIOM 2\nPOZIOM 1\nPOJEDYNCZE 1 b\nx b\n", "1",
+                        { "a", "b", "end" } },
         GrammarCase { "OkresleniaReadsTheCount",
-            "KATEGORIA OKRESLENIA\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\n", "OKRESLENIA", { "dom", "end" } },
-        GrammarCase { "OtherCategoriesReadFour",
-            "KATEGORIA DOM\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\nPOJEDYNCZE 1 skipped\n4. z dom\n", "DOM",
+            "KATEGORIA OKRESLENIA\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\n", "OKRESLENIA",
             { "dom", "end" } },
+        GrammarCase { "OtherCategoriesReadFour",
+            "KATEGORIA DOM\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\nPOJEDYNCZE 1 skipped\n4. z dom\n",
+            "DOM", { "dom", "end" } },
         GrammarCase { "PojedynczeReadsOneEvenWithACount",
             "KATEGORIA OKRESLENIA\nPOJEDYNCZE 5 x\n1. jedno x\nPOJEDYNCZE 1 y\n1. drugie y\n", "OKRESLENIA",
             { "x", "y", "end" } },
-        GrammarCase { "ExercisesBeforeAnyHeaderAreDropped", "POJEDYNCZE 1 lost\nx lost\nPOZIOM 1\n", "1", { "end" } },
+        GrammarCase {
+            "ExercisesBeforeAnyHeaderAreDropped", "POJEDYNCZE 1 lost\nx lost\nPOZIOM 1\n", "1", { "end" } },
         GrammarCase { "KeywordInsideASentenceLineIsASentence",
             "POZIOM 1\nCWICZENIE 4 a\nPOZIOM 2\nx a\nx a\nx a\n", "1", { "a", "end" } },
-        GrammarCase { "CommentsAndBlankLinesAreSkipped", "POZIOM 1\n\n   \n# x\nCWICZENIEX 1 a\npoziom 2\n", "1",
-            { "end" } }),
+        GrammarCase { "CommentsAndBlankLinesAreSkipped", "POZIOM 1\n\n   \n# x\nCWICZENIEX 1 a\npoziom 2\n",
+            "1", { "end" } }),
     [](const testing::TestParamInfo<GrammarCase>& info) { return info.param.name; });
 
 TEST(LoadMaterial, TheTwentiethHeaderLineReadsTheCountEvenWhenHeadersRepeat)
@@ -149,16 +150,15 @@ TEST(LoadMaterial, TheTwentiethHeaderLineReadsTheCountEvenWhenHeadersRepeat)
 
 TEST(LoadMaterial, CaptionsAndSentenceShapes)
 {
-    Loaded loaded(
-        "POZIOM 1\n"
-        "POJEDYNCZE 1 a b / c / d e\nx y\n"
-        "POJEDYNCZE 1 a /\nx y\n"
-        "POJEDYNCZE 1 a\nPrzed ... marker z\n"
-        "POJEDYNCZE 1 a\nonly\n"
-        "POJEDYNCZE 1 a\n1. only\n"
-        "POJEDYNCZE 1 a\nbez luki kot\n"
-        "POJEDYNCZE 1 a\n... kot\n"
-        "POJEDYNCZE 1 last\nno line end last");
+    Loaded loaded("POZIOM 1\n"
+                  "POJEDYNCZE 1 a b / c / d e\nx y\n"
+                  "POJEDYNCZE 1 a /\nx y\n"
+                  "POJEDYNCZE 1 a\nPrzed ... marker z\n"
+                  "POJEDYNCZE 1 a\nonly\n"
+                  "POJEDYNCZE 1 a\n1. only\n"
+                  "POJEDYNCZE 1 a\nbez luki kot\n"
+                  "POJEDYNCZE 1 a\n... kot\n"
+                  "POJEDYNCZE 1 last\nno line end last");
     const auto& ex = loaded.Category("1").Cwiczenia;
     ASSERT_EQ(ex.size(), 8u);
     EXPECT_EQ(ex[0].NazwaObrazka, "a b");
@@ -184,13 +184,15 @@ TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
         EXPECT_EQ(LoadMaterial(archive, material), 0);
         EXPECT_TRUE(material.Kategorie.empty());
     }
-    EXPECT_THAT(folder.LogMessages(), ElementsAre(Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."),
-                                          Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
+    EXPECT_THAT(folder.LogMessages(),
+        ElementsAre(Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."),
+            Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
 }
 
 TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
 {
-    for (const char* text : { "KATEGORIA OKRESLENIA\nCWICZENIE x dom\n", "KATEGORIA OKRESLENIA\nPOJEDYNCZE 1a dom\nx dom\n" }) {
+    for (const char* text :
+        { "KATEGORIA OKRESLENIA\nCWICZENIE x dom\n", "KATEGORIA OKRESLENIA\nPOJEDYNCZE 1a dom\nx dom\n" }) {
         TestFolder folder;
         TestArchive().Add("kol_Gapfill.txt", text).Write(folder.Path("a.dat"));
         RESDATFILE archive(folder.Path("a.dat"));
@@ -205,7 +207,7 @@ TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
 struct LimitCase {
     const char* name;
     std::string bad;
-    const char* logged;   ///< UTF-8, without the "Materiał, linia " prefix; null: accepted
+    const char* logged; ///< UTF-8, without the "Materiał, linia " prefix; null: accepted
 };
 
 class LoadMaterialLimits : public testing::TestWithParam<LimitCase> { };
@@ -213,7 +215,8 @@ class LoadMaterialLimits : public testing::TestWithParam<LimitCase> { };
 TEST_P(LoadMaterialLimits, RefusesTheExerciseAndKeepsReading)
 {
     const LimitCase& c = GetParam();
-    Loaded loaded("KATEGORIA OKRESLENIA\nPOJEDYNCZE 1 first\nx first\n" + c.bad + "POJEDYNCZE 1 last\nx last\n");
+    Loaded loaded(
+        "KATEGORIA OKRESLENIA\nPOJEDYNCZE 1 first\nx first\n" + c.bad + "POJEDYNCZE 1 last\nx last\n");
 
     EXPECT_EQ(loaded.result, 1);
     std::vector<AnsiString> pictures = loaded.Pictures("OKRESLENIA");
@@ -224,7 +227,8 @@ TEST_P(LoadMaterialLimits, RefusesTheExerciseAndKeepsReading)
     }
     EXPECT_THAT(pictures, ElementsAre("first", "last"));
     EXPECT_THAT(loaded.log,
-        ElementsAre(StartLine, Utf8ToCp1250(std::string("Materiał, linia ") + c.logged + " - ćwiczenie pominięte."), EndLine));
+        ElementsAre(StartLine,
+            Utf8ToCp1250(std::string("Materiał, linia ") + c.logged + " - ćwiczenie pominięte."), EndLine));
     for (const CKategoria& kategoria : loaded.material.Kategorie) {
         for (const CCwGapfill& exercise : kategoria.Cwiczenia) {
             EXPECT_GE(exercise.LiczbaZdan(), 1);
@@ -239,27 +243,33 @@ std::string Padded(const std::string& start, std::size_t length, const std::stri
 }
 
 INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialLimits,
-    testing::Values(
-        LimitCase { "LineOf998CharactersIsRead", "POJEDYNCZE 1 bad\n" + Padded("1. x ...", 998, "bad") + "\n", nullptr },
+    testing::Values(LimitCase { "LineOf998CharactersIsRead",
+                        "POJEDYNCZE 1 bad\n" + Padded("1. x ...", 998, "bad") + "\n", nullptr },
         LimitCase { "LineOf999Characters", "POJEDYNCZE 1 bad\n" + Padded("1. x ...", 999, "bad") + "\n",
             "5: wiersz dłuższy niż 998 znaków" },
-        LimitCase { "LongHeaderLine", Padded("POJEDYNCZE 1 bad", 2000, "x") + "\nx bad\n", "4: wiersz dłuższy niż 998 znaków" },
-        LimitCase { "SixteenTokensAreRead", "POJEDYNCZE 1 bad\n1. a b c d e f g h i j k l m ... bad\n", nullptr },
+        LimitCase { "LongHeaderLine", Padded("POJEDYNCZE 1 bad", 2000, "x") + "\nx bad\n",
+            "4: wiersz dłuższy niż 998 znaków" },
+        LimitCase {
+            "SixteenTokensAreRead", "POJEDYNCZE 1 bad\n1. a b c d e f g h i j k l m ... bad\n", nullptr },
         LimitCase { "SeventeenTokens", "POJEDYNCZE 1 bad\n1. a b c d e f g h i j k l m n ... bad\n",
             "5: więcej niż 16 wyrazów w wierszu" },
         LimitCase { "SeventeenTokensInTheHeader", "POJEDYNCZE 1 bad / a b c d e f g h i j k l m\nx bad\n",
             "4: więcej niż 16 wyrazów w wierszu" },
         LimitCase { "TokenOf19CharactersIsRead", "POJEDYNCZE 1 bad\nabcdefghijabcdefghi ... bad\n", nullptr },
-        LimitCase { "TokenOf20Characters", "POJEDYNCZE 1 bad\nabcdefghijabcdefghij ... bad\n", "5: wyraz dłuższy niż 19 znaków" },
+        LimitCase { "TokenOf20Characters", "POJEDYNCZE 1 bad\nabcdefghijabcdefghij ... bad\n",
+            "5: wyraz dłuższy niż 19 znaków" },
         LimitCase { "TokenOf20CharactersInTheHeader", "POJEDYNCZE 1 bad abcdefghijabcdefghij\nx bad\n",
             "4: wyraz dłuższy niż 19 znaków" },
         LimitCase { "AnswerOf15LettersIsRead", "POJEDYNCZE 1 bad\nx abcdefghijabcde\n", nullptr },
         LimitCase { "AnswerOf15LettersAndAMarkIsRead", "POJEDYNCZE 1 bad\nx abcdefghijabcde!\n", nullptr },
-        LimitCase { "AnswerOf16Letters", "POJEDYNCZE 1 bad\nx abcdefghijabcdef\n", "5: wyraz do wpisania dłuższy niż 15 liter" },
+        LimitCase { "AnswerOf16Letters", "POJEDYNCZE 1 bad\nx abcdefghijabcdef\n",
+            "5: wyraz do wpisania dłuższy niż 15 liter" },
         LimitCase { "EmptySentenceLine", "CWICZENIE 2 bad\nx a\n\n", "6: brak wyrazu do wpisania" },
         LimitCase { "LabelOnly", "POJEDYNCZE 1 bad\n  1.  \n", "5: brak wyrazu do wpisania" },
-        LimitCase { "NulEndsTheLine", "POJEDYNCZE 1 bad\n" + std::string("1.\0 x bad", 9) + "\n", "5: brak wyrazu do wpisania" },
-        LimitCase { "CountAboveFour", "CWICZENIE 5 bad\n1. a\n2. b\n3. c\n4. d\n5. e\n", "4: liczba zdań 5 poza zakresem 1..4" },
+        LimitCase { "NulEndsTheLine", "POJEDYNCZE 1 bad\n" + std::string("1.\0 x bad", 9) + "\n",
+            "5: brak wyrazu do wpisania" },
+        LimitCase { "CountAboveFour", "CWICZENIE 5 bad\n1. a\n2. b\n3. c\n4. d\n5. e\n",
+            "4: liczba zdań 5 poza zakresem 1..4" },
         LimitCase { "CountZero", "CWICZENIE 0 bad\n", "4: liczba zdań 0 poza zakresem 1..4" },
         LimitCase { "NegativeCount", "CWICZENIE -3 bad\n1. a\n", "4: liczba zdań -3 poza zakresem 1..4" },
         LimitCase { "FaultInAnEarlyLineStillConsumesTheRest", "CWICZENIE 3 bad\n1. x\n\nPOJEDYNCZE 1 no\n",
@@ -273,17 +283,21 @@ TEST(LoadMaterial, TextEndingInsideAnExerciseRefusesIt)
     EXPECT_EQ(loaded.Pictures("1"), std::vector<AnsiString> { "a" });
     EXPECT_THAT(loaded.log,
         ElementsAre(StartLine,
-            Utf8ToCp1250("Materiał, linia 4: tekst kończy się przed ostatnim zdaniem ćwiczenia - ćwiczenie pominięte."), EndLine));
+            Utf8ToCp1250("Materiał, linia 4: tekst kończy się przed ostatnim zdaniem ćwiczenia - ćwiczenie "
+                         "pominięte."),
+            EndLine));
 }
 
 TEST(LoadMaterial, OverlongCategoryHeadersStillKeepTheLevelNumbers)
 {
-    Loaded loaded(Padded("POZIOM 1", 1200, "x") + "\nPOZIOM " + std::string(30, 'N') + "\nPOJEDYNCZE 1 a\nx a\n");
+    Loaded loaded(
+        Padded("POZIOM 1", 1200, "x") + "\nPOZIOM " + std::string(30, 'N') + "\nPOJEDYNCZE 1 a\nx a\n");
     ASSERT_EQ(loaded.material.Kategorie.size(), 2u);
     EXPECT_EQ(loaded.material.Kategorie[0].Nazwa, "1");
     EXPECT_EQ(loaded.Pictures(std::string(30, 'N')), std::vector<AnsiString> { "a" });
     EXPECT_THAT(loaded.log,
-        ElementsAre(StartLine, Utf8ToCp1250("Materiał, linia 1: nagłówek dłuższy niż 998 znaków, przeczytano jego początek."),
+        ElementsAre(StartLine,
+            Utf8ToCp1250("Materiał, linia 1: nagłówek dłuższy niż 998 znaków, przeczytano jego początek."),
             EndLine));
 }
 

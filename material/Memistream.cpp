@@ -16,10 +16,12 @@ bool ReadWholeFile(const AnsiString& path, std::vector<char>& bytes)
     if (!file || fseeko(file.get(), 0, SEEK_END) != 0)
         return false;
     off_t length = ftello(file.get());
-    if (length < 0 || length >= std::numeric_limits<std::int32_t>::max() || fseeko(file.get(), 0, SEEK_SET) != 0)
+    if (length < 0 || length >= std::numeric_limits<std::int32_t>::max()
+        || fseeko(file.get(), 0, SEEK_SET) != 0)
         return false;
     bytes.assign(static_cast<std::size_t>(length) + 1, '\0');
-    return std::fread(bytes.data(), 1, static_cast<std::size_t>(length), file.get()) == static_cast<std::size_t>(length);
+    return std::fread(bytes.data(), 1, static_cast<std::size_t>(length), file.get())
+        == static_cast<std::size_t>(length);
 }
 
 } // namespace

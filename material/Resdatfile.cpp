@@ -135,8 +135,9 @@ bool RESDATFILE::ReadHead(std::vector<std::uint8_t>& head)
 
 const char* RESDATFILE::ReadDirectory(const std::vector<std::uint8_t>& head, Skipped& skipped)
 {
-    const char* pastData = head.size() == DirectoryLimit ? "katalog nie mieści się w pierwszych 262144 bajtach"
-                                                         : "katalog sięga poza koniec pliku";
+    const char* pastData = head.size() == DirectoryLimit
+        ? "katalog nie mieści się w pierwszych 262144 bajtach"
+        : "katalog sięga poza koniec pliku";
     if (head.size() < 4)
         return pastData;
     std::int32_t count = static_cast<std::int32_t>(ReadU32(head.data()));
@@ -191,7 +192,8 @@ void RESDATFILE::Reject(const char* faultUtf8)
     m_soundBuffer.reset();
     // The archive opens before the context prepares the log; the fault must not be lost.
     LogInit(GapfillLogName);
-    LogWrite(GapfillLogName, ArchiveText(m_path) + Utf8ToCp1250(" odrzucone: ") + Utf8ToCp1250(faultUtf8) + ".");
+    LogWrite(
+        GapfillLogName, ArchiveText(m_path) + Utf8ToCp1250(" odrzucone: ") + Utf8ToCp1250(faultUtf8) + ".");
 }
 
 int RESDATFILE::FindEntry(const AnsiString& name) const
@@ -221,7 +223,7 @@ bool RESDATFILE::ReadMember(int index, void* target)
     return std::fread(target, 1, size, m_file.get()) == size;
 }
 
-template<class Graphic>
+template <class Graphic>
 int RESDATFILE::LoadGraphic(const AnsiString& name, TImage* image)
 {
     int index = FindEntry(name);

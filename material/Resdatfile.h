@@ -22,10 +22,10 @@ inline constexpr std::uint8_t ResByExtension = 255;
 
 /// One directory entry of the archive in memory.
 struct FILEENTRY {
-    AnsiString name;            ///< member name, lower-cased (CP1250)
-    std::int32_t size = 0;      ///< length in bytes as stored; a negative value reads as empty
-    std::uint32_t offset = 0;   ///< position of the first byte from the start of the file
-    std::uint8_t type = 0;      ///< kind of member (Res* above)
+    AnsiString name;          ///< member name, lower-cased (CP1250)
+    std::int32_t size = 0;    ///< length in bytes as stored; a negative value reads as empty
+    std::uint32_t offset = 0; ///< position of the first byte from the start of the file
+    std::uint8_t type = 0;    ///< kind of member (Res* above)
 };
 
 /// Read-only reader of the module's archive: it opens the file once, keeps its directory
@@ -98,7 +98,7 @@ private:
     void Reject(const char* faultUtf8);
     /// Reads member name into the image as a new Graphic: 1, or -1 when there is no such
     /// member or no image. Decoding errors reach the caller.
-    template<class Graphic>
+    template <class Graphic>
     int LoadGraphic(const AnsiString& name, TImage* image);
 
     AnsiString m_path;

@@ -32,10 +32,9 @@ TEST(RESDATFILE, FindsMembersInAnyLetterCase)
 {
     TestFolder folder;
     // Names chosen so that byte order, prefixes and CP1250 letters above 0x7F all matter.
-    const AnsiString names[] = {
-        "kol_Gapfill.txt", "fot\\dom.jpg", "a", "ab", "B", Utf8ToCp1250("ŁÓDŹ.jpg"), Utf8ToCp1250("żaba"),
-        "std\\clock_0_00.bmp", Utf8ToCp1250("Proszę wpisać brakujące litery.wav"), "~"
-    };
+    const AnsiString names[]
+        = { "kol_Gapfill.txt", "fot\\dom.jpg", "a", "ab", "B", Utf8ToCp1250("ŁÓDŹ.jpg"), Utf8ToCp1250("żaba"),
+              "std\\clock_0_00.bmp", Utf8ToCp1250("Proszę wpisać brakujące litery.wav"), "~" };
     TestArchive archive;
     for (const AnsiString& name : names)
         archive.Add(name, "data of " + name);
@@ -147,8 +146,10 @@ TEST(RESDATFILE, RejectsADirectoryOutsideTheBytesItHas)
         { "NegativeCount", Count(0xFFFFFFFF) + oneEntry, "ujemna liczba pozycji katalogu" },
         { "CountPastTheEntries", Count(3) + oneEntry + oneEntry, "katalog sięga poza koniec pliku" },
         { "HugeCount", Count(0x7FFFFFFF) + oneEntry, "katalog sięga poza koniec pliku" },
-        { "NameWithoutEnd", Count(1) + std::string(4, '\0') + std::string(40, 'n'), "katalog sięga poza koniec pliku" },
-        { "FieldsCutShort", Count(1) + oneEntry.substr(0, oneEntry.size() - 3), "katalog sięga poza koniec pliku" },
+        { "NameWithoutEnd", Count(1) + std::string(4, '\0') + std::string(40, 'n'),
+            "katalog sięga poza koniec pliku" },
+        { "FieldsCutShort", Count(1) + oneEntry.substr(0, oneEntry.size() - 3),
+            "katalog sięga poza koniec pliku" },
         { "DirectoryPastTheFirst256KiB", bigDirectory, "katalog nie mieści się w pierwszych 262144 bajtach" },
     };
     ASSERT_GT(bigDirectory.size(), RESDATFILE::DirectoryLimit);
@@ -178,7 +179,8 @@ TEST(RESDATFILE, LeavesOutEntriesWhoseDataLiesPastTheEnd)
         + Entry("long.txt", 0, 0) + Entry("huge.jpg", 0, 0x7FFFFFFF) + Entry("negative.txt", 0, 0xFFFFFFF6);
     std::uint32_t data = static_cast<std::uint32_t>(directory.size());
     directory = Count(5) + Entry("good.txt", data, 10) + Entry("past.wav", data + 10, 1)
-        + Entry("long.txt", data + 5, 6) + Entry("huge.jpg", data, 0x7FFFFFFF) + Entry("negative.txt", data, 0xFFFFFFF6);
+        + Entry("long.txt", data + 5, 6) + Entry("huge.jpg", data, 0x7FFFFFFF)
+        + Entry("negative.txt", data, 0xFFFFFFF6);
     TestArchive::WriteFile(folder.Path("a.dat"), directory + "0123456789");
 
     RESDATFILE reader(folder.Path("a.dat"));
@@ -197,7 +199,8 @@ TEST(RESDATFILE, LeavesOutEntriesWhoseDataLiesPastTheEnd)
     auto messages = folder.LogMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0], HasSubstr(folder.Path("a.dat")));
-    EXPECT_THAT(messages[0], HasSubstr(Utf8ToCp1250("pominięto pozycje wskazujące poza koniec pliku (3, pierwsza: past.wav)")));
+    EXPECT_THAT(messages[0],
+        HasSubstr(Utf8ToCp1250("pominięto pozycje wskazujące poza koniec pliku (3, pierwsza: past.wav)")));
 }
 
 TEST(memistream, HoldsTheMemberOrTheLooseFile)
@@ -399,7 +402,10 @@ TEST(RESDATFILE, NamesEqualAfterLowerCasingAreOneMember)
 {
     // Found by fuzzing: a name stored twice must not make a lookup and a stream disagree.
     TestFolder folder;
-    TestArchive().Add(Utf8ToCp1250("ŁÓDŹ.txt"), "A").Add(Utf8ToCp1250("łódź.txt"), "BB").Write(folder.Path("a.dat"));
+    TestArchive()
+        .Add(Utf8ToCp1250("ŁÓDŹ.txt"), "A")
+        .Add(Utf8ToCp1250("łódź.txt"), "BB")
+        .Write(folder.Path("a.dat"));
     RESDATFILE reader(folder.Path("a.dat"));
 
     ASSERT_EQ(reader.Entries().size(), 2u);

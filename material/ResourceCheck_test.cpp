@@ -14,7 +14,8 @@ CVektorKategorii Material(const std::vector<std::vector<AnsiString>>& categories
 {
     CVektorKategorii material;
     for (const auto& pictures : categories) {
-        CKategoria kategoria(IntToStr(material.Kategorie.size() + 1), static_cast<int>(material.Kategorie.size()));
+        CKategoria kategoria(
+            IntToStr(material.Kategorie.size() + 1), static_cast<int>(material.Kategorie.size()));
         for (const AnsiString& picture : pictures) {
             CCwGapfill exercise;
             exercise.SetNazwaObrazka(picture);
@@ -60,7 +61,8 @@ TEST(CheckResources, WritesTheHeadingAloneWhenNothingIsMissing)
     CheckResources(archive, CVektorKategorii());
 
     EXPECT_THAT(folder.LogMessages(),
-        testing::ElementsAre(Utf8ToCp1250("Lista brakujących zasobów:"), Utf8ToCp1250("Lista brakujących zasobów:")));
+        testing::ElementsAre(
+            Utf8ToCp1250("Lista brakujących zasobów:"), Utf8ToCp1250("Lista brakujących zasobów:")));
 }
 
 } // namespace

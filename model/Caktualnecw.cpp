@@ -107,7 +107,7 @@ bool CAktualneCw::Dwuznak(const AnsiString& text, AnsiString& firstTwo)
     AnsiString head = text.substr(0, 2);
     AnsiString lower = LowerCase(head);
     // CP1250: 0x9F is ź, 0xBF is ż.
-    static const char* const digraphs[] = {"sz", "cz", "rz", "ch", "d\x9F", "d\xBF", "dz"};
+    static const char* const digraphs[] = { "sz", "cz", "rz", "ch", "d\x9F", "d\xBF", "dz" };
     for (const char* digraph : digraphs) {
         if (lower == digraph) {
             firstTwo = head;

@@ -19,7 +19,7 @@ CCwGapfill Exercise(std::initializer_list<std::array<const char*, 3>> sentences)
         e.Przed.push_back(s[0]);
         e.Po.push_back(s[1]);
         std::string answer = s[2];
-        e.Wyrazy.push_back(CWyraz {std::vector<char>(answer.begin(), answer.end())});
+        e.Wyrazy.push_back(CWyraz { std::vector<char>(answer.begin(), answer.end()) });
     }
     return e;
 }
@@ -32,7 +32,7 @@ std::string Letters(const CAktualneCw& task, unsigned row)
     return joined;
 }
 
-}
+} // namespace
 
 TEST(CAktualneCw, UstawSplitsAnswersAndMovesAFinalMarkAfterTheGap)
 {
@@ -41,17 +41,14 @@ TEST(CAktualneCw, UstawSplitsAnswersAndMovesAFinalMarkAfterTheGap)
         const char* letters;
         const char* po;
     } cases[] = {
-        {"kot", "k|o|t|", " stoi."},
-        {"kot!", "k|o|t|", "!"},
-        {"kot?", "k|o|t|", "?"},
-        {"ko?t", "k|o|", "?"}, // whatever follows the mark is dropped
-        {"!", "", "!"},
-        {"", "", " stoi."},
-        {"\xA3\xF3\x9F", "\xA3|\xF3|\x9F|", " stoi."}, // CP1250 letters stay single bytes
+        { "kot", "k|o|t|", " stoi." }, { "kot!", "k|o|t|", "!" }, { "kot?", "k|o|t|", "?" },
+        { "ko?t", "k|o|", "?" }, // whatever follows the mark is dropped
+        { "!", "", "!" }, { "", "", " stoi." },
+        { "\xA3\xF3\x9F", "\xA3|\xF3|\x9F|", " stoi." }, // CP1250 letters stay single bytes
     };
     for (const Case& c : cases) {
         CAktualneCw task;
-        task.Ustaw(Exercise({{"Na stole ", " stoi.", c.answer}}));
+        task.Ustaw(Exercise({ { "Na stole ", " stoi.", c.answer } }));
         ASSERT_EQ(task.LiczbaZdan(), 1) << c.answer;
         EXPECT_EQ(task.GetPrzed(0), "Na stole ") << c.answer;
         EXPECT_EQ(task.GetPo(0), c.po) << c.answer;
@@ -64,13 +61,13 @@ TEST(CAktualneCw, UstawSplitsAnswersAndMovesAFinalMarkAfterTheGap)
 TEST(CAktualneCw, UstawKeepsTheTaskInsideTheGrid)
 {
     CAktualneCw task;
-    task.Ustaw(Exercise({{"a ", "", "jeden"}, {"b ", "", "dwa"}, {"c ", "", "trzy"}, {"d ", "", "cztery"},
-        {"e ", "", "piec"}}));
+    task.Ustaw(Exercise({ { "a ", "", "jeden" }, { "b ", "", "dwa" }, { "c ", "", "trzy" },
+        { "d ", "", "cztery" }, { "e ", "", "piec" } }));
     EXPECT_EQ(task.LiczbaZdan(), 4);
     EXPECT_EQ(task.Po.size(), 4u);
     EXPECT_EQ(task.ZnakiWyrazow.size(), 4u);
 
-    task.Ustaw(Exercise({{"", "", "konstantynopolitanczykowianeczka"}}));
+    task.Ustaw(Exercise({ { "", "", "konstantynopolitanczykowianeczka" } }));
     EXPECT_EQ(task.ZnakiWyrazow[0].Znaki.size(), 15u);
     EXPECT_EQ(task.GetLitera(14, 0), "i");
     EXPECT_EQ(task.GetLitera(15, 0), "");
@@ -79,12 +76,12 @@ TEST(CAktualneCw, UstawKeepsTheTaskInsideTheGrid)
 TEST(CAktualneCw, OutOfRangeReadsGiveEmptyValues)
 {
     CAktualneCw task;
-    task.Ustaw(Exercise({{"Ala ma ", ".", "kota"}}));
+    task.Ustaw(Exercise({ { "Ala ma ", ".", "kota" } }));
     EXPECT_EQ(task.GetPrzed(1), "");
     EXPECT_EQ(task.GetPo(static_cast<unsigned>(-1)), "");
     EXPECT_EQ(task.GetLitera(0, 0), "k");
     EXPECT_EQ(task.GetLitera(3, 0), "a");
-    for (auto [position, row] : {std::pair {4, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    for (auto [position, row] : { std::pair { 4, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } })
         EXPECT_EQ(task.GetLitera(position, row), "") << position << "," << row;
 }
 
@@ -96,7 +93,7 @@ TEST(CAktualneCw, GivenLettersAreRecordedOncePerRow)
     task.Odkryj(1, 0);
     task.Odkryj(4, 0); // no such row on the screen
     task.Odkryj(-1, 0);
-    EXPECT_EQ(task.Odkryte[1], (std::vector<int> {3, 0}));
+    EXPECT_EQ(task.Odkryte[1], (std::vector<int> { 3, 0 }));
     EXPECT_TRUE(task.CzyOdkryta(1, 3));
     EXPECT_FALSE(task.CzyOdkryta(0, 3));
     EXPECT_FALSE(task.CzyOdkryta(4, 0));
@@ -107,7 +104,7 @@ TEST(CAktualneCw, ClearResetsTheTaskButKeepsTheStateMachinesSavedValues)
 {
     FixedClock clock(46000.25);
     CAktualneCw task;
-    task.Ustaw(Exercise({{"a ", "", "kot"}}));
+    task.Ustaw(Exercise({ { "a ", "", "kot" } }));
     task.Odkryj(0, 1);
     task.CzasDodatkowy = 0.5;
     task.Stan = 7;
@@ -167,10 +164,24 @@ TEST(CAktualneCw, DwuznakFindsPolishDigraphsInAnyCase)
         bool found;
         AnsiString firstTwo;
     } cases[] = {
-        {"Szafa", true, "Sz"}, {"cZapla", true, "cZ"}, {"rzeka", true, "rz"}, {"CHleb", true, "CH"},
-        {"dzwon", true, "dz"}, {"d\x9Fwig", true, "d\x9F"}, {"D\x8Fwig", true, "D\x8F"},
-        {"d\xBF" "em", true, "d\xBF"}, {"D\xAF" "EM", true, "D\xAF"},
-        {"ananas", false, ""}, {"sa", false, ""}, {"zs", false, ""}, {"s", false, ""}, {"", false, ""},
+        { "Szafa", true, "Sz" },
+        { "cZapla", true, "cZ" },
+        { "rzeka", true, "rz" },
+        { "CHleb", true, "CH" },
+        { "dzwon", true, "dz" },
+        { "d\x9Fwig", true, "d\x9F" },
+        { "D\x8Fwig", true, "D\x8F" },
+        { "d\xBF"
+          "em",
+            true, "d\xBF" },
+        { "D\xAF"
+          "EM",
+            true, "D\xAF" },
+        { "ananas", false, "" },
+        { "sa", false, "" },
+        { "zs", false, "" },
+        { "s", false, "" },
+        { "", false, "" },
     };
     for (const Case& c : cases) {
         AnsiString out = "stale";

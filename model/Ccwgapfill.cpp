@@ -17,7 +17,7 @@ void CCwGapfill::Clear()
     Wyrazy.clear();
 }
 
-template<class Word>
+template <class Word>
 void CCwGapfill::AddSentence(const Word* words, std::size_t count)
 {
     // Sized first, so each text is allocated once.

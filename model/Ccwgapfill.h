@@ -15,11 +15,11 @@ public:
     /// The token that marks the gap inside a sentence.
     static constexpr const char* GapMarker = "...";
 
-    AnsiString NazwaObrazka;          ///< picture name, looked up in the archive
-    AnsiString Podpis;                ///< caption under the picture
-    std::vector<AnsiString> Przed;    ///< per sentence: words before the gap, each followed by a space
-    std::vector<AnsiString> Po;       ///< per sentence: words after the gap, each preceded by a space
-    std::vector<CWyraz> Wyrazy;       ///< per sentence: the answer word
+    AnsiString NazwaObrazka;       ///< picture name, looked up in the archive
+    AnsiString Podpis;             ///< caption under the picture
+    std::vector<AnsiString> Przed; ///< per sentence: words before the gap, each followed by a space
+    std::vector<AnsiString> Po;    ///< per sentence: words after the gap, each preceded by a space
+    std::vector<CWyraz> Wyrazy;    ///< per sentence: the answer word
 
     /// Back to the empty exercise.
     void Clear();
@@ -50,6 +50,6 @@ public:
     int LiczbaZdan() const { return static_cast<int>(Przed.size()); }
 
 private:
-    template<class Word>
+    template <class Word>
     void AddSentence(const Word* words, std::size_t count);
 };

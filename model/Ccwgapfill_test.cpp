@@ -24,12 +24,10 @@ TEST_P(AddZdanieSplit, PutsWordsAroundTheGap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, AddZdanieSplit,
-    testing::Values(
-        SplitCase { "MarkerInside", { "w1", "w2", "...", "w3", "w4" }, "w1 w2 ", " w3 w4" },
+    testing::Values(SplitCase { "MarkerInside", { "w1", "w2", "...", "w3", "w4" }, "w1 w2 ", " w3 w4" },
         SplitCase { "MarkerFirst", { "...", "w1", "w2" }, "", " w1 w2" },
         SplitCase { "MarkerLast", { "w1", "w2", "..." }, "w1 w2 ", "" },
-        SplitCase { "NoMarker", { "w1", "w2" }, "w1 w2 ", "" },
-        SplitCase { "NoWords", {}, "", "" },
+        SplitCase { "NoMarker", { "w1", "w2" }, "w1 w2 ", "" }, SplitCase { "NoWords", {}, "", "" },
         SplitCase { "SecondMarkerSkipped", { "a", "...", "b", "...", "c" }, "a ", " b c" },
         SplitCase { "DotsInsideAWordAreNoMarker", { "a...", "b" }, "a... b ", "" }),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });

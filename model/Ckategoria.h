@@ -9,9 +9,9 @@
 /// A difficulty level or a thematic set: a named list of exercises in material order.
 class CKategoria {
 public:
-    std::vector<CCwGapfill> Cwiczenia;  ///< exercises in material order
-    std::int32_t Nr = -1;               ///< ordinal given by the loader; -1 when unset
-    AnsiString Nazwa;                   ///< name from the category's header line
+    std::vector<CCwGapfill> Cwiczenia; ///< exercises in material order
+    std::int32_t Nr = -1;              ///< ordinal given by the loader; -1 when unset
+    AnsiString Nazwa;                  ///< name from the category's header line
 
     /// No exercises, Nr -1, empty name.
     CKategoria() = default;

@@ -22,16 +22,16 @@ TEST(CProperties, LevelOperationsMoveWithinTheirRange)
         bool moved;
         int after;
     } cases[] = {
-        {false, true, 23, 22, false, 22},
-        {false, true, 23, 21, true, 22},
-        {false, true, 1, 0, false, 0},
-        {false, true, 0, 0, false, 0}, // no levels at all
-        {false, false, 0, 0, false, 0},
-        {false, false, 0, 5, true, 4},
-        {true, true, 3, 1, true, 2},
-        {true, true, 3, 2, false, 2},
-        {true, false, 0, 0, false, 0},
-        {true, false, 0, 2, true, 1},
+        { false, true, 23, 22, false, 22 },
+        { false, true, 23, 21, true, 22 },
+        { false, true, 1, 0, false, 0 },
+        { false, true, 0, 0, false, 0 }, // no levels at all
+        { false, false, 0, 0, false, 0 },
+        { false, false, 0, 5, true, 4 },
+        { true, true, 3, 1, true, 2 },
+        { true, true, 3, 2, false, 2 },
+        { true, false, 0, 0, false, 0 },
+        { true, false, 0, 2, true, 1 },
     };
     for (const Case& c : cases) {
         CProperties p;

@@ -12,7 +12,7 @@ TEST(CWyniki, ZapiszWynikRecordsTheTaskUnderTheSettingsInForce)
         int corrections;
         int allowed;
         int recorded;
-    } cases[] = {{0, 2, 0}, {1, 2, 1}, {3, 2, 2}, {2, 0, 0}};
+    } cases[] = { { 0, 2, 0 }, { 1, 2, 1 }, { 3, 2, 2 }, { 2, 0, 0 } };
     for (const Case& c : cases) {
         FixedClock clock(46000.5);
         CAktualneCw task; // starts its clock now

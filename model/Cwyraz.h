@@ -7,5 +7,5 @@
 /// after the gap rather than as letters to type.
 class CWyraz {
 public:
-    std::vector<char> Litery;   ///< the word's bytes in order
+    std::vector<char> Litery; ///< the word's bytes in order
 };

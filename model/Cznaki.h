@@ -8,5 +8,5 @@
 /// per sentence.
 class CZnaki {
 public:
-    std::vector<AnsiString> Znaki;   ///< one text of one byte per letter
+    std::vector<AnsiString> Znaki; ///< one text of one byte per letter
 };

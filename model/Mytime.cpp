@@ -15,7 +15,7 @@ AnsiString TwoDigits(int value)
     return IntToStr(value);
 }
 
-}
+} // namespace
 
 AnsiString CzasNaTekst(int seconds)
 {

@@ -7,8 +7,8 @@
 #include "settings/Panelcont.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 
 #include <cstring>
@@ -49,7 +49,7 @@ void CreateForms()
     Application->CreateForm(GapfillFormMain);
 }
 
-template<class Form>
+template <class Form>
 void DestroyForm(Form*& form)
 {
     Form* doomed = form;

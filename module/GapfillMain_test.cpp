@@ -258,9 +258,7 @@ TEST_F(ShellTraining, TheShownFormCoversTheScreenWithItsMessageLine)
         EXPECT_FALSE(GapfillFormMain->CenterPanel->Visible());
         EXPECT_EQ(GapfillFormMain->LInfo->Caption(), Utf8ToCp1250("Proszę wpisać brakujące litery."));
     });
-    m_backend->Schedule(3000, [] {
-        EXPECT_EQ(GapfillFormMain->LInfo->Caption(), "KONIEC TRENINGU");
-    });
+    m_backend->Schedule(3000, [] { EXPECT_EQ(GapfillFormMain->LInfo->Caption(), "KONIEC TRENINGU"); });
     PressEscAt({ 2 });
     ASSERT_EQ(ShowExerForm(0, 0), 0);
     EXPECT_TRUE(checked);
@@ -290,8 +288,9 @@ TEST_F(ShellTraining, TheClosingLineIsLogged)
     auto closing = std::find_if(lines.begin(), lines.end(),
         [](const std::string& line) { return line.find("Zamknięcie: ") != std::string::npos; });
     ASSERT_NE(closing, lines.end());
-    EXPECT_TRUE(std::regex_search(*closing, std::regex("> Zamknięcie: Ekranow=0;CzasPracy=00:00:[0-9][0-9];"
-                                                       "Percent=0;UsrBreak=1;Props=")))
+    EXPECT_TRUE(std::regex_search(*closing,
+        std::regex("> Zamknięcie: Ekranow=0;CzasPracy=00:00:[0-9][0-9];"
+                   "Percent=0;UsrBreak=1;Props=")))
         << *closing;
     EXPECT_EQ(closing->substr(closing->size() - 8), "Script=;") << *closing;
 }

@@ -17,7 +17,7 @@ AnsiString ArchivePath()
     return (HostProgramFolder() / CGapfiller::ArchiveName).string();
 }
 
-}
+} // namespace
 
 AnsiString ReportItem(const char* key, std::int64_t value)
 {

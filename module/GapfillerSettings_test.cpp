@@ -57,7 +57,8 @@ TEST_F(SpisanieUstawienTest, FreshPanelGivesTheSettingsAndTheirLine)
     const CProperties& s = m_context->Settings;
     EXPECT_EQ(LastLogLine(),
         "Właściwości: Poziom=1;CzasTreningu=30;Zestaw=0;Kategoria=0;Analiza=0;PierwszaLit=0;PierwszaSyl=0;"
-        "Obrazek=1;PodpisObr=0;Pojedyncze=1;BrakujLitery=0;Litery=0;Samogloski=0;Rozsypanka=0;PlynneKasowanie=0;");
+        "Obrazek=1;PodpisObr=0;Pojedyncze=1;BrakujLitery=0;Litery=0;Samogloski=0;Rozsypanka=0;"
+        "PlynneKasowanie=0;");
     EXPECT_EQ(s.Poziom, 0);
     EXPECT_EQ(s.CzasReakcji, CProperties::BezLimitu) << "the reaction-time box starts unchecked";
     EXPECT_EQ(s.LiczbaPoprawek, 2);
@@ -86,7 +87,8 @@ TEST_F(SpisanieUstawienTest, ChangedControlsReachTheRecord)
     const CProperties& s = m_context->Settings;
     EXPECT_EQ(LastLogLine(),
         "Właściwości: Poziom=7;CzasTreningu=30;Zestaw=1;Kategoria=3;Analiza=1;PierwszaLit=0;PierwszaSyl=0;"
-        "Obrazek=1;PodpisObr=0;Pojedyncze=1;BrakujLitery=0;Litery=0;Samogloski=0;Rozsypanka=0;PlynneKasowanie=1;");
+        "Obrazek=1;PodpisObr=0;Pojedyncze=1;BrakujLitery=0;Litery=0;Samogloski=0;Rozsypanka=0;"
+        "PlynneKasowanie=1;");
     EXPECT_EQ(s.Poziom, 6);
     EXPECT_EQ(s.CzasReakcji, 1);
     EXPECT_TRUE(s.Analiza && !s.Detekcja);

@@ -47,13 +47,13 @@ protected:
         return block;
     }
 
-    FixedClock m_clock {EncodeDate(2026, 12, 22) + EncodeTime(10, 0, 0, 0)};
+    FixedClock m_clock { EncodeDate(2026, 12, 22) + EncodeTime(10, 0, 0, 0) };
 
 private:
-    ContextTestFolders m_folders {"gapfiller_test"};
+    ContextTestFolders m_folders { "gapfiller_test" };
 };
 
-}
+} // namespace
 
 TEST_F(GapfillerTest, ConstructionOpensTheArchiveBesideTheHostAndPreparesTheLog)
 {
@@ -73,8 +73,9 @@ TEST_F(GapfillerTest, ConstructionOpensTheArchiveBesideTheHostAndPreparesTheLog)
 TEST_F(GapfillerTest, LoadsTheMaterialAndListsMissingPicturesInTheLog)
 {
     TestArchive()
-        .Add("kol_Gapfill.txt", Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE 1 kot / czarny kot\nNa ... śpi kot. kanapie\n"
-                                             "POJEDYNCZE 1 dom\nTu stoi ... dom\n"))
+        .Add("kol_Gapfill.txt",
+            Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE 1 kot / czarny kot\nNa ... śpi kot. kanapie\n"
+                         "POJEDYNCZE 1 dom\nTu stoi ... dom\n"))
         .Add("fot\\kot.jpg", "not decoded here")
         .Write((Host() / "kol_Gapfill.dat").string());
     CGapfiller context;
@@ -86,7 +87,8 @@ TEST_F(GapfillerTest, LoadsTheMaterialAndListsMissingPicturesInTheLog)
     const std::string log = TodaysLog();
     EXPECT_NE(log.find(" > Rozpoczęcie ładowania zasobów.\n"), std::string::npos) << log;
     EXPECT_NE(log.find(" > Ładowanie zasobów zakończone pomyślnie.\n"), std::string::npos) << log;
-    EXPECT_NE(log.find(" > Lista brakujących zasobów:\nPoziom: 1\t2:\tfot\\dom.jpg\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" > Lista brakujących zasobów:\nPoziom: 1\t2:\tfot\\dom.jpg\n"), std::string::npos)
+        << log;
 }
 
 TEST_F(GapfillerTest, WithoutAnArchiveTheMaterialFailsToLoad)
@@ -94,16 +96,15 @@ TEST_F(GapfillerTest, WithoutAnArchiveTheMaterialFailsToLoad)
     CGapfiller context;
     EXPECT_EQ(context.LoadMaterial(), 0);
     EXPECT_TRUE(context.Categories.Kategorie.empty());
-    EXPECT_NE(TodaysLog().find(" > Wystąpił błąd przy ładowaniu zasobów.\n"), std::string::npos) << TodaysLog();
+    EXPECT_NE(TodaysLog().find(" > Wystąpił błąd przy ładowaniu zasobów.\n"), std::string::npos)
+        << TodaysLog();
 }
 
 TEST_F(GapfillerTest, CloseBlockSumsTheTasksIntoABlockRecordAndLogsIt)
 {
     CGapfiller context;
     context.TaskResults = {
-        Task(true, 12.4, 2, 0, 0, 1, 3),
-        Task(true, 30.7, 2, 0, 1),
-        Task(true, 8, 2, 0, 2),
+        Task(true, 12.4, 2, 0, 0, 1, 3), Task(true, 30.7, 2, 0, 1), Task(true, 8, 2, 0, 2),
         Task(false, 60, 3, 1), // time ran out: not among the answer times
     };
 
@@ -128,7 +129,8 @@ TEST_F(GapfillerTest, CloseBlockSumsTheTasksIntoABlockRecordAndLogsIt)
     EXPECT_NEAR(r.CzasPracy, 111.1 / 86400, 1e-9);
     EXPECT_NEAR(r.CzasPrzerw, 3.0 / 86400, 1e-9);
     EXPECT_TRUE(r.Props.IsNull());
-    EXPECT_NE(TodaysLog().find(" > Ustawienia: LevelStart=3;LevelStop=4;Correct=3;Incorrect=1;Total=4;TimeExp=1;\n"),
+    EXPECT_NE(TodaysLog().find(
+                  " > Ustawienia: LevelStart=3;LevelStop=4;Correct=3;Incorrect=1;Total=4;TimeExp=1;\n"),
         std::string::npos)
         << TodaysLog();
 }
@@ -141,7 +143,7 @@ TEST_F(GapfillerTest, CloseBlockEdgeCases)
     EXPECT_TRUE(context.BlockResults.empty()) << "an empty block makes no record";
     EXPECT_EQ(TodaysLog(), logBefore) << "and no block line";
 
-    context.TaskResults = {Task(false, 60, 0, 1), Task(true, 60, 0, 1)};
+    context.TaskResults = { Task(false, 60, 0, 1), Task(true, 60, 0, 1) };
     context.CloseBlock();
     ASSERT_EQ(context.BlockResults.size(), 1u);
     const TRN_RESULTS& r = context.BlockResults[0];
@@ -151,7 +153,7 @@ TEST_F(GapfillerTest, CloseBlockEdgeCases)
     EXPECT_EQ(r.TimeExp, 2);
     EXPECT_FLOAT_EQ(r.Score, 0.0f / 1.8f); // c = 0.5, e = 0.8
 
-    context.TaskResults = {Task(true, 95), Task(false, 120), Task(true, 100)};
+    context.TaskResults = { Task(true, 95), Task(false, 120), Task(true, 100) };
     context.CloseBlock();
     EXPECT_EQ(context.BlockResults[1].MinTime, 95.0f) << "answers over a minute keep their shortest";
     EXPECT_EQ(context.BlockResults[1].MaxTime, 120.0f);
@@ -168,19 +170,19 @@ TEST_F(GapfillerTest, EvaluateBlockDecidesByTheThresholds)
         bool result;
         int levelAfter;
     } cases[] = {
-        {5, 4, 1, 23, 'N', true, 2}, // 80 %
-        {5, 3, 1, 23, 'C', true, 1}, // 60 %
-        {5, 2, 1, 23, 'P', true, 0}, // 40 %
-        {200, 159, 1, 23, 'N', true, 2}, // 79.5 % is above 80 - 1
-        {200, 158, 1, 23, 'C', true, 1}, // 79 % is not
-        {10, 8, 1, 23, 'N', true, 2},
-        {10, 6, 1, 23, 'C', true, 1},
-        {10, 5, 1, 23, 'P', true, 0},
-        {10, 5, 0, 23, 'P', false, 0}, // cannot go below level 1: the training ends
-        {10, 10, 22, 23, 'N', false, 22}, // nor above the last
-        {3, 3, 0, 1, 'N', false, 0}, // one level only: never moves up
-        {0, 0, 1, 23, 'P', true, 0}, // no results: 0 %
-        {0, 0, 0, 23, 'P', false, 0},
+        { 5, 4, 1, 23, 'N', true, 2 },     // 80 %
+        { 5, 3, 1, 23, 'C', true, 1 },     // 60 %
+        { 5, 2, 1, 23, 'P', true, 0 },     // 40 %
+        { 200, 159, 1, 23, 'N', true, 2 }, // 79.5 % is above 80 - 1
+        { 200, 158, 1, 23, 'C', true, 1 }, // 79 % is not
+        { 10, 8, 1, 23, 'N', true, 2 },
+        { 10, 6, 1, 23, 'C', true, 1 },
+        { 10, 5, 1, 23, 'P', true, 0 },
+        { 10, 5, 0, 23, 'P', false, 0 },    // cannot go below level 1: the training ends
+        { 10, 10, 22, 23, 'N', false, 22 }, // nor above the last
+        { 3, 3, 0, 1, 'N', false, 0 },      // one level only: never moves up
+        { 0, 0, 1, 23, 'P', true, 0 },      // no results: 0 %
+        { 0, 0, 0, 23, 'P', false, 0 },
     };
     for (const Case& c : cases) {
         CGapfiller context;
@@ -214,7 +216,7 @@ TEST_F(GapfillerTest, BlockSummaryAddsUpTheOpenBlockWithoutClosingIt)
     EXPECT_EQ(context.BlockSummary().LevelStart, 100);
     EXPECT_EQ(context.BlockSummary().Total, 0);
 
-    context.TaskResults = {Task(true, 20, 4, 0, 1, 2, 5), Task(false, 60, 5, 1, 2)};
+    context.TaskResults = { Task(true, 20, 4, 0, 1, 2, 5), Task(false, 60, 5, 1, 2) };
     TRN_RESULTS s = context.BlockSummary();
     EXPECT_EQ(s.LevelStart, 5);
     EXPECT_EQ(s.LevelStop, 6);
@@ -245,9 +247,9 @@ TEST_F(GapfillerTest, FinishResultsMergesTheBlocksIntoTheTrainingsRecord)
     InitResults(context.Results);
     context.Results.HostParam1 = 7;
     context.StartTraining();
-    context.TaskResults = {Task(true, 10, 0), Task(true, 20, 0), Task(false, 5, 0, 0, 1)};
+    context.TaskResults = { Task(true, 10, 0), Task(true, 20, 0), Task(false, 5, 0, 0, 1) };
     ASSERT_TRUE(context.EvaluateBlock(23)); // 66.7 %: stays
-    context.TaskResults = {Task(false, 60, 0, 1), Task(true, 40, 1, 0, 0, 1)};
+    context.TaskResults = { Task(false, 60, 0, 1), Task(true, 40, 1, 0, 0, 1) };
     context.CloseBlock();
     m_clock.AdvanceSeconds(600);
     context.PauseTotal = 30.0 / 86400;
@@ -297,7 +299,7 @@ TEST_F(GapfillerTest, FinishResultsWithoutTasksOrWithoutTimedAnswers)
     EXPECT_EQ(context.Results.AvgTime, 0.0f);
 
     InitResults(context.Results);
-    context.TaskResults = {Task(false, 60, 0, 1), Task(false, 60, 0, 1)};
+    context.TaskResults = { Task(false, 60, 0, 1), Task(false, 60, 0, 1) };
     context.CloseBlock();
     EXPECT_EQ(context.BlockResults[0].MinTime, 60.0f);
     context.FinishResults();
@@ -343,8 +345,8 @@ TEST_F(GapfillerTest, DrawnMapShowsTheFirstHundredFlagsWithoutTrailingDots)
             flags[i] = 1;
         return context.DrawnMap(flags);
     };
-    EXPECT_EQ(map({0, 2, 5}), "x.x..x");
+    EXPECT_EQ(map({ 0, 2, 5 }), "x.x..x");
     EXPECT_EQ(map({}), "");
-    EXPECT_EQ(map({150}), "") << "only the first 100 slots are shown";
-    EXPECT_EQ(map({99, 100}), std::string(99, '.') + "x");
+    EXPECT_EQ(map({ 150 }), "") << "only the first 100 slots are shown";
+    EXPECT_EQ(map({ 99, 100 }), std::string(99, '.') + "x");
 }

@@ -20,7 +20,7 @@ struct RawRecord {
     std::string Props; ///< read through the handle at offset 88 during the call
     std::int32_t PropsRefCount = 0;
 
-    template<typename T>
+    template <typename T>
     T At(std::size_t offset) const
     {
         T value;
@@ -47,7 +47,7 @@ void ReceiveRaw(TRN_RESULTS& results)
     g_raw.push_back(raw);
 }
 
-template<typename Fn>
+template <typename Fn>
 Fn Bind(void* library, const char* name)
 {
     void* symbol = dlsym(library, name);
@@ -73,8 +73,8 @@ TEST_F(ModuleLoad, AHostLoadsTheLibraryRunsATrainingAndUnloadsIt)
     auto finalize = Bind<FinalizeScriptFormsFn>(library, "FinalizeScriptForms");
     auto** exerFormData = static_cast<void**>(dlsym(library, "GapfillFormMain"));
     auto** propFormData = static_cast<void**>(dlsym(library, "GapfillPanelForm"));
-    ASSERT_TRUE(getScriptInfo && initialize && setCallback && showExerForm && exerForm && propForm
-        && panel && finalize && exerFormData && propFormData);
+    ASSERT_TRUE(getScriptInfo && initialize && setCallback && showExerForm && exerForm && propForm && panel
+        && finalize && exerFormData && propFormData);
     // Only the contract is exported, not the module's own code.
     EXPECT_EQ(dlsym(library, "_ZN10CGapfiller12ResetContextEv"), nullptr);
     EXPECT_EQ(dlsym(library, "_Z11SendResultsR10CGapfillerPFvR11TRN_RESULTSEdb"), nullptr);

@@ -8,7 +8,7 @@
 struct SCRIPT_INIT {
     char Group[50]; ///< the suite's group the module belongs to
     char Title[80]; ///< the module's title shown to the therapist
-    char Code[30]; ///< the module's short code
+    char Code[30];  ///< the module's short code
 };
 
 static_assert(sizeof(SCRIPT_INIT) == 160);

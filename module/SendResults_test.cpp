@@ -1,9 +1,9 @@
 #include "module/SendResults.h"
 
+#include "model/Mytime.h"
 #include "module/ClosingLine.h"
 #include "module/Gapfiller.h"
 #include "module/ShellFixture.h"
-#include "model/Mytime.h"
 
 namespace {
 

@@ -116,7 +116,7 @@ void StoreI32(char* at, std::int32_t value)
     std::memcpy(at, &value, sizeof value);
 }
 
-}
+} // namespace
 
 TextHandle TextHandle::Make(const AnsiString& text)
 {

@@ -57,7 +57,7 @@ TEST(TextHandle, ManySizesAllocateAndFreeCleanly)
 {
     // Small texts share chunks, large ones map their own memory; both reuse what is freed.
     std::vector<TextHandle> handles;
-    for (std::size_t size : {1u, 7u, 8u, 23u, 100u, 4000u, 65527u, 65528u, 300000u}) {
+    for (std::size_t size : { 1u, 7u, 8u, 23u, 100u, 4000u, 65527u, 65528u, 300000u }) {
         for (int i = 0; i < 50; ++i)
             handles.push_back(TextHandle::Make(AnsiString(size, static_cast<char>('a' + i % 26))));
     }

@@ -11,7 +11,7 @@ bool HasTimedAnswer(const TRN_RESULTS& record)
     return record.MinTime <= record.MaxTime;
 }
 
-}
+} // namespace
 
 void InitResults(TRN_RESULTS& record)
 {

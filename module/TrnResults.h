@@ -10,13 +10,13 @@
 #include <type_traits>
 
 struct TRN_RESULTS {
-    TDateTime StartTime; ///< when the training was prepared
-    TDateTime CzasPracy; ///< from showing the form to the end, pauses included
-    TDateTime CzasPrzerw; ///< pause time
+    TDateTime StartTime;     ///< when the training was prepared
+    TDateTime CzasPracy;     ///< from showing the form to the end, pauses included
+    TDateTime CzasPrzerw;    ///< pause time
     std::int32_t HostParam1; ///< given by the host, returned unchanged
     std::int32_t HostParam2;
     std::int32_t LevelStart; ///< lowest 1-based level a block began at; 100 with no task
-    std::int32_t LevelStop; ///< 1-based level of the last task; 0 with no task
+    std::int32_t LevelStop;  ///< 1-based level of the last task; 0 with no task
     std::int32_t Correct;
     std::int32_t Incorrect;
     std::int32_t Total;
@@ -24,15 +24,15 @@ struct TRN_RESULTS {
     std::int32_t Pauses;
     std::int32_t Extra; ///< a per-task counter this module never raises
     std::int32_t Corrections;
-    float Score; ///< performance index, mean over blocks
-    float MinTime; ///< shortest timed answer in whole seconds
-    float MaxTime; ///< longest timed answer in whole seconds
-    float AvgTime; ///< mean answer time in seconds, mean over blocks
-    TextHandle Script; ///< always empty here
-    TextHandle Props; ///< the settings panel's parameter text
+    float Score;               ///< performance index, mean over blocks
+    float MinTime;             ///< shortest timed answer in whole seconds
+    float MaxTime;             ///< longest timed answer in whole seconds
+    float AvgTime;             ///< mean answer time in seconds, mean over blocks
+    TextHandle Script;         ///< always empty here
+    TextHandle Props;          ///< the settings panel's parameter text
     std::uint8_t Reserved1[4]; ///< never written
-    double Percent; ///< 99.0 when the training reached its minimum number of tasks, else 0.0
-    std::uint8_t UsrBreak; ///< 1 when the user ended the training with Esc
+    double Percent;            ///< 99.0 when the training reached its minimum number of tasks, else 0.0
+    std::uint8_t UsrBreak;     ///< 1 when the user ended the training with Esc
     std::uint8_t Reserved2[7]; ///< never written
 };
 

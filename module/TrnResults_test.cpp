@@ -32,7 +32,7 @@ TRN_RESULTS Block(int levelStart, int levelStop, int correct, int incorrect, int
     return r;
 }
 
-}
+} // namespace
 
 TEST(TrnResults, InitResultsSetsTheStartValuesAndLeavesTheHostsOwn)
 {
@@ -52,7 +52,8 @@ TEST(TrnResults, InitResultsSetsTheStartValuesAndLeavesTheHostsOwn)
     EXPECT_EQ(r.CzasPracy, 0.0);
     EXPECT_EQ(r.CzasPrzerw, 0.0);
     EXPECT_EQ(r.LevelStart, 100);
-    for (int v : {r.LevelStop, r.Correct, r.Incorrect, r.Total, r.TimeExp, r.Pauses, r.Extra, r.Corrections})
+    for (int v :
+        { r.LevelStop, r.Correct, r.Incorrect, r.Total, r.TimeExp, r.Pauses, r.Extra, r.Corrections })
         EXPECT_EQ(v, 0);
     EXPECT_EQ(r.Score, 0.0f);
     EXPECT_EQ(r.MinTime, 60.0f);
@@ -106,13 +107,13 @@ TEST(TrnResults, MergeTakesAnswerTimesOnlyFromRecordsThatHaveThem)
         float minTime;
         float maxTime;
     } cases[] = {
-        {"two timed blocks", {{3, 9}, {7, 12}}, 3, 12},
-        {"every task timed out", {{60, 0}}, 1, 0},
-        {"every task of two blocks timed out", {{60, 0}, {60, 0}}, 1, 0},
-        {"timed answers after a block without", {{60, 0}, {3, 9}}, 3, 9},
-        {"a block without after timed answers", {{3, 9}, {60, 0}}, 3, 9},
-        {"answers over a minute", {{95, 120}}, 95, 120},
-        {"answers under a second", {{0, 0}}, 0, 0},
+        { "two timed blocks", { { 3, 9 }, { 7, 12 } }, 3, 12 },
+        { "every task timed out", { { 60, 0 } }, 1, 0 },
+        { "every task of two blocks timed out", { { 60, 0 }, { 60, 0 } }, 1, 0 },
+        { "timed answers after a block without", { { 60, 0 }, { 3, 9 } }, 3, 9 },
+        { "a block without after timed answers", { { 3, 9 }, { 60, 0 } }, 3, 9 },
+        { "answers over a minute", { { 95, 120 } }, 95, 120 },
+        { "answers under a second", { { 0, 0 } }, 0, 0 },
     };
     for (const Case& c : cases) {
         TRN_RESULTS into {};

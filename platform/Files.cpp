@@ -68,12 +68,13 @@ std::vector<FoundFile> ListFiles(const std::filesystem::path& folder, const std:
         std::string name = entry.path().filename().string();
         if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0)
             continue;
-        struct stat st {};
+        struct stat st { };
         if (stat(entry.path().c_str(), &st) != 0)
             continue;
         found.push_back({ entry.path(), name, localDateTime(st.st_mtime) });
     }
-    std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
+    std::sort(
+        found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
     return found;
 }
 
@@ -85,7 +86,7 @@ bool DeleteFile(const std::filesystem::path& path)
 
 bool SetFileModified(const std::filesystem::path& path, TDateTime localTime)
 {
-    struct utimbuf times {};
+    struct utimbuf times { };
     times.actime = times.modtime = toTimeT(localTime);
     return utime(path.c_str(), &times) == 0;
 }

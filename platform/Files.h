@@ -10,9 +10,9 @@
 
 /// One file found by ListFiles.
 struct FoundFile {
-    std::filesystem::path path;   ///< full path
-    std::string name;             ///< file name only
-    TDateTime modified = 0;       ///< last modification, local date-time
+    std::filesystem::path path; ///< full path
+    std::string name;           ///< file name only
+    TDateTime modified = 0;     ///< last modification, local date-time
 };
 
 /// Creates one folder whose parent exists. True when the folder exists afterwards.

@@ -26,7 +26,8 @@ TEST(Files, CreatesListsAndDeletes)
     EXPECT_TRUE(CreateFolder(root / "a"));
     EXPECT_FALSE(CreateFolder(root / "x" / "y")) << "only one level is created";
 
-    for (const char* name : { "kol_Gapfill_20260101.log", "kol_Gapfill_20260102.log", "other.log", "kol_Gapfill.txt" })
+    for (const char* name :
+        { "kol_Gapfill_20260101.log", "kol_Gapfill_20260102.log", "other.log", "kol_Gapfill.txt" })
         std::ofstream(root / "a" / name) << "x";
     TDateTime when = EncodeDate(2026, 1, 2) + EncodeTime(10, 30, 0, 0);
     ASSERT_TRUE(SetFileModified(root / "a" / "kol_Gapfill_20260102.log", when));

@@ -41,7 +41,7 @@ bool LoadRules()
     return ok;
 }
 
-}
+} // namespace
 
 bool PinFonts()
 {

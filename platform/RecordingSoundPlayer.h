@@ -11,9 +11,9 @@ class RecordingSoundPlayer final : public SoundPlayer {
 public:
     /// One request to play, in the order made.
     struct Request {
-        std::string source;     ///< "memory" or the file path
+        std::string source; ///< "memory" or the file path
         bool async { false };
-        bool played { false };  ///< what Play reported
+        bool played { false };   ///< what Play reported
         double durationMs { 0 }; ///< the sound's length; 0 when it did not decode
     };
 

@@ -13,7 +13,7 @@ struct StreamFree {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
-}
+} // namespace
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
@@ -44,7 +44,8 @@ bool SdlSoundPlayer::OpenDevice()
     SDL_AudioSpec obtained {};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (!m_device) {
-        std::fprintf(stderr, "sound: cannot open the audio device (%s); sounds will not play\n", SDL_GetError());
+        std::fprintf(
+            stderr, "sound: cannot open the audio device (%s); sounds will not play\n", SDL_GetError());
         return false;
     }
     m_frequency = obtained.freq;
@@ -64,9 +65,9 @@ bool SdlSoundPlayer::Play(const std::optional<WaveSound>& sound, const std::stri
 {
     if (!sound || !OpenDevice())
         return false;
-    std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
-        sound->Format(), static_cast<Uint8>(sound->Channels()), sound->Frequency(),
-        m_format, static_cast<Uint8>(m_channels), m_frequency));
+    std::unique_ptr<SDL_AudioStream, StreamFree> stream(
+        SDL_NewAudioStream(sound->Format(), static_cast<Uint8>(sound->Channels()), sound->Frequency(),
+            m_format, static_cast<Uint8>(m_channels), m_frequency));
     if (!stream)
         return false;
     auto const& samples = sound->Samples();

@@ -30,7 +30,7 @@ bool runningHeadless()
     return Application && Application->Headless();
 }
 
-}
+} // namespace
 
 bool SoundPlayer::PlayMemory(const void* data, std::size_t size, std::uint32_t flags)
 {

@@ -51,11 +51,12 @@ std::vector<std::uint8_t> makeWave(int frequency, int frames)
 std::string writeFile(char const* name, const std::vector<std::uint8_t>& bytes)
 {
     std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
-}
+} // namespace
 
 TEST(WaveSound, DecodesFormatAndLength)
 {

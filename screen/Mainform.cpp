@@ -19,11 +19,11 @@
 namespace {
 
 // States of the training's state machine (CAktualneCw::Stan) that this form drives.
-constexpr std::int32_t StanOdpowiedz = 0; // answering
+constexpr std::int32_t StanOdpowiedz = 0;       // answering
 constexpr std::int32_t StanMiedzyZadaniami = 4; // a message between tasks
-constexpr std::int32_t StanOpoznienie = 7; // the reaction time ran out
-constexpr std::int32_t StanKoniec = 8; // end of training shown
-constexpr std::int32_t StanStart = 10; // start countdown
+constexpr std::int32_t StanOpoznienie = 7;      // the reaction time ran out
+constexpr std::int32_t StanKoniec = 8;          // end of training shown
+constexpr std::int32_t StanStart = 10;          // start countdown
 
 constexpr TColor FormColor = 10801789; // RGB 125, 210, 164
 

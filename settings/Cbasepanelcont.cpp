@@ -47,9 +47,9 @@ AnsiString Cp(const char* utf8)
 }
 
 /// A check box or radio button on its group, one row high, in the group's colour.
-template<class Przelacznik>
-Przelacznik* NowyPrzelacznik(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left,
-    int top, int width, bool zaznaczony)
+template <class Przelacznik>
+Przelacznik* NowyPrzelacznik(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
+    int left, int top, int width, bool zaznaczony)
 {
     auto* przelacznik = new Przelacznik(owner);
     przelacznik->SetName(nazwa);
@@ -120,20 +120,20 @@ TPanel* CBasePanelCont::NowaGrupa(TWinControl* panel, TComponent* owner, TColor 
     return grupa;
 }
 
-TCheckBox* CBasePanelCont::NowyCheckBox(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
-    int left, int top, int width, bool zaznaczony)
+TCheckBox* CBasePanelCont::NowyCheckBox(TPanel* grupa, TComponent* owner, const char* nazwa,
+    const char* opisUtf8, int left, int top, int width, bool zaznaczony)
 {
     return NowyPrzelacznik<TCheckBox>(grupa, owner, nazwa, opisUtf8, left, top, width, zaznaczony);
 }
 
-TRadioButton* CBasePanelCont::NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
-    int left, int top, int width, bool zaznaczony)
+TRadioButton* CBasePanelCont::NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa,
+    const char* opisUtf8, int left, int top, int width, bool zaznaczony)
 {
     return NowyPrzelacznik<TRadioButton>(grupa, owner, nazwa, opisUtf8, left, top, width, zaznaczony);
 }
 
-TLabel* CBasePanelCont::NowaEtykieta(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
-    int left, int top)
+TLabel* CBasePanelCont::NowaEtykieta(
+    TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left, int top)
 {
     auto* etykieta = new TLabel(owner);
     etykieta->SetName(nazwa);
@@ -145,8 +145,8 @@ TLabel* CBasePanelCont::NowaEtykieta(TPanel* grupa, TComponent* owner, const cha
     return etykieta;
 }
 
-TEdit* CBasePanelCont::NowaEdycja(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width,
-    const char* tekst)
+TEdit* CBasePanelCont::NowaEdycja(
+    TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width, const char* tekst)
 {
     auto* edycja = new TEdit(owner);
     edycja->SetName(nazwa);
@@ -158,8 +158,8 @@ TEdit* CBasePanelCont::NowaEdycja(TPanel* grupa, TComponent* owner, const char* 
     return edycja;
 }
 
-TUpDown* CBasePanelCont::NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int min,
-    int max, int pozycja, int krok, TEdit* edycja)
+TUpDown* CBasePanelCont::NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
+    int min, int max, int pozycja, int krok, TEdit* edycja)
 {
     auto* spinner = new TUpDown(owner);
     spinner->SetName(nazwa);
@@ -215,8 +215,8 @@ void CBasePanelCont::PokazBlad(const AnsiString& komunikat)
     Application->MessageBox(komunikat, Cp("Błąd"), MB_OK | MB_ICONERROR);
 }
 
-void CBasePanelCont::PilnujEdycji(TEdit* edycja, TUpDown* spinner, AnsiString& zapisany,
-    void (CBasePanelCont::*poPoprawnej)(int))
+void CBasePanelCont::PilnujEdycji(
+    TEdit* edycja, TUpDown* spinner, AnsiString& zapisany, void (CBasePanelCont::*poPoprawnej)(int))
 {
     if (edycja == nullptr || spinner == nullptr)
         return;
@@ -266,8 +266,8 @@ constexpr int kLewaEdycji = kSzerokoscUstawien - 47;
 
 } // namespace
 
-void CBasePanelCont::BudujUstawienia(TWinControl* panel, TComponent* owner, TColor kolorGrupy, int wysokosc,
-    int krokWiersza)
+void CBasePanelCont::BudujUstawienia(
+    TWinControl* panel, TComponent* owner, TColor kolorGrupy, int wysokosc, int krokWiersza)
 {
     if (panel == nullptr)
         return;
@@ -275,8 +275,8 @@ void CBasePanelCont::BudujUstawienia(TWinControl* panel, TComponent* owner, TCol
     const int d = krokWiersza < 0 ? KrokWiersza(h) : krokWiersza;
     const int w = kSzerokoscUstawien;
 
-    PUstawieniaPodstawowe = NowaGrupa(panel, owner, kolorGrupy, "PUstawieniaPodstawowe", "Ustawienia podstawowe",
-        kLewaUstawien, kGoraUstawien, w, h);
+    PUstawieniaPodstawowe = NowaGrupa(panel, owner, kolorGrupy, "PUstawieniaPodstawowe",
+        "Ustawienia podstawowe", kLewaUstawien, kGoraUstawien, w, h);
     PUstawieniaPodstawowe->SetHint(Cp("Ustawienia podstawowe."));
 
     // Shapes in the group colour that the group has always carried.
@@ -293,20 +293,22 @@ void CBasePanelCont::BudujUstawienia(TWinControl* panel, TComponent* owner, TCol
     }
 
     const WierszUstawien wiersze[] = {
-        { &CBasePanelCont::CkPoziom, &CBasePanelCont::LPoziom, &CBasePanelCont::UDPoziom, &CBasePanelCont::EPoziom,
-            "Poziom", "Poziom trudności", true, 1, 100, 1, "Początkowy poziom trudności." },
+        { &CBasePanelCont::CkPoziom, &CBasePanelCont::LPoziom, &CBasePanelCont::UDPoziom,
+            &CBasePanelCont::EPoziom, "Poziom", "Poziom trudności", true, 1, 100, 1,
+            "Początkowy poziom trudności." },
         { &CBasePanelCont::CkCzasTreningu, &CBasePanelCont::LCzasTreningu, &CBasePanelCont::UDCzasTreningu,
             &CBasePanelCont::ECzasTreningu, "CzasTreningu", "Czas treningu [min]", true, 5, 60, 30,
             "Ilość czasu przeznaczonego na trening." },
         { &CBasePanelCont::CkCzasReakcji, &CBasePanelCont::LCzasReakcji, &CBasePanelCont::UDCzasReakcji,
             &CBasePanelCont::ECzasReakcji, "CzasReakcji", "Czas reakcji [min]", false, 1, 5, 3,
             "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania." },
-        { &CBasePanelCont::CkLiczbaPoprawek, &CBasePanelCont::LLiczbaPoprawek, &CBasePanelCont::UDLiczbaPoprawek,
-            &CBasePanelCont::ELiczbaPoprawek, "LiczbaPoprawek", "Liczba poprawień", true, 1, 3, 2,
+        { &CBasePanelCont::CkLiczbaPoprawek, &CBasePanelCont::LLiczbaPoprawek,
+            &CBasePanelCont::UDLiczbaPoprawek, &CBasePanelCont::ELiczbaPoprawek, "LiczbaPoprawek",
+            "Liczba poprawień", true, 1, 3, 2,
             "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania." },
     };
-    const bool widoczne[] = { Opcje.WidocznyCkPoziom, Opcje.WidocznyCkCzasTreningu, Opcje.WidocznyCkCzasReakcji,
-        Opcje.WidocznyCkLiczbaPoprawek };
+    const bool widoczne[] = { Opcje.WidocznyCkPoziom, Opcje.WidocznyCkCzasTreningu,
+        Opcje.WidocznyCkCzasReakcji, Opcje.WidocznyCkLiczbaPoprawek };
     for (int n = 1; n <= 4; ++n)
         BudujWiersz(PUstawieniaPodstawowe, owner, wiersze[n - 1], n * d + 5, widoczne[n - 1], false);
 
@@ -316,10 +318,12 @@ void CBasePanelCont::BudujUstawienia(TWinControl* panel, TComponent* owner, TCol
     if (Opcje.WierszMinZadan)
         BudujWierszMinZadan(PUstawieniaPodstawowe, owner, nastepny++ * d + 5);
     if (Opcje.WierszPowtorzen) {
-        const WierszUstawien powtorzenia { &CBasePanelCont::CkLiczbaPowtPrez, &CBasePanelCont::LLiczbaPowtPrez,
-            &CBasePanelCont::UDLiczbaPowtPrez, &CBasePanelCont::ELiczbaPowtPrez, "LiczbaPowtPrez", "Dod. prez. słuch.",
-            true, 0, 4, 2, "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania." };
-        BudujWiersz(PUstawieniaPodstawowe, owner, powtorzenia, nastepny++ * d + 5, Opcje.WidocznyCkLiczbaPowtPrez, true);
+        const WierszUstawien powtorzenia { &CBasePanelCont::CkLiczbaPowtPrez,
+            &CBasePanelCont::LLiczbaPowtPrez, &CBasePanelCont::UDLiczbaPowtPrez,
+            &CBasePanelCont::ELiczbaPowtPrez, "LiczbaPowtPrez", "Dod. prez. słuch.", true, 0, 4, 2,
+            "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania." };
+        BudujWiersz(PUstawieniaPodstawowe, owner, powtorzenia, nastepny++ * d + 5,
+            Opcje.WidocznyCkLiczbaPowtPrez, true);
     }
     if (Opcje.WierszInformacji)
         BudujWierszInformacji(PUstawieniaPodstawowe, owner, nastepny++ * d + 6);
@@ -330,19 +334,22 @@ void CBasePanelCont::BudujWiersz(TPanel* grupa, TComponent* owner, const WierszU
     bool widocznyCk, bool tylkoOdczyt)
 {
     const AnsiString nazwa = wiersz.nazwa;
-    TCheckBox* ck
-        = NowyCheckBox(grupa, owner, ("Ck" + nazwa).c_str(), wiersz.opis, kLewaCk, top, kSzerokoscCk, wiersz.zaznaczony);
+    TCheckBox* ck = NowyCheckBox(
+        grupa, owner, ("Ck" + nazwa).c_str(), wiersz.opis, kLewaCk, top, kSzerokoscCk, wiersz.zaznaczony);
     this->*wiersz.ck = ck;
     if (!widocznyCk) {
         ck->SetVisible(false);
-        this->*wiersz.etykieta = NowaEtykieta(grupa, owner, ("L" + nazwa).c_str(), wiersz.opis, kLewaCk, top + 1);
+        this->*wiersz.etykieta
+            = NowaEtykieta(grupa, owner, ("L" + nazwa).c_str(), wiersz.opis, kLewaCk, top + 1);
     }
     TEdit* edycja = NowaEdycja(grupa, owner, ("E" + nazwa).c_str(), kLewaEdycji,
-        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji, IntToStr(wiersz.pozycja).c_str());
+        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji,
+        IntToStr(wiersz.pozycja).c_str());
     edycja->SetReadOnly(tylkoOdczyt);
     this->*wiersz.edycja = edycja;
     TUpDown* spinner = NowySpinner(grupa, owner, ("UD" + nazwa).c_str(), kLewaSpinnera,
-        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), wiersz.min, wiersz.max, wiersz.pozycja, 1, edycja);
+        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), wiersz.min, wiersz.max, wiersz.pozycja, 1,
+        edycja);
     this->*wiersz.spinner = spinner;
     NadajPodpowiedz(wiersz.podpowiedz, { ck, spinner, edycja });
 
@@ -380,7 +387,8 @@ void CBasePanelCont::BudujWierszInformacji(TPanel* grupa, TComponent* owner, int
 void CBasePanelCont::BudujWierszTempa(TPanel* grupa, TComponent* owner, int top)
 {
     LSzybkosc = NowaEtykieta(grupa, owner, "LSzybkosc", "Tempo zadania", kLewaCk, top);
-    CBSzybkosc = NowaLista(grupa, owner, "CBSzybkosc", kLewaCk + 100, top - 2, { "wolne", "normalne", "szybkie" }, 1);
+    CBSzybkosc = NowaLista(
+        grupa, owner, "CBSzybkosc", kLewaCk + 100, top - 2, { "wolne", "normalne", "szybkie" }, 1);
     NadajPodpowiedz("Opóźnienia pomiędzy zdarzeniami podczas zadania.", { LSzybkosc, CBSzybkosc });
 }
 
@@ -404,22 +412,23 @@ void CBasePanelCont::BudujProgi(TWinControl* panel, TComponent* owner, TColor ko
     const int lewaSpinnera = 3 * wt / 5 + 25;
     const int lewaProcentu = 4 * wt / 5 + 10;
 
-    const auto wiersz = [&](int n, const char* opis, const char* nazwaE, const char* nazwaUD, int min, int max,
-                            int pozycja, const char* podpowiedz, TEdit*& edycja, TUpDown*& spinner) {
+    const auto wiersz = [&](int n, const char* opis, const char* nazwaE, const char* nazwaUD, int min,
+                            int max, int pozycja, const char* podpowiedz, TEdit*& edycja, TUpDown*& spinner) {
         const int top = topWiersza(n);
         TLabel* etykieta = NowaEtykieta(grupa, owner, "", opis, lewaEtykiety, top);
-        edycja = NowaEdycja(grupa, owner, nazwaE, lewaEdycji, Wysrodkuj(top, etykieta->Height(), kWysokoscEdycji),
-            kSzerokoscEdycji, IntToStr(pozycja).c_str());
+        edycja = NowaEdycja(grupa, owner, nazwaE, lewaEdycji,
+            Wysrodkuj(top, etykieta->Height(), kWysokoscEdycji), kSzerokoscEdycji, IntToStr(pozycja).c_str());
         spinner = NowySpinner(grupa, owner, nazwaUD, lewaSpinnera,
             Wysrodkuj(top, etykieta->Height(), kWysokoscSpinnera), min, max, pozycja, 1, edycja);
         NowaEtykieta(grupa, owner, "", "%", lewaProcentu, top);
         NadajPodpowiedz(podpowiedz, { etykieta, spinner, edycja });
     };
     wiersz(1, "wyższy", "EPoziomWyzszy", "UDPoziomWyzszy", 15, 100, 80,
-        "Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.", EPoziomWyzszy, UDPoziomWyzszy);
+        "Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.", EPoziomWyzszy,
+        UDPoziomWyzszy);
     wiersz(2, "niższy", "EPoziomNizszy", "UDPoziomNizszy", 0, 85, 60,
-        "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.", EPoziomNizszy,
-        UDPoziomNizszy);
+        "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.",
+        EPoziomNizszy, UDPoziomNizszy);
 
     const int top3 = topWiersza(3);
     TLabel* aktualny = NowaEtykieta(grupa, owner, "", "aktualny", lewaEtykiety, top3);
@@ -428,8 +437,10 @@ void CBasePanelCont::BudujProgi(TWinControl* panel, TComponent* owner, TColor ko
     EPoziomAktualny->SetReadOnly(true);
     NowaEtykieta(grupa, owner, "", "%", lewaProcentu, top3);
 
-    UDPoziomWyzszy->OnClick = [this](TObject*, TUDBtnType) { ProgWyzszyZmieniony(UDPoziomWyzszy->Position()); };
-    UDPoziomNizszy->OnClick = [this](TObject*, TUDBtnType) { ProgNizszyZmieniony(UDPoziomNizszy->Position()); };
+    UDPoziomWyzszy->OnClick
+        = [this](TObject*, TUDBtnType) { ProgWyzszyZmieniony(UDPoziomWyzszy->Position()); };
+    UDPoziomNizszy->OnClick
+        = [this](TObject*, TUDBtnType) { ProgNizszyZmieniony(UDPoziomNizszy->Position()); };
     PilnujEdycji(EPoziomWyzszy, UDPoziomWyzszy, ZapisanyTekst, &CBasePanelCont::ProgWyzszyZmieniony);
     PilnujEdycji(EPoziomNizszy, UDPoziomNizszy, ZapisanyTekst, &CBasePanelCont::ProgNizszyZmieniony);
 }
@@ -466,10 +477,11 @@ void CBasePanelCont::BudujUrzadzenia(TWinControl* panel, TComponent* owner, TCol
         return;
     const int w = 175;
     const int h = 120;
-    PUrzadzeniaPeryferyjne = NowaGrupa(panel, owner, kolorGrupy, "PUrzadzeniaPeryferyjne", "Urządzenia peryferyjne",
-        420, panel->Height() - 135, w, h);
+    PUrzadzeniaPeryferyjne = NowaGrupa(panel, owner, kolorGrupy, "PUrzadzeniaPeryferyjne",
+        "Urządzenia peryferyjne", 420, panel->Height() - 135, w, h);
     auto* grupa = PUrzadzeniaPeryferyjne;
-    CkKlawiatura = NowyCheckBox(grupa, owner, "CkKlawiatura", "klawiatura", w / 8, 3 * h / 12, 4 * w / 5, true);
+    CkKlawiatura
+        = NowyCheckBox(grupa, owner, "CkKlawiatura", "klawiatura", w / 8, 3 * h / 12, 4 * w / 5, true);
     CkPanel = NowyCheckBox(grupa, owner, "CkPanel", "panel", w / 8, 5 * h / 12, 4 * w / 5, false);
     CkMysz = NowyCheckBox(grupa, owner, "CkMysz", "mysz", w / 8, 7 * h / 12, 4 * w / 5, true);
     CkEkran = NowyCheckBox(grupa, owner, "CkEkran", "ekran dotykowy", w / 8, 9 * h / 12, 4 * w / 5, false);
@@ -493,15 +505,15 @@ void CBasePanelCont::BudujInfZwrotna(TWinControl* panel, TComponent* owner, TCol
         return;
     const int w = 175;
     const int h = 86;
-    PInformacjaZwrotna = NowaGrupa(panel, owner, kolorGrupy, "PInformacjaZwrotna", "Inf. zwrotna o wykonaniu", 420,
-        15, w, h);
+    PInformacjaZwrotna = NowaGrupa(
+        panel, owner, kolorGrupy, "PInformacjaZwrotna", "Inf. zwrotna o wykonaniu", 420, 15, w, h);
     auto* grupa = PInformacjaZwrotna;
     CkInformacjaWzrokowa
         = NowyCheckBox(grupa, owner, "CkInformacjaWzrokowa", "wzrokowa", w / 8, 6 * h / 20, 4 * w / 5, true);
-    CkInformacjaSluchowa
-        = NowyCheckBox(grupa, owner, "CkInformacjaSluchowa", "słuchowa", w / 8, 10 * h / 20, 4 * w / 5, false);
-    CkInformacjaZmianyPoziomu = NowyCheckBox(grupa, owner, "CkInformacjaZmianyPoziomu", "zmiana poziomu", w / 8,
-        14 * h / 20, 4 * w / 5, false);
+    CkInformacjaSluchowa = NowyCheckBox(
+        grupa, owner, "CkInformacjaSluchowa", "słuchowa", w / 8, 10 * h / 20, 4 * w / 5, false);
+    CkInformacjaZmianyPoziomu = NowyCheckBox(
+        grupa, owner, "CkInformacjaZmianyPoziomu", "zmiana poziomu", w / 8, 14 * h / 20, 4 * w / 5, false);
 }
 
 void CBasePanelCont::BudujInfOBledzie(TWinControl* panel, TComponent* owner, TColor kolorGrupy)

@@ -20,7 +20,7 @@ class TUpDown;
 /// applies (or never does).
 struct OpcjePanelu {
     bool WierszPowtorzen { false }; ///< the "Dod. prez. słuch." row exists
-    bool WierszMinZadan { false }; ///< the "Min. liczba zadań" row exists
+    bool WierszMinZadan { false };  ///< the "Min. liczba zadań" row exists
     bool WierszInformacji { true }; ///< the "Informacja" row exists
     bool WidocznyCkPoziom { true };
     bool WidocznyCkCzasTreningu { true };
@@ -49,7 +49,8 @@ public:
 
     /// Builds the basic settings group on panel. A negative wysokosc or krokWiersza is
     /// computed from the number of rows present.
-    void BudujUstawienia(TWinControl* panel, TComponent* owner, TColor kolorGrupy, int wysokosc, int krokWiersza);
+    void BudujUstawienia(
+        TWinControl* panel, TComponent* owner, TColor kolorGrupy, int wysokosc, int krokWiersza);
     /// Builds the level thresholds group (along the panel's bottom edge).
     void BudujProgi(TWinControl* panel, TComponent* owner, TColor kolorGrupy);
     /// Builds the input devices group (bottom right).
@@ -155,12 +156,14 @@ protected:
     TRadioButton* NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
         int left, int top, int width, bool zaznaczony);
     /// A label; an empty nazwa leaves it unnamed.
-    TLabel* NowaEtykieta(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left, int top);
+    TLabel* NowaEtykieta(
+        TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left, int top);
     /// An edit box 21 high in the tooltip colour with a flat border.
-    TEdit* NowaEdycja(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width, const char* tekst);
+    TEdit* NowaEdycja(
+        TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width, const char* tekst);
     /// A spinner of 17 x 24 that keeps edycja showing its position.
-    TUpDown* NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
-        int min, int max, int pozycja, int krok, TEdit* edycja);
+    TUpDown* NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int min,
+        int max, int pozycja, int krok, TEdit* edycja);
     /// A drop-down list (no free text) of 80 x 24 in the tooltip colour, with pozycja selected.
     TComboBox* NowaLista(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
         std::initializer_list<const char*> elementyUtf8, int pozycja);
@@ -170,7 +173,8 @@ protected:
     /// Remembers the trimmed text of an edit box on entry, and checks it on leaving:
     /// digits only, within spinner's current range; otherwise a message box and the
     /// remembered text comes back. A valid value moves the spinner to it and runs poPoprawnej.
-    void PilnujEdycji(TEdit* edycja, TUpDown* spinner, AnsiString& zapisany, void (CBasePanelCont::*poPoprawnej)(int) = nullptr);
+    void PilnujEdycji(TEdit* edycja, TUpDown* spinner, AnsiString& zapisany,
+        void (CBasePanelCont::*poPoprawnej)(int) = nullptr);
 
     /// Enables an edit box and its spinner exactly when the check box is checked.
     static void WlaczWedlug(TCheckBox* ck, TEdit* edycja, TUpDown* spinner);
@@ -179,7 +183,7 @@ protected:
     /// do not run rules again.
     bool RegulaTrwa() const { return m_regulaTrwa; }
     /// Runs regula with RegulaTrwa set, unless a rule is already running.
-    template<class F>
+    template <class F>
     void Regula(F&& regula)
     {
         if (m_regulaTrwa)

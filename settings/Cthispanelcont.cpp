@@ -42,7 +42,8 @@ CThisPanelCont::CThisPanelCont(TComponent* owner)
 {
 }
 
-void CThisPanelCont::Buduj(TPanel* panel, TComponent* owner, TForm* form, bool zachowajKolor, TColor kolorGrupy)
+void CThisPanelCont::Buduj(
+    TPanel* panel, TComponent* owner, TForm* form, bool zachowajKolor, TColor kolorGrupy)
 {
     if (panel == nullptr)
         return;
@@ -97,18 +98,19 @@ void CThisPanelCont::BudujPomoce(TPanel* panel, TComponent* owner, TColor kolorG
         CkBrakujaceLitery->Top() + (CkBrakujaceLitery->Height() - 24) / 2, 10, 100, 50, 5, EBrakujaceLitery);
     NowaEtykieta(PPomoce, owner, "", "%", UDBrakujaceLitery->Left() + UDBrakujaceLitery->Width() + 3,
         CkBrakujaceLitery->Top());
-    CkLiteryNaEkranie
-        = NowyCheckBox(PPomoce, owner, "CkLiteryNaEkranie", "litery na ekranie", w / 12, 48, 4 * w / 5, false);
-    CkBrakujaceSamogloski
-        = NowyCheckBox(PPomoce, owner, "CkBrakujaceSamogloski", "brakujące samogłoski", w / 12, 68, 4 * w / 5, false);
-    CkRozsypankaLiterowa
-        = NowyCheckBox(PPomoce, owner, "CkRozsypankaLiterowa", "rozsypanka literowa", w / 12, 88, 4 * w / 5, false);
+    CkLiteryNaEkranie = NowyCheckBox(
+        PPomoce, owner, "CkLiteryNaEkranie", "litery na ekranie", w / 12, 48, 4 * w / 5, false);
+    CkBrakujaceSamogloski = NowyCheckBox(
+        PPomoce, owner, "CkBrakujaceSamogloski", "brakujące samogłoski", w / 12, 68, 4 * w / 5, false);
+    CkRozsypankaLiterowa = NowyCheckBox(
+        PPomoce, owner, "CkRozsypankaLiterowa", "rozsypanka literowa", w / 12, 88, 4 * w / 5, false);
 
     CkBrakujaceLitery->OnClick = [this](TObject*) {
         Regula([this] { WlaczWedlug(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery); });
     };
     CkLiteryNaEkranie->OnClick = [this](TObject*) { Regula([this] { JednaKlawiatura(CkLiteryNaEkranie); }); };
-    CkRozsypankaLiterowa->OnClick = [this](TObject*) { Regula([this] { JednaKlawiatura(CkRozsypankaLiterowa); }); };
+    CkRozsypankaLiterowa->OnClick
+        = [this](TObject*) { Regula([this] { JednaKlawiatura(CkRozsypankaLiterowa); }); };
     CkBrakujaceSamogloski->OnClick = [this](TObject*) { Regula([this] { UstawSamogloski(); }); };
     PilnujEdycji(EBrakujaceLitery, UDBrakujaceLitery, ZapisanyTekstBrakujacych);
 }
@@ -135,7 +137,8 @@ void CThisPanelCont::BudujTrybPracy(TPanel* panel, TComponent* owner, TColor kol
     const int w = 185;
     const int h = 70;
     PTrybPracy = NowaGrupa(panel, owner, kolorGrupy, "PTrybPracy", "Tryb pracy", 225, 15, w, h);
-    RBPojedyncze = NowyRadio(PTrybPracy, owner, "RBPojedyncze", "pojedyncze zdania", w / 8, 7 * h / 20, 4 * w / 5, true);
+    RBPojedyncze = NowyRadio(
+        PTrybPracy, owner, "RBPojedyncze", "pojedyncze zdania", w / 8, 7 * h / 20, 4 * w / 5, true);
     RBGrupy = NowyRadio(PTrybPracy, owner, "RBGrupy", "grupy zdań", w / 8, 13 * h / 20, 4 * w / 5, false);
     for (TRadioButton* rb : { RBPojedyncze, RBGrupy })
         rb->OnClick = [this](TObject*) { Regula([this] { UstawTryb(true); }); };
@@ -160,13 +163,16 @@ void CThisPanelCont::BudujPodpowiedzi(TPanel* panel, TComponent* owner, TColor k
 {
     const int w = 200;
     const int h = 118;
-    PPodpowiedzi = NowaGrupa(panel, owner, kolorGrupy, "PPodpowiedzi", "Podpowiedzi", 15, panel->Height() - 133, w, h);
-    CkLitera = NowyCheckBox(PPodpowiedzi, owner, "CkLitera", "pierwsza litera", w / 8, 6 * h / 25, 4 * w / 5, false);
-    CkPierwszaSylaba
-        = NowyCheckBox(PPodpowiedzi, owner, "CkPierwszaSylaba", "pierwsza sylaba", w / 8, 10 * h / 25, 3 * w / 5, false);
-    CkObrazek = NowyCheckBox(PPodpowiedzi, owner, "CkObrazek", "obrazek", w / 8, 14 * h / 25, 3 * w / 5, true);
-    CkPodpisObrazka
-        = NowyCheckBox(PPodpowiedzi, owner, "CkPodpisObrazka", "podpis obrazka", w / 8, 18 * h / 25, 4 * w / 5, false);
+    PPodpowiedzi
+        = NowaGrupa(panel, owner, kolorGrupy, "PPodpowiedzi", "Podpowiedzi", 15, panel->Height() - 133, w, h);
+    CkLitera = NowyCheckBox(
+        PPodpowiedzi, owner, "CkLitera", "pierwsza litera", w / 8, 6 * h / 25, 4 * w / 5, false);
+    CkPierwszaSylaba = NowyCheckBox(
+        PPodpowiedzi, owner, "CkPierwszaSylaba", "pierwsza sylaba", w / 8, 10 * h / 25, 3 * w / 5, false);
+    CkObrazek
+        = NowyCheckBox(PPodpowiedzi, owner, "CkObrazek", "obrazek", w / 8, 14 * h / 25, 3 * w / 5, true);
+    CkPodpisObrazka = NowyCheckBox(
+        PPodpowiedzi, owner, "CkPodpisObrazka", "podpis obrazka", w / 8, 18 * h / 25, 4 * w / 5, false);
 
     // The first letter and the first syllable are alternative hints.
     CkLitera->OnClick = [this](TObject*) {
@@ -186,8 +192,8 @@ void CThisPanelCont::BudujPodpowiedzi(TPanel* panel, TComponent* owner, TColor k
 
 void CThisPanelCont::UstawPodpis()
 {
-    const bool ostatniZestaw
-        = CkZestawy != nullptr && CkZestawy->Checked() && CBKategoria->ItemIndex() == CBKategoria->Items().Count() - 1;
+    const bool ostatniZestaw = CkZestawy != nullptr && CkZestawy->Checked()
+        && CBKategoria->ItemIndex() == CBKategoria->Items().Count() - 1;
     const bool dozwolony = CkObrazek->Checked() && !ostatniZestaw;
     if (!dozwolony)
         CkPodpisObrazka->SetChecked(false);
@@ -200,8 +206,8 @@ void CThisPanelCont::BudujMaterial(TPanel* panel, TComponent* owner, TColor kolo
     PMaterial = NowaGrupa(panel, owner, kolorGrupy, "PMaterial", "Materiał ćwiczeniowy", 15, 196, w, 75);
     CkZestawy = NowyCheckBox(PMaterial, owner, "CkZestawy", "Zestawy", 12, 23, 4 * w / 5, false);
     CBKategoria = NowaLista(PMaterial, owner, "CBKategoria", 30, 43,
-        { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport", "Przedmioty rozne",
-            "Okreslenia" },
+        { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",
+            "Przedmioty rozne", "Okreslenia" },
         0);
     CBKategoria->SetWidth(140);
 
@@ -227,5 +233,6 @@ void CThisPanelCont::BudujOpcjeZadania(TPanel* panel, TComponent* owner, TColor 
 {
     const int w = 175;
     POpcjeZadania = NowaGrupa(panel, owner, kolorGrupy, "POpcjeZadania", "Opcje zadania", 420, 175, w, 50);
-    CkCofanie = NowyCheckBox(POpcjeZadania, owner, "CkCofanie", "płynne kasowanie", w / 11, 25, 40 * w / 50, false);
+    CkCofanie
+        = NowyCheckBox(POpcjeZadania, owner, "CkCofanie", "płynne kasowanie", w / 11, 25, 40 * w / 50, false);
 }

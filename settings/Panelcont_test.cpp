@@ -59,7 +59,7 @@ protected:
     }
 
     /// The panel's control of that (prefixed) name; fails the test when there is none.
-    template<class T = TControl>
+    template <class T = TControl>
     T& Get(const AnsiString& name)
     {
         auto* control = dynamic_cast<T*>(FindIn(*m_form->Panel_Gapfill, name));
@@ -107,7 +107,7 @@ struct Step {
 struct Expect {
     const char* name;
     const char* value; // the parameter value, or null when it does not matter
-    int enabled = -1; // 0 or 1, or -1 when it does not matter
+    int enabled = -1;  // 0 or 1, or -1 when it does not matter
 };
 
 struct RuleCase {
@@ -236,7 +236,8 @@ TEST_F(PanelFormTest, FreshPanelListsEveryPrefixedControlWithItsDefault)
         "GapfillCkKlawiatura=1; GapfillCkLiczbaPoprawek=1; GapfillCkLitera=0; GapfillCkLiteryNaEkranie=0; "
         "GapfillCkMysz=1; GapfillCkObrazek=1; GapfillCkPanel=0; GapfillCkPierwszaSylaba=0; "
         "GapfillCkPodpisObrazka=0; GapfillCkPoziom=1; GapfillCkRozsypankaLiterowa=0; GapfillCkZestawy=0; "
-        "GapfillEBrakujaceLitery=50; GapfillECzasReakcji=1; GapfillECzasTreningu=30; GapfillELiczbaPoprawek=2; "
+        "GapfillEBrakujaceLitery=50; GapfillECzasReakcji=1; GapfillECzasTreningu=30; "
+        "GapfillELiczbaPoprawek=2; "
         "GapfillEPoziom=1; GapfillEPoziomAktualny=60-80; GapfillEPoziomNizszy=60; GapfillEPoziomWyzszy=80; "
         "GapfillRBAnaliza=0; GapfillRBDetekcja=1; GapfillRBGrupy=0; GapfillRBPojedyncze=1; "
         "GapfillUDBrakujaceLitery=50; GapfillUDCzasReakcji=1; GapfillUDCzasTreningu=30; "
@@ -268,9 +269,11 @@ TEST_F(PanelFormTest, RowsCarryTheirHints)
     } hints[] = {
         { "GapfillPUstawieniaPodstawowe", "Ustawienia podstawowe." },
         { "GapfillUDPoziom", "Początkowy poziom trudności." },
-        { "GapfillECzasReakcji", "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania." },
+        { "GapfillECzasReakcji",
+            "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania." },
         { "GapfillCBSzybkosc", "Opóźnienia pomiędzy zdarzeniami podczas zadania." },
-        { "GapfillEPoziomNizszy", "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy." },
+        { "GapfillEPoziomNizszy",
+            "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy." },
         { "GapfillPRegulacjaPoziomuTrudnosci", "Progi poziomu trudności" },
     };
     for (const auto& h : hints)
@@ -281,17 +284,15 @@ TEST_F(PanelFormTest, RowsCarryTheirHints)
 TEST_F(PanelRulesTest, ControlsKeepEachOtherConsistent)
 {
     const RuleCase cases[] = {
-        { "sets instead of levels",
-            { { Step::Click, "GapfillCkZestawy" } },
+        { "sets instead of levels", { { Step::Click, "GapfillCkZestawy" } },
             { { "GapfillCkZestawy", "1" }, { "GapfillCkPoziom", "0" }, { "GapfillUDPoziom", nullptr, 0 },
                 { "GapfillEPoziom", nullptr, 0 }, { "GapfillCBKategoria", nullptr, 1 } } },
-        { "levels again",
-            { { Step::Click, "GapfillCkZestawy" }, { Step::Click, "GapfillCkPoziom" } },
+        { "levels again", { { Step::Click, "GapfillCkZestawy" }, { Step::Click, "GapfillCkPoziom" } },
             { { "GapfillCkZestawy", "0" }, { "GapfillCkPoziom", "1" }, { "GapfillUDPoziom", nullptr, 1 },
                 { "GapfillEPoziom", nullptr, 1 }, { "GapfillCBKategoria", nullptr, 0 } } },
-        { "unchecking the level box means sets",
-            { { Step::Click, "GapfillCkPoziom" } },
-            { { "GapfillCkZestawy", "1" }, { "GapfillUDPoziom", nullptr, 0 }, { "GapfillCBKategoria", nullptr, 1 } } },
+        { "unchecking the level box means sets", { { Step::Click, "GapfillCkPoziom" } },
+            { { "GapfillCkZestawy", "1" }, { "GapfillUDPoziom", nullptr, 0 },
+                { "GapfillCBKategoria", nullptr, 1 } } },
         { "the last set has no captions",
             { { Step::Click, "GapfillCkZestawy" }, { Step::Click, "GapfillCkPodpisObrazka" },
                 { Step::Choose, "GapfillCBKategoria", "Okreslenia" } },
@@ -300,10 +301,9 @@ TEST_F(PanelRulesTest, ControlsKeepEachOtherConsistent)
             { { Step::Click, "GapfillCkZestawy" }, { Step::Choose, "GapfillCBKategoria", "Okreslenia" },
                 { Step::Choose, "GapfillCBKategoria", "Dom" } },
             { { "GapfillCkPodpisObrazka", "0", 1 } } },
-        { "the last item matters only with sets",
-            { { Step::Choose, "GapfillCBKategoria", "Okreslenia" } }, { { "GapfillCkPodpisObrazka", nullptr, 1 } } },
-        { "sentence groups",
-            { { Step::Click, "GapfillRBGrupy" } },
+        { "the last item matters only with sets", { { Step::Choose, "GapfillCBKategoria", "Okreslenia" } },
+            { { "GapfillCkPodpisObrazka", nullptr, 1 } } },
+        { "sentence groups", { { Step::Click, "GapfillRBGrupy" } },
             { { "GapfillUDCzasReakcji", "4" }, { "GapfillECzasReakcji", "4" }, { "GapfillCkObrazek", "1", 1 },
                 { "GapfillRBPojedyncze", "0" } } },
         { "single sentences again",
@@ -344,7 +344,8 @@ TEST_F(PanelRulesTest, ControlsKeepEachOtherConsistent)
             { { "GapfillCkLiteryNaEkranie", "0" }, { "GapfillCkRozsypankaLiterowa", "1" },
                 { "GapfillCkBrakujaceSamogloski", "0" } } },
         { "vowels replace the scramble",
-            { { Step::Click, "GapfillCkRozsypankaLiterowa" }, { Step::Click, "GapfillCkBrakujaceSamogloski" } },
+            { { Step::Click, "GapfillCkRozsypankaLiterowa" },
+                { Step::Click, "GapfillCkBrakujaceSamogloski" } },
             { { "GapfillCkRozsypankaLiterowa", "0" }, { "GapfillCkBrakujaceSamogloski", "1" } } },
         { "letters on the screen replace the vowels",
             { { Step::Click, "GapfillCkBrakujaceSamogloski" }, { Step::Click, "GapfillCkLiteryNaEkranie" } },
@@ -357,8 +358,7 @@ TEST_F(PanelRulesTest, ControlsKeepEachOtherConsistent)
             { { Step::Click, "GapfillCkEkran" }, { Step::Click, "GapfillCkKlawiatura" },
                 { Step::Click, "GapfillCkMysz" } },
             { { "GapfillCkKlawiatura", "0" }, { "GapfillCkMysz", "0" }, { "GapfillCkEkran", "1" } } },
-        { "reaction time limit on",
-            { { Step::Click, "GapfillCkCzasReakcji" } },
+        { "reaction time limit on", { { Step::Click, "GapfillCkCzasReakcji" } },
             { { "GapfillECzasReakcji", nullptr, 1 }, { "GapfillUDCzasReakcji", nullptr, 1 } } },
         { "reaction time limit off by default", {},
             { { "GapfillECzasReakcji", nullptr, 0 }, { "GapfillUDCzasReakcji", nullptr, 0 },
@@ -400,8 +400,8 @@ TEST_F(PanelRulesTest, EditBoxesTakeOnlyNumbersInRange)
     const std::string invalidEmpty = std::string("Nieprawidłowa wartość: .") + kInvalid;
     const RuleCase cases[] = {
         { "upper threshold far enough above", { { Step::Type, "GapfillEPoziomWyzszy", "90" } },
-            { { "GapfillEPoziomWyzszy", "90" }, { "GapfillUDPoziomWyzszy", "90" }, { "GapfillEPoziomNizszy", "60" },
-                { "GapfillEPoziomAktualny", "61-89" } } },
+            { { "GapfillEPoziomWyzszy", "90" }, { "GapfillUDPoziomWyzszy", "90" },
+                { "GapfillEPoziomNizszy", "60" }, { "GapfillEPoziomAktualny", "61-89" } } },
         { "upper threshold too close", { { Step::Type, "GapfillEPoziomWyzszy", "70" } },
             { { "GapfillEPoziomWyzszy", "70" }, { "GapfillEPoziomNizszy", "55" },
                 { "GapfillEPoziomAktualny", "56-69" } } },
@@ -412,7 +412,8 @@ TEST_F(PanelRulesTest, EditBoxesTakeOnlyNumbersInRange)
         { "blanks around are dropped", { { Step::Type, "GapfillEPoziomWyzszy", " 85 " } },
             { { "GapfillEPoziomWyzszy", "85" } } },
         { "upper threshold out of range", { { Step::Type, "GapfillEPoziomWyzszy", "101" } },
-            { { "GapfillEPoziomWyzszy", "80" }, { "GapfillUDPoziomWyzszy", "80" }, { "GapfillEPoziomNizszy", "60" } },
+            { { "GapfillEPoziomWyzszy", "80" }, { "GapfillUDPoziomWyzszy", "80" },
+                { "GapfillEPoziomNizszy", "60" } },
             { "Wartość poza zakresem: 101.\nDopuszczalny zakres to: 15 - 100." } },
         { "a letter", { { Step::Type, "GapfillEPoziomWyzszy", "8a" } }, { { "GapfillEPoziomWyzszy", "80" } },
             { invalid8a.c_str() } },
@@ -434,9 +435,11 @@ TEST_F(PanelRulesTest, EditBoxesTakeOnlyNumbersInRange)
         { "reaction time takes the group mode's range",
             { { Step::Click, "GapfillRBGrupy" }, { Step::Click, "GapfillCkCzasReakcji" },
                 { Step::Type, "GapfillECzasReakcji", "20" }, { Step::Type, "GapfillECzasReakcji", "21" } },
-            { { "GapfillECzasReakcji", "20" } }, { "Wartość poza zakresem: 21.\nDopuszczalny zakres to: 4 - 20." } },
+            { { "GapfillECzasReakcji", "20" } },
+            { "Wartość poza zakresem: 21.\nDopuszczalny zakres to: 4 - 20." } },
         { "missing letters out of range", { { Step::Type, "GapfillEBrakujaceLitery", "5" } },
-            { { "GapfillEBrakujaceLitery", "50" } }, { "Wartość poza zakresem: 5.\nDopuszczalny zakres to: 10 - 100." } },
+            { { "GapfillEBrakujaceLitery", "50" } },
+            { "Wartość poza zakresem: 5.\nDopuszczalny zakres to: 10 - 100." } },
         { "missing letters restore their own saved text",
             { { Step::Type, "GapfillEPoziomWyzszy", "90" }, { Step::Type, "GapfillEBrakujaceLitery", "x" } },
             { { "GapfillEBrakujaceLitery", "50" }, { "GapfillEPoziomWyzszy", "90" } },
@@ -586,13 +589,13 @@ TEST_F(PanelFormTest, RendersItsGroupsInTheirColours)
     const std::uint32_t kPanel = 0x8CA9D9; // RGB(140, 169, 217)
     const std::uint32_t kGroup = 0xA6CAF0; // RGB(166, 202, 240)
     const std::uint32_t kInfoBk = 0xFFFFE1;
-    EXPECT_EQ(at(8, 200), kPanel); // left margin
-    EXPECT_EQ(at(300, 250), kPanel); // between the aids and the thresholds
-    EXPECT_EQ(at(415, 100), kPanel); // between the columns
-    EXPECT_EQ(at(225 + 92, 273 + 112), kGroup); // thresholds, below the rows
-    EXPECT_EQ(at(420 + 160, 15 + 80), kGroup); // feedback, right of the boxes
-    EXPECT_EQ(at(15 + 190, 196 + 70), kGroup); // material, bottom right corner
-    EXPECT_EQ(at(15 + 100, 275 + 110), kGroup); // hints, bottom
+    EXPECT_EQ(at(8, 200), kPanel);                       // left margin
+    EXPECT_EQ(at(300, 250), kPanel);                     // between the aids and the thresholds
+    EXPECT_EQ(at(415, 100), kPanel);                     // between the columns
+    EXPECT_EQ(at(225 + 92, 273 + 112), kGroup);          // thresholds, below the rows
+    EXPECT_EQ(at(420 + 160, 15 + 80), kGroup);           // feedback, right of the boxes
+    EXPECT_EQ(at(15 + 190, 196 + 70), kGroup);           // material, bottom right corner
+    EXPECT_EQ(at(15 + 100, 275 + 110), kGroup);          // hints, bottom
     EXPECT_EQ(at(15 + 116 + 5, 15 + 148 + 12), kInfoBk); // the speed list
     EXPECT_EQ(at(15 + 153 + 20, 15 + 27 + 10), kInfoBk); // the level's edit box
     cairo_surface_destroy(png);

@@ -16,7 +16,7 @@
 
 namespace {
 
-template<class T>
+template <class T>
 bool JestDokladnie(const TControl& kontrolka)
 {
     return typeid(kontrolka) == typeid(T);

@@ -38,8 +38,8 @@ TEST(ParametryNaTekst, SortsByNameBytewiseAndEndsEveryPair)
         AnsiString text = "stale";
         ParametryNaTekst(list, text);
         EXPECT_EQ(text, c.text);
-        EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
-            [](const PARAM& a, const PARAM& b) { return a.first < b.first; }));
+        EXPECT_TRUE(std::is_sorted(
+            list.begin(), list.end(), [](const PARAM& a, const PARAM& b) { return a.first < b.first; }));
     }
 }
 
@@ -58,7 +58,7 @@ protected:
     {
     }
 
-    template<class T>
+    template <class T>
     T* Add(TWinControl* parent, const char* name)
     {
         auto* control = new T(m_root.get());

@@ -19,23 +19,17 @@ struct PoleCase {
 TEST(OcenPole, JudgesDigitsAndRange)
 {
     const PoleCase cases[] = {
-        { "80", 15, 100, OcenaPola::Poprawna, 80 },
-        { "15", 15, 100, OcenaPola::Poprawna, 15 },
-        { "100", 15, 100, OcenaPola::Poprawna, 100 },
-        { "007", 0, 10, OcenaPola::Poprawna, 7 },
-        { "101", 15, 100, OcenaPola::PozaZakresem, 0 },
-        { "14", 15, 100, OcenaPola::PozaZakresem, 0 },
+        { "80", 15, 100, OcenaPola::Poprawna, 80 }, { "15", 15, 100, OcenaPola::Poprawna, 15 },
+        { "100", 15, 100, OcenaPola::Poprawna, 100 }, { "007", 0, 10, OcenaPola::Poprawna, 7 },
+        { "101", 15, 100, OcenaPola::PozaZakresem, 0 }, { "14", 15, 100, OcenaPola::PozaZakresem, 0 },
         { "0", 1, 23, OcenaPola::PozaZakresem, 0 },
         // Too long for any int: out of range rather than a failed conversion.
         { "99999999999999999999", 0, INT_MAX, OcenaPola::PozaZakresem, 0 },
         { "2147483648", 0, INT_MAX, OcenaPola::PozaZakresem, 0 },
         { "2147483647", 0, INT_MAX, OcenaPola::Poprawna, INT_MAX },
-        { "", 0, 100, OcenaPola::Nienumeryczna, 0 },
-        { "8a", 0, 100, OcenaPola::Nienumeryczna, 0 },
-        { "-5", -10, 100, OcenaPola::Nienumeryczna, 0 },
-        { "+5", 0, 100, OcenaPola::Nienumeryczna, 0 },
-        { "1:2", 0, 100, OcenaPola::Nienumeryczna, 0 },
-        { "1 2", 0, 100, OcenaPola::Nienumeryczna, 0 },
+        { "", 0, 100, OcenaPola::Nienumeryczna, 0 }, { "8a", 0, 100, OcenaPola::Nienumeryczna, 0 },
+        { "-5", -10, 100, OcenaPola::Nienumeryczna, 0 }, { "+5", 0, 100, OcenaPola::Nienumeryczna, 0 },
+        { "1:2", 0, 100, OcenaPola::Nienumeryczna, 0 }, { "1 2", 0, 100, OcenaPola::Nienumeryczna, 0 },
         { "\xB9", 0, 100, OcenaPola::Nienumeryczna, 0 }, // CP1250 letter
     };
     for (const auto& c : cases) {

@@ -22,11 +22,12 @@ protected:
         cairo_surface_t* surface = form->Picture().Surface();
         cairo_surface_flush(surface);
         auto const* data = cairo_image_surface_get_data(surface);
-        return { data, data + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface) };
+        return { data,
+            data + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface) };
     }
 };
 
-}
+} // namespace
 
 TEST(AccelCharText, MarksAreDroppedAndDoubledOnesDrawOne)
 {

@@ -64,7 +64,8 @@ public:
 
     /// A chance to answer a message box without showing it (headless tests and scripts).
     /// Returns the answer (IDOK, IDYES, …) or nothing to show the box as a modal form.
-    virtual std::optional<int> InterceptMessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+    virtual std::optional<int> InterceptMessageBox(
+        const AnsiString& text, const AnsiString& caption, int flags)
     {
         (void)text;
         (void)caption;

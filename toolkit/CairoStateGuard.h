@@ -7,7 +7,11 @@
 /// paint handler throws.
 class CairoStateGuard {
 public:
-    explicit CairoStateGuard(cairo_t* cr) : m_cr(cr) { cairo_save(m_cr); }
+    explicit CairoStateGuard(cairo_t* cr)
+        : m_cr(cr)
+    {
+        cairo_save(m_cr);
+    }
     ~CairoStateGuard() { cairo_restore(m_cr); }
     CairoStateGuard(const CairoStateGuard&) = delete;
     CairoStateGuard& operator=(const CairoStateGuard&) = delete;

@@ -11,7 +11,8 @@ class TObject;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 /// x, y are in the sender's client coordinates.
-using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseEvent
+    = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 /// Setting key to 0 consumes the key: nothing further happens with it.
 using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;

@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override { delete form; }
 
-    template<class T>
+    template <class T>
     T* Make(int left, int top, int width, int height, TWinControl* parent = nullptr)
     {
         T* control = new T(form);

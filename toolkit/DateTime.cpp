@@ -191,7 +191,8 @@ TDateTime StrToTime(const AnsiString& text)
     }
     if (i != t.size() || count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
         throw EConvertError(invalidTime(text));
-    return EncodeTime(static_cast<WORD>(parts[0]), static_cast<WORD>(parts[1]), static_cast<WORD>(parts[2]), 0);
+    return EncodeTime(
+        static_cast<WORD>(parts[0]), static_cast<WORD>(parts[1]), static_cast<WORD>(parts[2]), 0);
 }
 
 AnsiString FormatDateTime(const AnsiString& picture, TDateTime value)
@@ -211,10 +212,13 @@ AnsiString FormatDateTime(const AnsiString& picture, TDateTime value)
         }
         char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         size_t run = 1;
-        while (i + run < picture.size() && std::tolower(static_cast<unsigned char>(picture[i + run])) == lower)
+        while (
+            i + run < picture.size() && std::tolower(static_cast<unsigned char>(picture[i + run])) == lower)
             ++run;
         // A doubled letter (three for milliseconds) pads the number to its width.
-        auto field = [run](int value, std::size_t width) { return run >= width ? padded(value, int(width)) : IntToStr(value); };
+        auto field = [run](int value, std::size_t width) {
+            return run >= width ? padded(value, int(width)) : IntToStr(value);
+        };
         switch (lower) {
         case 'y':
             out += run >= 4 ? padded(p.year, 4) : padded(p.year % 100, 2);

@@ -48,7 +48,8 @@ TEST(StrToTime, ReadsHoursMinutesSeconds)
     EXPECT_DOUBLE_EQ(StrToTime("0:1:30"), 90.0 / 86400.0);
     EXPECT_DOUBLE_EQ(StrToTime("23:59:59"), EncodeTime(23, 59, 59, 0));
     EXPECT_DOUBLE_EQ(StrToTime(" 1:02 "), EncodeTime(1, 2, 0, 0));
-    for (const char* bad : { "24:00:00", "1:60:00", "1:00:60", "", "abc", "1:2:3:4", "1::3", "-1:0:0", "1:2:x" }) {
+    for (const char* bad :
+        { "24:00:00", "1:60:00", "1:00:60", "", "abc", "1:2:3:4", "1::3", "-1:0:0", "1:2:x" }) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(StrToTime(bad), EConvertError);
     }

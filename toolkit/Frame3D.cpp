@@ -23,7 +23,7 @@ void edge(TCanvas& canvas, const TRect& r, TColor topLeft, TColor bottomRight)
     canvas.LineTo(r.Left - 1, r.Bottom - 1);
 }
 
-}
+} // namespace
 
 TRect DrawFrame3D(TCanvas& canvas, const TRect& rect, FrameKind kind)
 {
@@ -41,7 +41,8 @@ TRect DrawFrame3D(TCanvas& canvas, const TRect& rect, FrameKind kind)
         edge(canvas, rect.Inflate(-1, -1), cl3DDkShadow, cl3DLight);
         return rect.Inflate(-2, -2);
     case FrameKind::Etched:
-        edge(canvas, TRect(rect.Left + 1, rect.Top + 1, rect.Right, rect.Bottom), clBtnHighlight, clBtnHighlight);
+        edge(canvas, TRect(rect.Left + 1, rect.Top + 1, rect.Right, rect.Bottom), clBtnHighlight,
+            clBtnHighlight);
         edge(canvas, TRect(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1), clBtnShadow, clBtnShadow);
         return rect.Inflate(-2, -2);
     case FrameKind::Flat:

@@ -32,7 +32,8 @@ cairo_surface_t* GraphicCache::Scaled(int width, int height)
         return m_scaled;
     if (m_scaled)
         cairo_surface_destroy(m_scaled);
-    m_scaled = cairo_image_surface_create(m_transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+    m_scaled
+        = cairo_image_surface_create(m_transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
     m_scaledWidth = width;
     m_scaledHeight = height;
     cairo_t* cr = cairo_create(m_scaled);

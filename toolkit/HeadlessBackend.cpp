@@ -28,11 +28,16 @@ KeyStroke KeyFor(unsigned char c)
     if (c >= '0' && c <= '9')
         return { WORD(c), {} };
     switch (c) {
-    case ' ': return { VK_SPACE, {} };
-    case ',': return { VK_OEM_COMMA, {} };
-    case '.': return { VK_OEM_PERIOD, {} };
-    case '-': return { VK_OEM_MINUS, {} };
-    default: break;
+    case ' ':
+        return { VK_SPACE, {} };
+    case ',':
+        return { VK_OEM_COMMA, {} };
+    case '.':
+        return { VK_OEM_PERIOD, {} };
+    case '-':
+        return { VK_OEM_MINUS, {} };
+    default:
+        break;
     }
     // AltGr + the base letter; Shift for the capital.
     struct Polish {
@@ -40,8 +45,15 @@ KeyStroke KeyFor(unsigned char c)
         char base;
     };
     static const Polish letters[] = {
-        { 0xB9, 0xA5, 'A' }, { 0xE6, 0xC6, 'C' }, { 0xEA, 0xCA, 'E' }, { 0xB3, 0xA3, 'L' }, { 0xF1, 0xD1, 'N' },
-        { 0xF3, 0xD3, 'O' }, { 0x9C, 0x8C, 'S' }, { 0x9F, 0x8F, 'X' }, { 0xBF, 0xAF, 'Z' },
+        { 0xB9, 0xA5, 'A' },
+        { 0xE6, 0xC6, 'C' },
+        { 0xEA, 0xCA, 'E' },
+        { 0xB3, 0xA3, 'L' },
+        { 0xF1, 0xD1, 'N' },
+        { 0xF3, 0xD3, 'O' },
+        { 0x9C, 0x8C, 'S' },
+        { 0x9F, 0x8F, 'X' },
+        { 0xBF, 0xAF, 'Z' },
     };
     for (const Polish& p : letters) {
         if (c == p.lower)
@@ -52,7 +64,7 @@ KeyStroke KeyFor(unsigned char c)
     return {};
 }
 
-}
+} // namespace
 
 HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight)
     : m_start(EncodeDate(2026, 1, 5) + EncodeTime(9, 0, 0, 0))
@@ -91,7 +103,8 @@ bool HeadlessBackend::RunUntil(const std::function<bool()>& condition, std::int6
         if (m_now >= end)
             return false;
         if (!HasScheduled() && !Application->HasRunningTimer())
-            throw EIdleLoop("Waiting for a condition with nothing left to do: no enabled timer and no scheduled action");
+            throw EIdleLoop(
+                "Waiting for a condition with nothing left to do: no enabled timer and no scheduled action");
         Application->StepUntil(end);
     }
     return true;
@@ -104,9 +117,10 @@ void HeadlessBackend::Schedule(std::int64_t delayMs, std::function<void()> actio
 
 bool HeadlessBackend::RunNextScheduled(std::int64_t limit)
 {
-    auto next = std::min_element(m_scheduled.begin(), m_scheduled.end(), [](const Scheduled& a, const Scheduled& b) {
-        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-    });
+    auto next = std::min_element(
+        m_scheduled.begin(), m_scheduled.end(), [](const Scheduled& a, const Scheduled& b) {
+            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+        });
     if (next == m_scheduled.end() || next->due > limit)
         return false;
     std::function<void()> action = std::move(next->action);
@@ -119,7 +133,8 @@ bool HeadlessBackend::PumpEvents(EventSink&, bool wait, std::int64_t deadlineMs)
 {
     if (wait) {
         std::int64_t target = -1;
-        auto next = std::min_element(m_scheduled.begin(), m_scheduled.end(), [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
+        auto next = std::min_element(m_scheduled.begin(), m_scheduled.end(),
+            [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
         if (next != m_scheduled.end() && (deadlineMs < 0 || next->due <= deadlineMs))
             target = next->due;
         else if (deadlineMs >= 0)
@@ -128,8 +143,7 @@ bool HeadlessBackend::PumpEvents(EventSink&, bool wait, std::int64_t deadlineMs)
             return false;
         m_now = std::max(m_now, target);
     }
-    while (RunNextScheduled(m_now)) {
-    }
+    while (RunNextScheduled(m_now)) { }
     return true;
 }
 
@@ -210,7 +224,8 @@ bool HeadlessBackend::SaveFormPng(TForm& form, const std::string& path)
 
 bool HeadlessBackend::SaveScreenPng(const std::string& path)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(m_screen.cx, 1), std::max(m_screen.cy, 1));
+    cairo_surface_t* surface
+        = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(m_screen.cx, 1), std::max(m_screen.cy, 1));
     cairo_t* cr = cairo_create(surface);
     SetSourceColor(cr, clBackground);
     cairo_paint(cr);
@@ -228,7 +243,8 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
     return ok;
 }
 
-std::optional<int> HeadlessBackend::InterceptMessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+std::optional<int> HeadlessBackend::InterceptMessageBox(
+    const AnsiString& text, const AnsiString& caption, int flags)
 {
     m_boxes.push_back({ text, caption, flags });
     if (!m_answers.empty()) {

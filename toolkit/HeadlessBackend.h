@@ -92,7 +92,8 @@ public:
     void DestroyWindow(TForm&) override { }
     bool PresentsFrames() const override { return false; }
     void Present(TForm&, const FramePixels&) override { }
-    std::optional<int> InterceptMessageBox(const AnsiString& text, const AnsiString& caption, int flags) override;
+    std::optional<int> InterceptMessageBox(
+        const AnsiString& text, const AnsiString& caption, int flags) override;
     bool IsHeadless() const override { return true; }
 
 private:

@@ -19,7 +19,10 @@ protected:
     }
 
     /// Where a test leaves the pictures it renders, for a person to look at.
-    static std::string OutputPath(const std::string& name) { return std::string(ZAP_TEST_OUTPUT_DIR) + "/" + name; }
+    static std::string OutputPath(const std::string& name)
+    {
+        return std::string(ZAP_TEST_OUTPUT_DIR) + "/" + name;
+    }
 
     HeadlessBackend* headless { nullptr };
 };

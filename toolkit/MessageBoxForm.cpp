@@ -17,12 +17,18 @@ struct ButtonChoice {
 std::vector<ButtonChoice> ButtonsFor(int type)
 {
     switch (type) {
-    case MB_OKCANCEL: return { { "OK", mrOk }, { "Anuluj", mrCancel } };
-    case MB_ABORTRETRYIGNORE: return { { "Przerwij", mrAbort }, { "Ponów próbę", mrRetry }, { "Zignoruj", mrIgnore } };
-    case MB_YESNOCANCEL: return { { "Tak", mrYes }, { "Nie", mrNo }, { "Anuluj", mrCancel } };
-    case MB_YESNO: return { { "Tak", mrYes }, { "Nie", mrNo } };
-    case MB_RETRYCANCEL: return { { "Ponów próbę", mrRetry }, { "Anuluj", mrCancel } };
-    default: return { { "OK", mrOk } };
+    case MB_OKCANCEL:
+        return { { "OK", mrOk }, { "Anuluj", mrCancel } };
+    case MB_ABORTRETRYIGNORE:
+        return { { "Przerwij", mrAbort }, { "Ponów próbę", mrRetry }, { "Zignoruj", mrIgnore } };
+    case MB_YESNOCANCEL:
+        return { { "Tak", mrYes }, { "Nie", mrNo }, { "Anuluj", mrCancel } };
+    case MB_YESNO:
+        return { { "Tak", mrYes }, { "Nie", mrNo } };
+    case MB_RETRYCANCEL:
+        return { { "Ponów próbę", mrRetry }, { "Anuluj", mrCancel } };
+    default:
+        return { { "OK", mrOk } };
     }
 }
 
@@ -32,7 +38,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
 
-}
+} // namespace
 
 MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption, int flags)
     : TForm(nullptr)
@@ -61,7 +67,8 @@ MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
 
     int defaultIndex = std::min((flags & MB_DEFMASK) >> 8, int(choices.size()) - 1);
-    bool hasCancel = std::any_of(choices.begin(), choices.end(), [](const ButtonChoice& s) { return s.result == mrCancel; });
+    bool hasCancel = std::any_of(
+        choices.begin(), choices.end(), [](const ButtonChoice& s) { return s.result == mrCancel; });
     int x = (width - rowWidth) / 2;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* button = new TButton(this);
@@ -96,7 +103,10 @@ void MessageBoxForm::Paint()
         return;
     TCanvas& canvas = Canvas();
     TColor face = icon == MB_ICONERROR ? clRed : icon == MB_ICONWARNING ? clYellow : clBlue;
-    const char* mark = icon == MB_ICONERROR ? "X" : icon == MB_ICONWARNING ? "!" : icon == MB_ICONQUESTION ? "?" : "i";
+    const char* mark = icon == MB_ICONERROR ? "X"
+        : icon == MB_ICONWARNING            ? "!"
+        : icon == MB_ICONQUESTION           ? "?"
+                                            : "i";
     canvas.Pen().SetColor(icon == MB_ICONWARNING ? clBlack : face);
     canvas.Pen().SetWidth(1);
     canvas.Brush().SetColor(face);

@@ -102,7 +102,7 @@ SDL_SystemCursor systemCursorFor(TCursor cursor)
     }
 }
 
-}
+} // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend()
 {

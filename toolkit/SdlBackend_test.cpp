@@ -45,19 +45,37 @@ private:
 
 struct RecordingSink : EventSink {
     std::vector<std::string> calls;
-    void KeyDown(WORD key, TShiftState shift) override { calls.push_back("down " + std::to_string(key) + " " + std::to_string(shift.Bits())); }
-    void KeyUp(WORD key, TShiftState shift) override { calls.push_back("up " + std::to_string(key) + " " + std::to_string(shift.Bits())); }
-    void KeyChar(char c) override { calls.push_back("char " + std::to_string(static_cast<unsigned char>(c))); }
-    void MouseDown(TForm*, TPoint p, TMouseButton b, TShiftState s) override { calls.push_back(Mouse("mousedown", p, b, s)); }
-    void MouseUp(TForm*, TPoint p, TMouseButton b, TShiftState s) override { calls.push_back(Mouse("mouseup", p, b, s)); }
-    void MouseMove(TForm*, TPoint p, TShiftState) override { calls.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y)); }
+    void KeyDown(WORD key, TShiftState shift) override
+    {
+        calls.push_back("down " + std::to_string(key) + " " + std::to_string(shift.Bits()));
+    }
+    void KeyUp(WORD key, TShiftState shift) override
+    {
+        calls.push_back("up " + std::to_string(key) + " " + std::to_string(shift.Bits()));
+    }
+    void KeyChar(char c) override
+    {
+        calls.push_back("char " + std::to_string(static_cast<unsigned char>(c)));
+    }
+    void MouseDown(TForm*, TPoint p, TMouseButton b, TShiftState s) override
+    {
+        calls.push_back(Mouse("mousedown", p, b, s));
+    }
+    void MouseUp(TForm*, TPoint p, TMouseButton b, TShiftState s) override
+    {
+        calls.push_back(Mouse("mouseup", p, b, s));
+    }
+    void MouseMove(TForm*, TPoint p, TShiftState) override
+    {
+        calls.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
     void CloseRequested(TForm&) override { calls.push_back("close"); }
     void Exposed(TForm&) override { calls.push_back("exposed"); }
 
     static std::string Mouse(char const* what, TPoint p, TMouseButton b, TShiftState s)
     {
-        return std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " " + std::to_string(int(b))
-            + (s.Contains(ssDouble) ? " double" : "");
+        return std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " "
+            + std::to_string(int(b)) + (s.Contains(ssDouble) ? " double" : "");
     }
 };
 
@@ -108,7 +126,7 @@ SDL_Event keyEvent(Uint32 type, SDL_Keycode sym, SDL_Scancode scan, Uint16 mod)
     return e;
 }
 
-}
+} // namespace
 
 TEST_F(SdlBackendTest, NoDisplayIsSaidPlainly)
 {
@@ -188,7 +206,11 @@ TEST_F(OffscreenSdl, OnlyTheSecondPressOfEachPairIsADoublePress)
         sdl->Dispatch(press, sink);
     }
     std::vector<std::string> const expected = {
-        "mousedown 0,0 0", "mousedown 0,0 0 double", "mousedown 0,0 0", "mousedown 0,0 0 double", "mousedown 0,0 0",
+        "mousedown 0,0 0",
+        "mousedown 0,0 0 double",
+        "mousedown 0,0 0",
+        "mousedown 0,0 0 double",
+        "mousedown 0,0 0",
     };
     EXPECT_EQ(sink.calls, expected);
 }

@@ -87,7 +87,11 @@ bool decodeUtf8(std::string_view text, size_t& i, char32_t& cp)
 {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80  ? 1
+        : (lead >> 5) == 0x6  ? 2
+        : (lead >> 4) == 0xE  ? 3
+        : (lead >> 3) == 0x1E ? 4
+                              : 0;
     if (length == 0 || i + length > text.size())
         return false;
     cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);

@@ -12,10 +12,21 @@ TEST(StrToInt, ReadsSignedDecimalAndRejectsEverythingElse)
         int value;
     };
     const Case cases[] = {
-        { "0", true, 0 }, { "42", true, 42 }, { "-7", true, -7 }, { "+15", true, 15 },
-        { "007", true, 7 }, { "2147483647", true, 2147483647 }, { "-2147483648", true, -2147483647 - 1 },
-        { "2147483648", false, 0 }, { "99999999999999999999999", false, 0 }, { "", false, 0 },
-        { "-", false, 0 }, { " 5", false, 0 }, { "5 ", false, 0 }, { "1.5", false, 0 }, { "0x10", false, 0 },
+        { "0", true, 0 },
+        { "42", true, 42 },
+        { "-7", true, -7 },
+        { "+15", true, 15 },
+        { "007", true, 7 },
+        { "2147483647", true, 2147483647 },
+        { "-2147483648", true, -2147483647 - 1 },
+        { "2147483648", false, 0 },
+        { "99999999999999999999999", false, 0 },
+        { "", false, 0 },
+        { "-", false, 0 },
+        { " 5", false, 0 },
+        { "5 ", false, 0 },
+        { "1.5", false, 0 },
+        { "0x10", false, 0 },
         { "abc", false, 0 },
     };
     for (const auto& c : cases) {
@@ -48,9 +59,14 @@ TEST(FloatToStr, ShortestGeneralFormWithDecimalComma)
 
 TEST(FormatFloat, GroupsThousandsWithNoBreakSpace)
 {
-    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1\xA0" "234,50");
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5),
+        "1\xA0"
+        "234,50");
     EXPECT_EQ(FormatFloat("#,##0.00", 0), "0,00");
-    EXPECT_EQ(FormatFloat("#,##0.00", -1234567.891), "-1\xA0" "234\xA0" "567,89");
+    EXPECT_EQ(FormatFloat("#,##0.00", -1234567.891),
+        "-1\xA0"
+        "234\xA0"
+        "567,89");
     EXPECT_EQ(FormatFloat("0.0", 2.25), "2,3");
     EXPECT_EQ(FormatFloat("0", 7.6), "8");
     EXPECT_EQ(FormatFloat("0.##", 1.5), "1,5");
@@ -78,9 +94,14 @@ TEST(Cp1250, ConvertsBothWaysAndRejectsUnassignedBytes)
     EXPECT_EQ(Cp1250ToUtf8(cp), utf8);
 
     std::string out = "kept";
-    EXPECT_FALSE(TryCp1250ToUtf8("a\x81" "b", out));
+    EXPECT_FALSE(TryCp1250ToUtf8("a\x81"
+                                 "b",
+        out));
     EXPECT_EQ(out, "kept");
-    EXPECT_EQ(Cp1250ToUtf8("a\x81" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Cp1250ToUtf8("a\x81"
+                           "b"),
+        "a\xEF\xBF\xBD"
+        "b");
 
     EXPECT_FALSE(TryUtf8ToCp1250("日本", cp));
     EXPECT_EQ(Utf8ToCp1250("a日b"), "a?b");

@@ -70,7 +70,7 @@ TControl* DeepestControlAt(TForm& form, TPoint& p)
     }
 }
 
-}
+} // namespace
 
 TApplication::TApplication()
     : TComponent(nullptr)
@@ -208,7 +208,8 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
         return box.Run();
     } catch (const EIdleLoop& idle) {
         // Say which box nobody answered: often an error report that a test did not expect.
-        throw EIdleLoop(idle.Message() + " (unanswered message box \"" + Cp1250ToUtf8(caption) + "\": \"" + Cp1250ToUtf8(text) + "\")");
+        throw EIdleLoop(idle.Message() + " (unanswered message box \"" + Cp1250ToUtf8(caption) + "\": \""
+            + Cp1250ToUtf8(text) + "\")");
     }
 }
 
@@ -297,7 +298,8 @@ void TApplication::FireDueTimers()
         for (TTimer* t : m_timers) {
             if (!t->Running() || t->DueMs() > now)
                 continue;
-            if (!due || t->DueMs() < due->DueMs() || (t->DueMs() == due->DueMs() && t->ArmSequence() < due->ArmSequence()))
+            if (!due || t->DueMs() < due->DueMs()
+                || (t->DueMs() == due->DueMs() && t->ArmSequence() < due->ArmSequence()))
                 due = t;
         }
         if (!due)
@@ -321,7 +323,8 @@ void TApplication::StepUntil(std::int64_t capMs)
     if (capMs >= 0 && (deadline < 0 || deadline > capMs))
         deadline = capMs;
     if (!GetBackend().PumpEvents(*this, true, deadline))
-        throw EIdleLoop("The event loop waits for something that cannot come: no pending input, no enabled timer and no scheduled action");
+        throw EIdleLoop("The event loop waits for something that cannot come: no pending input, no enabled "
+                        "timer and no scheduled action");
     FireDueTimers();
     ReleasePending();
     PaintDirtyForms();
@@ -346,9 +349,11 @@ void TApplication::RunLoopUntil(const std::function<bool()>& done, const char* w
     std::int64_t limit = headless ? TickMs() + headless->LoopLimitMs() : -1;
     while (!done()) {
         if (headless && !HasRunningTimer() && !headless->HasScheduled())
-            throw EIdleLoop(std::string("The ") + what + " loop has nothing left to do: no pending input, no enabled timer and no scheduled action");
+            throw EIdleLoop(std::string("The ") + what
+                + " loop has nothing left to do: no pending input, no enabled timer and no scheduled action");
         if (headless && TickMs() >= limit)
-            throw EIdleLoop(std::string("The ") + what + " loop did not end within " + std::to_string(headless->LoopLimitMs()) + " ms of virtual time");
+            throw EIdleLoop(std::string("The ") + what + " loop did not end within "
+                + std::to_string(headless->LoopLimitMs()) + " ms of virtual time");
         StepUntil(limit);
     }
 }
@@ -381,7 +386,8 @@ void TApplication::PaintForm(TForm& form)
     int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     FramePixels frame;
-    frame.pixels = reinterpret_cast<const std::uint32_t*>(data + std::size_t(f + form.CaptionHeight()) * std::size_t(stride) + std::size_t(f) * 4);
+    frame.pixels = reinterpret_cast<const std::uint32_t*>(
+        data + std::size_t(f + form.CaptionHeight()) * std::size_t(stride) + std::size_t(f) * 4);
     frame.width = std::max(form.Width() - 2 * f, 0);
     frame.height = std::max(form.Height() - 2 * f - form.CaptionHeight(), 0);
     frame.stride = stride;
@@ -449,7 +455,8 @@ static TButton* FindDialogButton(TWinControl& parent, bool wantDefault)
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* c = parent.Controls(i);
         if (auto* button = dynamic_cast<TButton*>(c)) {
-            if ((wantDefault ? button->Default() : button->Cancel()) && button->Showing() && button->Enabled())
+            if ((wantDefault ? button->Default() : button->Cancel()) && button->Showing()
+                && button->Enabled())
                 return button;
         }
         if (auto* w = dynamic_cast<TWinControl*>(c)) {
@@ -474,7 +481,7 @@ void TApplication::KeyDown(WORD key, TShiftState shift)
 // control (else the form). deliver(control, preview) returns false when the key was consumed.
 // Returns the control that got the event last, or null when the preview consumed it or the
 // active form changed meanwhile.
-template<class Deliver>
+template <class Deliver>
 static TWinControl* DeliverKey(Deliver deliver)
 {
     TForm* form = Screen ? Screen->ActiveForm() : nullptr;

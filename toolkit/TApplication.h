@@ -28,7 +28,7 @@ public:
     /// Makes a form owned by the application. The first form made becomes MainForm.
     /// `ref` points at the form before its constructor runs, so code in the constructor
     /// may reach the form through the variable it is being stored in. Runs OnCreate.
-    template<class T>
+    template <class T>
     void CreateForm(T*& ref)
     {
         void* storage = ::operator new(sizeof(T));
@@ -42,7 +42,7 @@ public:
         }
         FormCreated(*ref);
     }
-    template<class T>
+    template <class T>
     T* CreateForm()
     {
         T* form = nullptr;

@@ -10,15 +10,21 @@ namespace {
 // Larger pictures than this are damaged data rather than anything the material holds.
 constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint32_t U32(const std::uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t U16(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 [[noreturn]] void Fail(const char* why)
 {
     throw EInvalidGraphic(Utf8ToCp1250(std::string("Nieprawidłowa bitmapa: ") + why));
 }
 
-}
+} // namespace
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const
 {

@@ -68,7 +68,10 @@ void TButton::Paint()
     TCanvas& canvas = Canvas();
     TRect r = ClientRect();
     canvas.Brush().SetStyle(bsSolid);
-    auto band = [&](TColor c, TRect b) { canvas.Brush().SetColor(c); canvas.FillRect(b); };
+    auto band = [&](TColor c, TRect b) {
+        canvas.Brush().SetColor(c);
+        canvas.FillRect(b);
+    };
     bool emphasised = m_default || Focused();
     if (emphasised) {
         canvas.Brush().SetColor(clWindowFrame);

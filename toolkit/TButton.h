@@ -11,7 +11,11 @@ public:
     explicit TButton(TComponent* owner);
 
     bool Default() const { return m_default; }
-    void SetDefault(bool isDefault) { m_default = isDefault; Invalidate(); }
+    void SetDefault(bool isDefault)
+    {
+        m_default = isDefault;
+        Invalidate();
+    }
     bool Cancel() const { return m_cancel; }
     void SetCancel(bool cancel) { m_cancel = cancel; }
     TModalResult ModalResult() const { return m_modalResult; }

@@ -17,9 +17,18 @@ void FillBox(cairo_t* cr, TColor color, int left, int top, int right, int bottom
     FillColorBox(cr, color, left, top, right - left, bottom - top);
 }
 
-bool Fills(TBrush& brush) { return brush.Style() != bsClear; }
-bool Strokes(TPen& pen) { return pen.Style() != psClear; }
-int PenWidth(TPen& pen) { return std::max(1, pen.Width()); }
+bool Fills(TBrush& brush)
+{
+    return brush.Style() != bsClear;
+}
+bool Strokes(TPen& pen)
+{
+    return pen.Style() != psClear;
+}
+int PenWidth(TPen& pen)
+{
+    return std::max(1, pen.Width());
+}
 
 void SetDash(cairo_t* cr, TPenStyle style)
 {
@@ -28,11 +37,21 @@ void SetDash(cairo_t* cr, TPenStyle style)
     static const double dashDot[] = { 6, 2, 1, 2 };
     static const double dashDotDot[] = { 6, 2, 1, 2, 1, 2 };
     switch (style) {
-    case psDash: cairo_set_dash(cr, dash, 2, 0); break;
-    case psDot: cairo_set_dash(cr, dot, 2, 0); break;
-    case psDashDot: cairo_set_dash(cr, dashDot, 4, 0); break;
-    case psDashDotDot: cairo_set_dash(cr, dashDotDot, 6, 0); break;
-    default: cairo_set_dash(cr, nullptr, 0, 0); break;
+    case psDash:
+        cairo_set_dash(cr, dash, 2, 0);
+        break;
+    case psDot:
+        cairo_set_dash(cr, dot, 2, 0);
+        break;
+    case psDashDot:
+        cairo_set_dash(cr, dashDot, 4, 0);
+        break;
+    case psDashDotDot:
+        cairo_set_dash(cr, dashDotDot, 6, 0);
+        break;
+    default:
+        cairo_set_dash(cr, nullptr, 0, 0);
+        break;
     }
 }
 
@@ -57,7 +76,7 @@ void FillAndStroke(cairo_t* cr, TBrush& brush, TPen& pen, double width, bool das
     cairo_new_path(cr);
 }
 
-}
+} // namespace
 
 TCanvas::TCanvas()
     : m_target(std::make_unique<CanvasTarget>())
@@ -125,7 +144,8 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     cairo_t* cr = m_target->Context();
     if (!cr || x2 <= x1 || y2 <= y1)
         return;
-    double rx = std::min(cornerWidth / 2.0, (x2 - x1) / 2.0), ry = std::min(cornerHeight / 2.0, (y2 - y1) / 2.0);
+    double rx = std::min(cornerWidth / 2.0, (x2 - x1) / 2.0),
+           ry = std::min(cornerHeight / 2.0, (y2 - y1) / 2.0);
     double w = Strokes(m_pen) ? PenWidth(m_pen) : 0;
     double inset = w / 2;
     double l = x1 + inset, t = y1 + inset, r = x2 - inset, b = y2 - inset;
@@ -173,11 +193,14 @@ void TCanvas::LineTo(int x, int y)
     int w = PenWidth(m_pen);
     if (m_pen.Style() == psSolid && (from.x == x || from.y == y)) {
         // Straight lines on whole pixels, the end point left out.
-        int l = std::min(from.x, x), r = std::max(from.x, x), t = std::min(from.y, y), b = std::max(from.y, y);
+        int l = std::min(from.x, x), r = std::max(from.x, x), t = std::min(from.y, y),
+            b = std::max(from.y, y);
         if (from.y == y)
-            FillBox(cr, m_pen.Color(), from.x <= x ? l : l + 1, y - w / 2, from.x <= x ? r : r + 1, y - w / 2 + w);
+            FillBox(cr, m_pen.Color(), from.x <= x ? l : l + 1, y - w / 2, from.x <= x ? r : r + 1,
+                y - w / 2 + w);
         else
-            FillBox(cr, m_pen.Color(), x - w / 2, from.y <= y ? t : t + 1, x - w / 2 + w, from.y <= y ? b : b + 1);
+            FillBox(cr, m_pen.Color(), x - w / 2, from.y <= y ? t : t + 1, x - w / 2 + w,
+                from.y <= y ? b : b + 1);
         return;
     }
     SetSourceColor(cr, m_pen.Color());
@@ -274,11 +297,13 @@ TColor TCanvas::Pixels(int x, int y) const
     if (!surface || !m_target->Clip().Contains(TPoint(x, y)))
         return 0xFFFFFFFF;
     int sx = x + m_target->Origin().x, sy = y + m_target->Origin().y;
-    if (sx < 0 || sy < 0 || sx >= cairo_image_surface_get_width(surface) || sy >= cairo_image_surface_get_height(surface))
+    if (sx < 0 || sy < 0 || sx >= cairo_image_surface_get_width(surface)
+        || sy >= cairo_image_surface_get_height(surface))
         return 0xFFFFFFFF;
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(data + std::size_t(sy) * std::size_t(cairo_image_surface_get_stride(surface)) + std::size_t(sx) * 4);
+    std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(
+        data + std::size_t(sy) * std::size_t(cairo_image_surface_get_stride(surface)) + std::size_t(sx) * 4);
     return RGB(std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v));
 }
 

@@ -24,7 +24,8 @@ TColor PngPixel(const std::string& path, int x, int y)
     const unsigned char* data = cairo_image_surface_get_data(surface);
     std::uint32_t v = 0;
     if (data)
-        v = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface) + x * 4);
+        v = *reinterpret_cast<const std::uint32_t*>(
+            data + y * cairo_image_surface_get_stride(surface) + x * 4);
     cairo_surface_destroy(surface);
     return RGB(std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v));
 }
@@ -67,8 +68,8 @@ TEST_F(PaintTest, AFormPaintsColourThenOnPaintThenItsControlsInZOrder)
     ASSERT_TRUE(headless->SaveFormPng(form, path));
     EXPECT_EQ(PngPixel(path, 5, 5), clRed);
     EXPECT_EQ(PngPixel(path, 150, 5), RGB(125, 210, 164));
-    EXPECT_EQ(PngPixel(path, 40, 10), clBtnShadow);      // lowered bevel: dark top-left
-    EXPECT_EQ(PngPixel(path, 99, 49), clBtnHighlight);   // light bottom-right
+    EXPECT_EQ(PngPixel(path, 40, 10), clBtnShadow);    // lowered bevel: dark top-left
+    EXPECT_EQ(PngPixel(path, 99, 49), clBtnHighlight); // light bottom-right
     EXPECT_EQ(PngPixel(path, 55, 25), clYellow);
     EXPECT_EQ(PngPixel(path, 91, 61), clBlue);
     // Some of the caption's white glyph pixels lie in the label's middle row.
@@ -144,4 +145,4 @@ TEST_F(PaintTest, StretchDrawScalesAPictureOnceAndKeepsIt)
     EXPECT_EQ(form.Canvas().Pixels(5, 5), clBtnFace);
 }
 
-}
+} // namespace

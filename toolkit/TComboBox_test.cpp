@@ -14,8 +14,8 @@ protected:
         ControlsTest::SetUp();
         combo = Make<TComboBox>(20, 20, 140, 24);
         combo->SetStyle(csDropDownList);
-        for (char const* item : { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",
-                 "Przedmioty rozne", "Okreslenia" })
+        for (char const* item : { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania",
+                 "Transport", "Przedmioty rozne", "Okreslenia" })
             combo->Items().Add(item);
         combo->SetItemIndex(0);
         combo->OnChange = [this](TObject*) { changes.push_back(combo->ItemIndex()); };
@@ -42,7 +42,7 @@ protected:
     std::vector<int> changes;
 };
 
-}
+} // namespace
 
 TEST_F(ComboBox, KeysChooseWithinTheItems)
 {
@@ -52,7 +52,14 @@ TEST_F(ComboBox, KeysChooseWithinTheItems)
         int index;
     };
     Case const cases[] = {
-        { VK_DOWN, 1 }, { VK_RIGHT, 2 }, { VK_UP, 1 }, { VK_LEFT, 0 }, { VK_UP, 0 }, { VK_END, 8 }, { VK_DOWN, 8 }, { VK_HOME, 0 },
+        { VK_DOWN, 1 },
+        { VK_RIGHT, 2 },
+        { VK_UP, 1 },
+        { VK_LEFT, 0 },
+        { VK_UP, 0 },
+        { VK_END, 8 },
+        { VK_DOWN, 8 },
+        { VK_HOME, 0 },
     };
     for (auto const& c : cases) {
         headless->Press(c.key);

@@ -176,4 +176,4 @@ TEST_F(ComponentTest, ClientAndScreenCoordinatesIncludeFrameAndParents)
     EXPECT_EQ(form.ClientWidth(), 300 - 2 * form.FrameWidth());
 }
 
-}
+} // namespace

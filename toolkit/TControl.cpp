@@ -263,9 +263,7 @@ TForm* TControl::ParentForm() const
     return dynamic_cast<TForm*>(const_cast<TControl*>(c));
 }
 
-void TControl::PaintControl(TCanvas&)
-{
-}
+void TControl::PaintControl(TCanvas&) { }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {

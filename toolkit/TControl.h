@@ -75,7 +75,11 @@ public:
     const AnsiString& Hint() const { return m_hint; }
     void SetHint(const AnsiString& hint) { m_hint = hint; }
     bool ShowHint() const { return m_showHint; }
-    void SetShowHint(bool showHint) { m_showHint = showHint; m_parentShowHint = false; }
+    void SetShowHint(bool showHint)
+    {
+        m_showHint = showHint;
+        m_parentShowHint = false;
+    }
     bool ParentShowHint() const { return m_parentShowHint; }
     void SetParentShowHint(bool parentShowHint) { m_parentShowHint = parentShowHint; }
 

@@ -25,7 +25,8 @@ void TCustomControl::PaintWindow(TCanvas& target)
         return;
     TPoint offset = ClientOffset();
     TRect client = ClientRect();
-    if (offset.x > 0 || offset.y > 0 || client.Width() + offset.x < Width() || client.Height() + offset.y < Height())
+    if (offset.x > 0 || offset.y > 0 || client.Width() + offset.x < Width()
+        || client.Height() + offset.y < Height())
         TWinControl::PaintWindow(target); // the border around the client area
     CairoStateGuard state(cr);
     TargetRestorer restore(m_canvas.Target());
@@ -34,7 +35,8 @@ void TCustomControl::PaintWindow(TCanvas& target)
     cairo_rectangle(cr, 0, 0, client.Width(), client.Height());
     cairo_clip(cr);
     TRect clip = outer.Clip().Offset(-offset.x, -offset.y).Intersect(client);
-    m_canvas.Target().Bind(cr, outer.Surface(), TPoint(outer.Origin().x + offset.x, outer.Origin().y + offset.y), clip);
+    m_canvas.Target().Bind(
+        cr, outer.Surface(), TPoint(outer.Origin().x + offset.x, outer.Origin().y + offset.y), clip);
     m_canvas.Font().Assign(Font());
     m_canvas.Brush().SetColor(Color());
     m_canvas.Brush().SetStyle(bsSolid);

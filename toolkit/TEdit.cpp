@@ -32,8 +32,14 @@ void TEdit::SetCtl3D(bool ctl3D)
     Invalidate();
 }
 
-int TEdit::SelStart() const { return std::min(m_caret, m_anchor); }
-int TEdit::SelLength() const { return std::abs(m_caret - m_anchor); }
+int TEdit::SelStart() const
+{
+    return std::min(m_caret, m_anchor);
+}
+int TEdit::SelLength() const
+{
+    return std::abs(m_caret - m_anchor);
+}
 
 void TEdit::SetSelStart(int start)
 {

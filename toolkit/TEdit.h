@@ -7,9 +7,9 @@ class TUpDown;
 
 /// A one-line text box with a caret. Typed characters (CP1250) go in at the caret, replacing
 /// the selection; Backspace and Delete remove; Left, Right, Home and End move the caret (with
-/// Shift they select); a click places the caret, a double click selects everything. ReadOnly keeps the caret and selection but
-/// refuses changes. Every change of Text, typed or set by code, runs OnChange. Up and Down go
-/// to an up-down control whose Associate the box is.
+/// Shift they select); a click places the caret, a double click selects everything. ReadOnly keeps the caret
+/// and selection but refuses changes. Every change of Text, typed or set by code, runs OnChange. Up and Down
+/// go to an up-down control whose Associate the box is.
 class TEdit : public TCustomControl {
 public:
     /// 121 x 21, window colour, 3-D single border, tab stop, empty.

@@ -22,7 +22,7 @@ protected:
     std::vector<AnsiString> texts;
 };
 
-}
+} // namespace
 
 TEST_F(EditBox, TypingAndCaretKeysEditAtTheCaret)
 {

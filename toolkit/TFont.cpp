@@ -60,7 +60,8 @@ void TFont::Assign(const TFont& other)
 
 bool TFont::SameAs(const TFont& other) const
 {
-    return m_name == other.m_name && m_height == other.m_height && m_color == other.m_color && m_style == other.m_style;
+    return m_name == other.m_name && m_height == other.m_height && m_color == other.m_color
+        && m_style == other.m_style;
 }
 
 double TFont::EmPixels() const

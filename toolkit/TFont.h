@@ -15,7 +15,11 @@ class TFont {
 public:
     TFont() = default;
     TFont(const TFont& other) { Assign(other); }
-    TFont& operator=(const TFont& other) { Assign(other); return *this; }
+    TFont& operator=(const TFont& other)
+    {
+        Assign(other);
+        return *this;
+    }
 
     const AnsiString& Name() const { return m_name; }
     void SetName(const AnsiString& name);

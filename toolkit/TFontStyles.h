@@ -6,12 +6,23 @@ enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 class TFontStyles {
 public:
     constexpr TFontStyles() = default;
-    constexpr TFontStyles(TFontStyle style) : m_bits(style) { }
+    constexpr TFontStyles(TFontStyle style)
+        : m_bits(style)
+    {
+    }
     constexpr bool Contains(TFontStyle style) const { return (m_bits & style) != 0; }
     constexpr bool Empty() const { return m_bits == 0; }
     constexpr unsigned Bits() const { return m_bits; }
-    constexpr TFontStyles& operator<<(TFontStyle style) { m_bits |= style; return *this; }
-    constexpr TFontStyles& operator>>(TFontStyle style) { m_bits &= ~unsigned(style); return *this; }
+    constexpr TFontStyles& operator<<(TFontStyle style)
+    {
+        m_bits |= style;
+        return *this;
+    }
+    constexpr TFontStyles& operator>>(TFontStyle style)
+    {
+        m_bits &= ~unsigned(style);
+        return *this;
+    }
     constexpr bool operator==(const TFontStyles&) const = default;
 
 private:

@@ -4,12 +4,12 @@
 #include "toolkit/CairoColor.h"
 #include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
-#include "toolkit/TargetRestorer.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
+#include "toolkit/TargetRestorer.h"
 #include "toolkit/TextEngine.h"
 
 #include <algorithm>
@@ -53,27 +53,34 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
 int TForm::FrameWidth() const
 {
     switch (m_borderStyle) {
-    case bsNone: return 0;
+    case bsNone:
+        return 0;
     case bsSizeable:
-    case bsSizeToolWin: return 4;
-    default: return 3;
+    case bsSizeToolWin:
+        return 4;
+    default:
+        return 3;
     }
 }
 
 int TForm::CaptionHeight() const
 {
     switch (m_borderStyle) {
-    case bsNone: return 0;
+    case bsNone:
+        return 0;
     case bsToolWindow:
-    case bsSizeToolWin: return 16;
-    default: return 19;
+    case bsSizeToolWin:
+        return 16;
+    default:
+        return 19;
     }
 }
 
 TRect TForm::ClientRect() const
 {
     int f = FrameWidth(), bw = BorderWidth();
-    return TRect(0, 0, std::max(Width() - 2 * f - 2 * bw, 0), std::max(Height() - 2 * f - CaptionHeight() - 2 * bw, 0));
+    return TRect(0, 0, std::max(Width() - 2 * f - 2 * bw, 0),
+        std::max(Height() - 2 * f - CaptionHeight() - 2 * bw, 0));
 }
 
 TPoint TForm::ClientOffset() const
@@ -163,7 +170,9 @@ void TForm::SetVisible(bool visible)
     if (m_windowState == wsMaximized && Application) {
         TSize screen = Application->GetBackend().ScreenSize();
         SetBounds(0, 0, screen.cx, screen.cy);
-    } else if (Application && (m_position == poScreenCenter || m_position == poDesktopCenter || m_position == poMainFormCenter || m_position == poOwnerFormCenter)) {
+    } else if (Application
+        && (m_position == poScreenCenter || m_position == poDesktopCenter || m_position == poMainFormCenter
+            || m_position == poOwnerFormCenter)) {
         TSize screen = Application->GetBackend().ScreenSize();
         SetBounds((screen.cx - Width()) / 2, (screen.cy - Height()) / 2, Width(), Height());
     }
@@ -224,28 +233,29 @@ int TForm::ShowModal()
         }
     } leave { *this, previous };
     Show();
-    Application->RunLoopUntil([this] {
-        // An ending application takes its modal forms down without asking them.
-        if (Application->Terminated()) {
-            m_modalResult = mrCancel;
-            return true;
-        }
-        if (!Visible()) {
-            if (m_modalResult == mrNone)
+    Application->RunLoopUntil(
+        [this] {
+            // An ending application takes its modal forms down without asking them.
+            if (Application->Terminated()) {
                 m_modalResult = mrCancel;
+                return true;
+            }
+            if (!Visible()) {
+                if (m_modalResult == mrNone)
+                    m_modalResult = mrCancel;
+                return true;
+            }
+            if (m_modalResult == mrNone)
+                return false;
+            TCloseAction action = caHide;
+            if (!RunCloseHandlers(action) || action == caNone) {
+                m_modalResult = mrNone;
+                return false;
+            }
+            if (action == caFree)
+                Release();
             return true;
-        }
-        if (m_modalResult == mrNone)
-            return false;
-        TCloseAction action = caHide;
-        if (!RunCloseHandlers(action) || action == caNone) {
-            m_modalResult = mrNone;
-            return false;
-        }
-        if (action == caFree)
-            Release();
-        return true;
-    },
+        },
         "modal form");
     return m_modalResult;
 }

@@ -164,7 +164,7 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderWithExitBeforeEnter)
         b->OnExit = [&log, b](TObject*) { log.push_back("exit " + b->Name()); };
         buttons.push_back(b);
     }
-    buttons[3]->SetTabOrder(0); // d a b c
+    buttons[3]->SetTabOrder(0);    // d a b c
     buttons[1]->SetEnabled(false); // d a c
     form.Show();
     EXPECT_EQ(form.ActiveControl(), buttons[3]);
@@ -173,7 +173,9 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderWithExitBeforeEnter)
     headless->Press(VK_TAB);
     headless->Press(VK_TAB, ssShift);
     EXPECT_EQ(Screen->ActiveControl(), buttons[2]);
-    EXPECT_EQ(log, (std::vector<std::string> { "enter d", "exit d", "enter a", "exit a", "enter c", "exit c", "enter d", "exit d", "enter c" }));
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "enter d", "exit d", "enter a", "exit a", "enter c", "exit c", "enter d", "exit d", "enter c" }));
     buttons[2]->Hide();
     EXPECT_EQ(form.ActiveControl(), nullptr);
 }
@@ -232,7 +234,8 @@ TEST_P(KeyRoutingTest, KeysGoToTheFocusedControlElseToTheForm)
     std::vector<std::string> log;
     form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { log.push_back("form " + std::to_string(key)); };
     form.OnKeyPress = [&](TObject*, char& ch) { log.push_back(std::string("form char ") + ch); };
-    button->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { log.push_back("button " + std::to_string(key)); };
+    button->OnKeyDown
+        = [&](TObject*, WORD& key, TShiftState) { log.push_back("button " + std::to_string(key)); };
     form.Show();
     if (c.focusButton)
         button->SetFocus();
@@ -242,8 +245,7 @@ TEST_P(KeyRoutingTest, KeysGoToTheFocusedControlElseToTheForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routing, KeyRoutingTest,
-    ::testing::Values(
-        KeyRoutingCase { "NoFocusGoesToForm", false, false, { "form 65", "form char A" } },
+    ::testing::Values(KeyRoutingCase { "NoFocusGoesToForm", false, false, { "form 65", "form char A" } },
         KeyRoutingCase { "FocusedControlOnly", true, false, { "button 65" } },
         KeyRoutingCase { "PreviewSeesItFirst", true, true, { "form 65", "button 65", "form char A" } }),
     [](const ::testing::TestParamInfo<KeyRoutingCase>& info) { return std::string(info.param.name); });
@@ -253,16 +255,19 @@ TEST_F(FormTest, TypedTextArrivesAsAPolishKeyboardSendsIt)
     TForm form(nullptr);
     std::vector<std::string> log;
     form.OnKeyDown = [&](TObject*, WORD& key, TShiftState shift) {
-        log.push_back("down " + std::to_string(key) + (shift.Contains(ssShift) ? "S" : "") + (shift.Contains(ssCtrl) ? "C" : "") + (shift.Contains(ssAlt) ? "A" : ""));
+        log.push_back("down " + std::to_string(key) + (shift.Contains(ssShift) ? "S" : "")
+            + (shift.Contains(ssCtrl) ? "C" : "") + (shift.Contains(ssAlt) ? "A" : ""));
     };
-    form.OnKeyPress = [&](TObject*, char& ch) { log.push_back("char " + std::to_string(static_cast<unsigned char>(ch))); };
+    form.OnKeyPress = [&](TObject*, char& ch) {
+        log.push_back("char " + std::to_string(static_cast<unsigned char>(ch)));
+    };
     form.Show();
     headless->TypeText("kĄ 1");
-    EXPECT_EQ(log, (std::vector<std::string> {
-                       "down 75", "char 107",     // k
-                       "down 65SCA", "char 165",  // Ą: AltGr + Shift + A, CP1250 0xA5
-                       "down 32", "char 32",      // space
-                       "down 49", "char 49" }));  // 1
+    EXPECT_EQ(log,
+        (std::vector<std::string> { "down 75", "char 107", // k
+            "down 65SCA", "char 165",                      // Ą: AltGr + Shift + A, CP1250 0xA5
+            "down 32", "char 32",                          // space
+            "down 49", "char 49" }));                      // 1
 }
 
 TEST_F(FormTest, ReturnAndEscapePressTheDefaultAndCancelButtons)
@@ -323,7 +328,9 @@ TEST_F(FormTest, MouseClickReachesTheTopmostEnabledControlInClientCoordinates)
     headless->Click(110, 110, mbRight);
     label->SetEnabled(false);
     headless->Click(125, 135);
-    EXPECT_EQ(log, (std::vector<std::string> { "down 0 5,5", "click", "up", "double", "down 0 5,5", "up", "form 10,10", "form 25,35" }));
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "down 0 5,5", "click", "up", "double", "down 0 5,5", "up", "form 10,10", "form 25,35" }));
 }
 
 TEST_F(FormTest, AClickHandlerThatFreesItsControlEndsTheMouseEventThere)
@@ -344,7 +351,10 @@ TEST_F(FormTest, AClickHandlerThatFreesItsControlEndsTheMouseEventThere)
         label->SetAutoSize(false);
         label->SetBounds(10, 10, 80, 30);
         std::vector<std::string> log;
-        auto freeIt = [&](TObject*) { log.push_back("freed"); delete label; };
+        auto freeIt = [&](TObject*) {
+            log.push_back("freed");
+            delete label;
+        };
         (c.onDouble ? label->OnDblClick : label->OnClick) = freeIt;
         label->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("down"); };
         label->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
@@ -419,15 +429,17 @@ TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
     headless->QueueMessageBoxAnswer(IDNO);
     EXPECT_EQ(Application->MessageBox("Czy zapisac?", "Pytanie", MB_YESNO | MB_ICONQUESTION), IDNO);
 
-    headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall& call) {
-        return call.caption == "Auto" ? IDCANCEL : 0;
-    };
+    headless->AnswerMessageBox
+        = [](const HeadlessBackend::MessageBoxCall& call) { return call.caption == "Auto" ? IDCANCEL : 0; };
     EXPECT_EQ(Application->MessageBox("x", "Auto", MB_OKCANCEL), IDCANCEL);
 
     // Without an answer the box is a real modal form that keys can drive.
     headless->Schedule(50, [&] { headless->Press(VK_ESCAPE); });
     EXPECT_EQ(Application->MessageBox("Koniec", "Info", MB_OK | MB_ICONINFORMATION), IDOK);
-    headless->Schedule(50, [&] { headless->Press(VK_TAB); headless->Press(VK_SPACE); });
+    headless->Schedule(50, [&] {
+        headless->Press(VK_TAB);
+        headless->Press(VK_SPACE);
+    });
     EXPECT_EQ(Application->MessageBox("Dalej?", "Pytanie", MB_YESNO), IDNO);
 
     headless->QueueMessageBoxAnswer(IDOK);
@@ -442,7 +454,8 @@ TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
 
 TEST_F(FormTest, MessageBoxFormLaysOutItsTextAndButtonsInsideTheDialog)
 {
-    MessageBoxForm box("Nie znaleziono pliku z materiałem", "Błąd", MB_YESNOCANCEL | MB_ICONERROR | MB_DEFBUTTON2);
+    MessageBoxForm box(
+        "Nie znaleziono pliku z materiałem", "Błąd", MB_YESNOCANCEL | MB_ICONERROR | MB_DEFBUTTON2);
     ASSERT_EQ(box.ButtonCount(), 3);
     EXPECT_TRUE(box.Button(1).Default());
     EXPECT_EQ(box.ActiveControl(), &box.Button(1));
@@ -456,4 +469,4 @@ TEST_F(FormTest, MessageBoxFormLaysOutItsTextAndButtonsInsideTheDialog)
     EXPECT_LE(box.TextLabel().Left() + box.TextLabel().Width(), client.Right);
 }
 
-}
+} // namespace

@@ -17,7 +17,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put16(Bytes& b, std::size_t at, std::uint16_t v) { b[at] = v & 0xFF; b[at + 1] = v >> 8; }
+void Put16(Bytes& b, std::size_t at, std::uint16_t v)
+{
+    b[at] = v & 0xFF;
+    b[at + 1] = v >> 8;
+}
 void Put32(Bytes& b, std::size_t at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -66,7 +70,10 @@ Bytes MakeBmp(int width, int height, int bits, bool topDown, std::uint32_t (*f)(
     return b;
 }
 
-std::uint32_t Pattern(int x, int y) { return x < 2 ? 0xFF0000 : (y == 0 ? 0x00FF00 : 0x0000FF); }
+std::uint32_t Pattern(int x, int y)
+{
+    return x < 2 ? 0xFF0000 : (y == 0 ? 0x00FF00 : 0x0000FF);
+}
 
 Bytes MakeJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
@@ -212,4 +219,4 @@ TEST(PictureTest, OwnsACopyAndHandsOutABitmapOnRequest)
     EXPECT_EQ(picture.Width(), 0);
 }
 
-}
+} // namespace

@@ -36,7 +36,8 @@ void TGroupBox::Paint()
     AnsiString const caption = StripAccelChars(Caption());
     TSize const extent = canvas.TextExtent(caption);
     int const frameTop = extent.cy / 2;
-    DrawFrame3D(canvas, TRect(client.Left, client.Top + frameTop, client.Right, client.Bottom), FrameKind::Etched);
+    DrawFrame3D(
+        canvas, TRect(client.Left, client.Top + frameTop, client.Right, client.Bottom), FrameKind::Etched);
     if (caption.empty())
         return;
     // The caption interrupts the top edge: its background covers the groove.

@@ -17,9 +17,18 @@ void TImage::SetFlag(bool& flag, bool value)
     Invalidate();
 }
 
-void TImage::SetStretch(bool stretch) { SetFlag(m_stretch, stretch); }
-void TImage::SetProportional(bool proportional) { SetFlag(m_proportional, proportional); }
-void TImage::SetCenter(bool center) { SetFlag(m_center, center); }
+void TImage::SetStretch(bool stretch)
+{
+    SetFlag(m_stretch, stretch);
+}
+void TImage::SetProportional(bool proportional)
+{
+    SetFlag(m_proportional, proportional);
+}
+void TImage::SetCenter(bool center)
+{
+    SetFlag(m_center, center);
+}
 
 void TImage::SetTransparent(bool transparent)
 {

@@ -30,8 +30,9 @@ TEST_F(ControlsTest, ImagePlacesItsPictureByStretchProportionalAndCenter)
         image->SetStretch(c.stretch);
         image->SetProportional(c.proportional);
         image->SetCenter(c.center);
-        EXPECT_EQ(image->DestRect(), c.dest) << c.pictureWidth << "x" << c.pictureHeight << " stretch " << c.stretch
-                                             << " proportional " << c.proportional << " center " << c.center;
+        EXPECT_EQ(image->DestRect(), c.dest)
+            << c.pictureWidth << "x" << c.pictureHeight << " stretch " << c.stretch << " proportional "
+            << c.proportional << " center " << c.center;
     }
     image->SetAutoSize(true);
     EXPECT_EQ(image->BoundsRect(), TRect(0, 0, 100, 400)) << "AutoSize takes the picture's size";

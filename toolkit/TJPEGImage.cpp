@@ -3,8 +3,8 @@
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/SysUtils.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include <jpeglib.h>
@@ -72,7 +72,8 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
     out.height = int(cinfo.output_height);
     out.pixels.assign(std::size_t(out.width) * std::size_t(out.height), 0);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(out.pixels.data() + std::size_t(cinfo.output_scanline) * std::size_t(out.width));
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(
+            out.pixels.data() + std::size_t(cinfo.output_scanline) * std::size_t(out.width));
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -80,7 +81,7 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
     return true;
 }
 
-}
+} // namespace
 
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const
 {

@@ -13,9 +13,17 @@ public:
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment);
     TTextLayout Layout() const { return m_layout; }
-    void SetLayout(TTextLayout layout) { m_layout = layout; Invalidate(); }
+    void SetLayout(TTextLayout layout)
+    {
+        m_layout = layout;
+        Invalidate();
+    }
     bool Transparent() const { return m_transparent; }
-    void SetTransparent(bool transparent) { m_transparent = transparent; Invalidate(); }
+    void SetTransparent(bool transparent)
+    {
+        m_transparent = transparent;
+        Invalidate();
+    }
     /// Breaks the caption into lines at spaces to fit the width (and at line breaks).
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool wrap);

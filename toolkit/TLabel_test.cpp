@@ -107,4 +107,4 @@ TEST_F(LabelTest, WordWrapKeepsTheWidthAndGrowsInLines)
     EXPECT_GE(label->Height(), 3 * lineHeight);
 }
 
-}
+} // namespace

@@ -29,8 +29,8 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count)
 std::size_t TMemoryStream::Seek(long long offset, SeekOrigin origin)
 {
     long long base = origin == SeekOrigin::Beginning ? 0
-        : origin == SeekOrigin::Current             ? static_cast<long long>(m_position)
-                                                    : static_cast<long long>(m_data.size());
+        : origin == SeekOrigin::Current              ? static_cast<long long>(m_position)
+                                                     : static_cast<long long>(m_data.size());
     long long target = std::clamp(base + offset, 0LL, static_cast<long long>(m_data.size()));
     m_position = static_cast<std::size_t>(target);
     return m_position;

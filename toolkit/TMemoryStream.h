@@ -23,7 +23,10 @@ public:
     std::size_t Seek(long long offset, SeekOrigin origin);
 
     std::size_t Position() const { return m_position; }
-    void SetPosition(std::size_t position) { m_position = position > m_data.size() ? m_data.size() : position; }
+    void SetPosition(std::size_t position)
+    {
+        m_position = position > m_data.size() ? m_data.size() : position;
+    }
     std::size_t Size() const { return m_data.size(); }
     /// Resizes (new bytes are zero); the position stays within the new size.
     void SetSize(std::size_t size);

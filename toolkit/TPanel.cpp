@@ -31,7 +31,7 @@ void Bevel(TCanvas& canvas, TRect& r, TBevelCut cut, int width)
         Frame3D(canvas, r, clBtnHighlight, clBtnShadow, width);
 }
 
-}
+} // namespace
 
 TPanel::TPanel(TComponent* owner)
     : TCustomControl(owner)

@@ -13,13 +13,32 @@ public:
     explicit TPanel(TComponent* owner);
 
     TBevelCut BevelInner() const { return m_bevelInner; }
-    void SetBevelInner(TBevelCut bevel) { m_bevelInner = bevel; Realign(); Invalidate(); }
+    void SetBevelInner(TBevelCut bevel)
+    {
+        m_bevelInner = bevel;
+        Realign();
+        Invalidate();
+    }
     TBevelCut BevelOuter() const { return m_bevelOuter; }
-    void SetBevelOuter(TBevelCut bevel) { m_bevelOuter = bevel; Realign(); Invalidate(); }
+    void SetBevelOuter(TBevelCut bevel)
+    {
+        m_bevelOuter = bevel;
+        Realign();
+        Invalidate();
+    }
     int BevelWidth() const { return m_bevelWidth; }
-    void SetBevelWidth(int width) { m_bevelWidth = width < 1 ? 1 : width; Realign(); Invalidate(); }
+    void SetBevelWidth(int width)
+    {
+        m_bevelWidth = width < 1 ? 1 : width;
+        Realign();
+        Invalidate();
+    }
     TAlignment Alignment() const { return m_alignment; }
-    void SetAlignment(TAlignment alignment) { m_alignment = alignment; Invalidate(); }
+    void SetAlignment(TAlignment alignment)
+    {
+        m_alignment = alignment;
+        Invalidate();
+    }
 
 protected:
     void Paint() override;

@@ -31,7 +31,11 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Changed() { if (OnChange) OnChange(); }
+    void Changed()
+    {
+        if (OnChange)
+            OnChange();
+    }
 
     std::unique_ptr<TGraphic> m_graphic;
 };

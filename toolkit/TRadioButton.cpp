@@ -24,7 +24,7 @@ bool isArrow(WORD key)
     return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
 }
 
-}
+} // namespace
 
 TRadioButton::TRadioButton(TComponent* owner)
     : TCheckControl(owner)

@@ -10,7 +10,7 @@ namespace {
 
 class CheckControls : public ControlsTest { };
 
-}
+} // namespace
 
 TEST_F(CheckControls, RadioButtonsAreExclusiveAmongSiblingsOnly)
 {
@@ -39,8 +39,10 @@ TEST_F(CheckControls, RadioButtonsAreExclusiveAmongSiblingsOnly)
     for (auto const& step : steps) {
         headless->ClickControl(*radios[size_t(step.clicked)]);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(radios[size_t(i)]->Checked(), step.checked[size_t(i)]) << "after clicking " << step.clicked << ", radio " << i;
-            EXPECT_EQ(clicks[size_t(i)], step.clicks[size_t(i)]) << "after clicking " << step.clicked << ", radio " << i;
+            EXPECT_EQ(radios[size_t(i)]->Checked(), step.checked[size_t(i)])
+                << "after clicking " << step.clicked << ", radio " << i;
+            EXPECT_EQ(clicks[size_t(i)], step.clicks[size_t(i)])
+                << "after clicking " << step.clicked << ", radio " << i;
         }
         EXPECT_TRUE(elsewhere->Checked()) << "a radio button on another parent is not a sibling";
     }

@@ -96,8 +96,8 @@ void TRadioGroup::ArrangeButtons()
     int const buttonHeight = std::max(1, space / perColumn);
     int const topMargin = textHeight + 1 + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i) {
-        m_buttons[size_t(i)]->SetBounds((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
-            buttonWidth, buttonHeight);
+        m_buttons[size_t(i)]->SetBounds((i / perColumn) * buttonWidth + 8,
+            (i % perColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight);
     }
 }
 

@@ -10,18 +10,33 @@ struct TRect {
     int Bottom { 0 };
 
     constexpr TRect() = default;
-    constexpr TRect(int l, int t, int r, int b) : Left(l), Top(t), Right(r), Bottom(b) { }
+    constexpr TRect(int l, int t, int r, int b)
+        : Left(l)
+        , Top(t)
+        , Right(r)
+        , Bottom(b)
+    {
+    }
 
     constexpr int Width() const { return Right - Left; }
     constexpr int Height() const { return Bottom - Top; }
     constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    constexpr bool Contains(TPoint p) const { return p.x >= Left && p.x < Right && p.y >= Top && p.y < Bottom; }
-    constexpr TRect Offset(int dx, int dy) const { return TRect(Left + dx, Top + dy, Right + dx, Bottom + dy); }
-    constexpr TRect Inflate(int dx, int dy) const { return TRect(Left - dx, Top - dy, Right + dx, Bottom + dy); }
+    constexpr bool Contains(TPoint p) const
+    {
+        return p.x >= Left && p.x < Right && p.y >= Top && p.y < Bottom;
+    }
+    constexpr TRect Offset(int dx, int dy) const
+    {
+        return TRect(Left + dx, Top + dy, Right + dx, Bottom + dy);
+    }
+    constexpr TRect Inflate(int dx, int dy) const
+    {
+        return TRect(Left - dx, Top - dy, Right + dx, Bottom + dy);
+    }
     constexpr TRect Intersect(const TRect& o) const
     {
-        TRect r(Left > o.Left ? Left : o.Left, Top > o.Top ? Top : o.Top,
-            Right < o.Right ? Right : o.Right, Bottom < o.Bottom ? Bottom : o.Bottom);
+        TRect r(Left > o.Left ? Left : o.Left, Top > o.Top ? Top : o.Top, Right < o.Right ? Right : o.Right,
+            Bottom < o.Bottom ? Bottom : o.Bottom);
         if (r.IsEmpty())
             return TRect();
         return r;
@@ -29,5 +44,11 @@ struct TRect {
     constexpr bool operator==(const TRect&) const = default;
 };
 
-constexpr TRect Rect(int left, int top, int right, int bottom) { return TRect(left, top, right, bottom); }
-constexpr TRect Bounds(int left, int top, int width, int height) { return TRect(left, top, left + width, top + height); }
+constexpr TRect Rect(int left, int top, int right, int bottom)
+{
+    return TRect(left, top, right, bottom);
+}
+constexpr TRect Bounds(int left, int top, int width, int height)
+{
+    return TRect(left, top, left + width, top + height);
+}

@@ -16,17 +16,33 @@ enum TShiftStateFlag : unsigned {
 class TShiftState {
 public:
     constexpr TShiftState() = default;
-    constexpr TShiftState(TShiftStateFlag flag) : m_bits(flag) { }
-    static constexpr TShiftState FromBits(unsigned bits) { TShiftState s; s.m_bits = bits; return s; }
+    constexpr TShiftState(TShiftStateFlag flag)
+        : m_bits(flag)
+    {
+    }
+    static constexpr TShiftState FromBits(unsigned bits)
+    {
+        TShiftState s;
+        s.m_bits = bits;
+        return s;
+    }
 
     constexpr bool Contains(TShiftStateFlag flag) const { return (m_bits & flag) != 0; }
     constexpr bool Empty() const { return m_bits == 0; }
     constexpr unsigned Bits() const { return m_bits; }
 
     /// Adds a member (as the C++ toolkits' set type does: `TShiftState() << ssShift`).
-    constexpr TShiftState& operator<<(TShiftStateFlag flag) { m_bits |= flag; return *this; }
+    constexpr TShiftState& operator<<(TShiftStateFlag flag)
+    {
+        m_bits |= flag;
+        return *this;
+    }
     /// Removes a member.
-    constexpr TShiftState& operator>>(TShiftStateFlag flag) { m_bits &= ~unsigned(flag); return *this; }
+    constexpr TShiftState& operator>>(TShiftStateFlag flag)
+    {
+        m_bits &= ~unsigned(flag);
+        return *this;
+    }
     constexpr TShiftState operator|(TShiftState other) const { return FromBits(m_bits | other.m_bits); }
     constexpr TShiftState operator&(TShiftState other) const { return FromBits(m_bits & other.m_bits); }
     constexpr bool operator==(const TShiftState&) const = default;

@@ -6,6 +6,10 @@ struct TSize {
     int cy { 0 };
 
     constexpr TSize() = default;
-    constexpr TSize(int cx_, int cy_) : cx(cx_), cy(cy_) { }
+    constexpr TSize(int cx_, int cy_)
+        : cx(cx_)
+        , cy(cy_)
+    {
+    }
     constexpr bool operator==(const TSize&) const = default;
 };

@@ -18,7 +18,7 @@ protected:
     }
 };
 
-}
+} // namespace
 
 TEST_F(ControlsTest, SpeedButtonPaintKeepsItsOwnCanvasFont)
 {

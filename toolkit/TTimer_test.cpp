@@ -116,4 +116,4 @@ TEST_F(TimerTest, AnExceptionInAHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(headless->MessageBoxes()[0].flags, MB_OK | MB_ICONERROR);
 }
 
-}
+} // namespace

@@ -25,7 +25,7 @@ bool parseWhole(const AnsiString& text, int& value)
     return error == std::errc() && end == last && first != last;
 }
 
-}
+} // namespace
 
 TUpDown::TUpDown(TComponent* owner)
     : TCustomControl(owner)

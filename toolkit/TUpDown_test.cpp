@@ -32,7 +32,7 @@ protected:
     std::vector<TUDBtnType> presses;
 };
 
-}
+} // namespace
 
 TEST_F(UpDown, PositionIsClampedAndShownInTheAssociate)
 {
@@ -58,7 +58,8 @@ TEST_F(UpDown, StepsStopAtTheLimitsOrWrap)
     EXPECT_EQ(edit->Text(), "100");
     PressHalf(false);
     EXPECT_EQ(edit->Text(), "95");
-    EXPECT_EQ(presses, (std::vector<TUDBtnType> { btNext, btNext, btNext, btPrev })) << "a press at the limit still reports";
+    EXPECT_EQ(presses, (std::vector<TUDBtnType> { btNext, btNext, btNext, btPrev }))
+        << "a press at the limit still reports";
 
     upDown->SetWrap(true);
     upDown->SetPosition(100);
@@ -76,7 +77,8 @@ TEST_F(UpDown, TypedNumberCountsAndArrowKeysStep)
     };
     // What the edit box holds counts when it is a whole number in range; otherwise the last valid one.
     upDown->SetPosition(50);
-    Case const cases[] = { { "70", 70 }, { " 35 ", 35 }, { "150", 35 }, { "abc", 35 }, { "", 35 }, { "99999999999", 35 } };
+    Case const cases[]
+        = { { "70", 70 }, { " 35 ", 35 }, { "150", 35 }, { "abc", 35 }, { "", 35 }, { "99999999999", 35 } };
     for (auto const& c : cases) {
         edit->SetText(c.typed);
         EXPECT_EQ(upDown->Position(), c.position) << '"' << c.typed << '"';

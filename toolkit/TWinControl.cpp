@@ -3,17 +3,17 @@
 #include "toolkit/CairoColor.h"
 #include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
-#include "toolkit/TargetRestorer.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCanvas.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TScreen.h"
+#include "toolkit/TargetRestorer.h"
 
 #include <algorithm>
 
 namespace {
 
-template<class List, class T>
+template <class List, class T>
 void Erase(List& list, T* item)
 {
     auto it = std::find(list.begin(), list.end(), item);
@@ -21,7 +21,7 @@ void Erase(List& list, T* item)
         list.erase(it);
 }
 
-template<class List, class T>
+template <class List, class T>
 void MoveToEnd(List& list, T* item)
 {
     auto it = std::find(list.begin(), list.end(), item);
@@ -31,7 +31,7 @@ void MoveToEnd(List& list, T* item)
     list.push_back(item);
 }
 
-template<class List, class T>
+template <class List, class T>
 void MoveToStart(List& list, T* item)
 {
     auto it = std::find(list.begin(), list.end(), item);
@@ -51,7 +51,7 @@ void CollectTabStops(const TWinControl& parent, std::vector<TWinControl*>& out)
     }
 }
 
-}
+} // namespace
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner)
@@ -84,7 +84,9 @@ TControl* TWinControl::Controls(int index) const
 
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const
 {
-    auto hit = [&](TControl* c) { return c->Visible() && (allowDisabled || c->Enabled()) && c->BoundsRect().Contains(p); };
+    auto hit = [&](TControl* c) {
+        return c->Visible() && (allowDisabled || c->Enabled()) && c->BoundsRect().Contains(p);
+    };
     for (auto it = m_windowed.rbegin(); it != m_windowed.rend(); ++it) {
         if (hit(*it))
             return *it;
@@ -220,7 +222,8 @@ void TWinControl::SetFocus()
         return;
     if (form != this)
         form->SetActiveControl(this);
-    if (form->Showing() && Screen && !form->Active() && (!Screen->ActiveForm() || !Screen->ActiveForm()->Modal()))
+    if (form->Showing() && Screen && !form->Active()
+        && (!Screen->ActiveForm() || !Screen->ActiveForm()->Modal()))
         Screen->SetActiveForm(form);
 }
 
@@ -288,7 +291,8 @@ void TWinControl::PaintControl(TCanvas& canvas)
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, bounds.Width(), bounds.Height());
         cairo_clip(cr);
-        target.Bind(cr, saved.Surface(), TPoint(saved.Origin().x + bounds.Left, saved.Origin().y + bounds.Top),
+        target.Bind(cr, saved.Surface(),
+            TPoint(saved.Origin().x + bounds.Left, saved.Origin().y + bounds.Top),
             visible.Offset(-bounds.Left, -bounds.Top));
         c->PaintControl(canvas);
     };
@@ -341,7 +345,8 @@ void TWinControl::RemoveControl(TControl* control)
     if (Application)
         Application->ForgetControl(*control);
     Erase(m_graphic, control);
-    auto windowed = std::find_if(m_windowed.begin(), m_windowed.end(), [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+    auto windowed = std::find_if(m_windowed.begin(), m_windowed.end(),
+        [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
     if (windowed != m_windowed.end()) {
         TWinControl* w = *windowed;
         m_windowed.erase(windowed);

@@ -57,7 +57,11 @@ public:
     virtual void KeyPress(char& key);
     /// Whether the control handles this key itself rather than the form's dialog keys
     /// (Tab, Return, Esc, arrows). An edit box wants arrows, for example.
-    virtual bool WantsKey(WORD key) const { (void)key; return false; }
+    virtual bool WantsKey(WORD key) const
+    {
+        (void)key;
+        return false;
+    }
     virtual void DoEnter();
     virtual void DoExit();
 

@@ -42,7 +42,7 @@ struct LayoutKeyHash {
     }
 };
 
-}
+} // namespace
 
 struct TextEngine::Impl {
     PangoFontMap* fontMap { nullptr };
@@ -88,7 +88,8 @@ struct TextEngine::Impl {
     {
         double em = font.EmPixels();
         unsigned style = font.Style().Bits();
-        LayoutKey key { font.Name(), std::lround(em * 1000), style, wrapWidth, wrapWidth > 0 ? int(alignment) : 0, std::string(text) };
+        LayoutKey key { font.Name(), std::lround(em * 1000), style, wrapWidth,
+            wrapWidth > 0 ? int(alignment) : 0, std::string(text) };
         auto it = layouts.find(key);
         if (it != layouts.end())
             return it->second;
@@ -111,9 +112,10 @@ struct TextEngine::Impl {
         if (wrapWidth > 0) {
             pango_layout_set_width(layout, wrapWidth * PANGO_SCALE);
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-            pango_layout_set_alignment(layout, alignment == taCenter ? PANGO_ALIGN_CENTER
-                    : alignment == taRightJustify                     ? PANGO_ALIGN_RIGHT
-                                                                      : PANGO_ALIGN_LEFT);
+            pango_layout_set_alignment(layout,
+                alignment == taCenter             ? PANGO_ALIGN_CENTER
+                    : alignment == taRightJustify ? PANGO_ALIGN_RIGHT
+                                                  : PANGO_ALIGN_LEFT);
         }
         layouts.emplace(std::move(key), layout);
         return layout;
@@ -176,7 +178,8 @@ double TextEngine::EmForCellHeight(const AnsiString& family, int cellHeight)
         std::string utf8 = Cp1250ToUtf8(family);
         PangoFontDescription* desc = m_impl->Font(utf8, probe, 0);
         PangoFontMetrics* metrics = pango_context_get_metrics(m_impl->context, desc, nullptr);
-        double cell = double(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
+        double cell = double(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics))
+            / PANGO_SCALE;
         pango_font_metrics_unref(metrics);
         ratio = cell > 0 ? cell / probe : 1.0;
         m_impl->cellRatio[family] = ratio;

@@ -26,7 +26,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out)
 }
 
 // Every entry holds four unused bytes, the name, its NUL and three 32-bit fields.
-std::size_t EntryBytes(const AnsiString& name) { return name.size() + 17; }
+std::size_t EntryBytes(const AnsiString& name)
+{
+    return name.size() + 17;
+}
 
 } // namespace
 

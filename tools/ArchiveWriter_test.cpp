@@ -13,8 +13,9 @@ class ArchiveWriterTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("archivewriter_" + std::to_string(::getpid()) + "_"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path()
+            / ("archivewriter_" + std::to_string(::getpid()) + "_"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -61,8 +62,14 @@ TEST_F(ArchiveWriterTest, WritesCountEntriesAndDataInOrder)
 TEST_F(ArchiveWriterTest, TypeFollowsTheLowerCasedExtensionOfTheLastPart)
 {
     const std::pair<const char*, int> cases[] = {
-        { "fot\\x.JPEG", 2 }, { "fot\\x.jpg", 2 }, { "a.TXT", 1 }, { "minął czas.wav", 3 },
-        { "std\\clock_0_00.Bmp", 4 }, { "a.png", 255 }, { "noextension", 255 }, { "dir.jpg\\file", 255 },
+        { "fot\\x.JPEG", 2 },
+        { "fot\\x.jpg", 2 },
+        { "a.TXT", 1 },
+        { "minął czas.wav", 3 },
+        { "std\\clock_0_00.Bmp", 4 },
+        { "a.png", 255 },
+        { "noextension", 255 },
+        { "dir.jpg\\file", 255 },
     };
     for (auto [name, type] : cases)
         EXPECT_EQ(ArchiveWriter::TypeFromName(name), type) << name;
@@ -76,9 +83,9 @@ TEST_F(ArchiveWriterTest, RefusesNamesTheReaderCouldNotServe)
         const char* second;
     };
     const Case cases[] = {
-        { "Fot\\Dom.jpg", "fot\\dom.JPG" },              // ASCII case
+        { "Fot\\Dom.jpg", "fot\\dom.JPG" },                                         // ASCII case
         { "\xC5\x81\xC3\xB3\x64\xC5\xBA.jpg", "\xC5\x82\xC3\xB3\x64\xC5\xBA.jpg" }, // Łódź / łódź
-        { "a.wav", "\xE2\x86\x92.wav" },                  // an arrow has no CP1250 byte
+        { "a.wav", "\xE2\x86\x92.wav" }, // an arrow has no CP1250 byte
         { "a.wav", "" },
     };
     for (const Case& c : cases) {
@@ -122,7 +129,8 @@ TEST_F(ArchiveWriterTest, ManifestTakesRelativeFilesFromItsFolderAndNamesBadLine
 {
     fs::create_directories(m_dir / "sub");
     File("sub/one.txt", "1");
-    File("sub/m.manifest", "# comment\n\nkol_Gapfill.txt\tone.txt\r\nfot\\b.jpg\t" + (m_dir / "sub/one.txt").string() + "\n");
+    File("sub/m.manifest",
+        "# comment\n\nkol_Gapfill.txt\tone.txt\r\nfot\\b.jpg\t" + (m_dir / "sub/one.txt").string() + "\n");
     ArchiveWriter writer;
     ASSERT_TRUE(writer.AddManifest(m_dir / "sub/m.manifest")) << writer.Error();
     ASSERT_TRUE(writer.Write(m_dir / "out.dat")) << writer.Error();

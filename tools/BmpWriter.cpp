@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-bool BmpWriter::Save(cairo_surface_t* surface, int left, int top, int width, int height,
-    const std::filesystem::path& path)
+bool BmpWriter::Save(
+    cairo_surface_t* surface, int left, int top, int width, int height, const std::filesystem::path& path)
 {
     cairo_surface_flush(surface);
     int surfaceWidth = cairo_image_surface_get_width(surface);
@@ -15,7 +15,8 @@ bool BmpWriter::Save(cairo_surface_t* surface, int left, int top, int width, int
     unsigned char* first = cairo_image_surface_get_data(surface) + top * stride + left * 4;
     // Cairo keeps native-endian 0xAARRGGBB words; SDL's RGB888 is the same layout with
     // the top byte ignored, and SDL writes a surface without alpha as 24-bit BGR rows.
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(first, width, height, 32, stride, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* view
+        = SDL_CreateRGBSurfaceWithFormatFrom(first, width, height, 32, stride, SDL_PIXELFORMAT_RGB888);
     if (!view)
         return false;
     bool saved = SDL_SaveBMP(view, path.c_str()) == 0;

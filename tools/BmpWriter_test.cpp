@@ -28,7 +28,8 @@ TEST(BmpWriter, WritesAreaAs24BitBottomUpBgrWithPaddedRows)
             std::memcpy(data + y * stride + x * 4, &pixel, 4);
         }
     cairo_surface_mark_dirty(surface);
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("bmpwriter_" + std::to_string(::getpid()) + ".bmp");
+    std::filesystem::path path
+        = std::filesystem::temp_directory_path() / ("bmpwriter_" + std::to_string(::getpid()) + ".bmp");
     ASSERT_TRUE(BmpWriter::Save(surface, 1, 1, 5, 3, path));
     EXPECT_FALSE(BmpWriter::Save(surface, 3, 0, 5, 3, path.string() + "x")) << "area past the right edge";
     cairo_surface_destroy(surface);

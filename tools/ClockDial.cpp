@@ -15,7 +15,8 @@ void SetColour(cairo_t* cr, unsigned rgb)
 }
 
 // The tiles lie on the control bar, so around the dial they show the bar's colour (as 0xRRGGBB).
-constexpr unsigned BarFace = (GetRValue(kBarColor) << 16) | (GetGValue(kBarColor) << 8) | GetBValue(kBarColor);
+constexpr unsigned BarFace
+    = (GetRValue(kBarColor) << 16) | (GetGValue(kBarColor) << 8) | GetBValue(kBarColor);
 constexpr unsigned Ink = 0x38424C;
 constexpr double FaceRadius = 121;
 constexpr double RingWidth = 8;
@@ -42,15 +43,19 @@ void PaintCase(cairo_t* cr)
 // quadrant that is full looks the same in every frame, down to the shading of its rim.
 cairo_surface_t* FilledDisc()
 {
-    static std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> disc([] {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClockDial::Side, ClockDial::Side);
-        cairo_t* cr = cairo_create(surface);
-        SetColour(cr, ClockDial::FillColour);
-        cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, ClockDial::FillRadius, 0, 2 * std::numbers::pi);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        return surface;
-    }(), &cairo_surface_destroy);
+    static std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> disc(
+        [] {
+            cairo_surface_t* surface
+                = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ClockDial::Side, ClockDial::Side);
+            cairo_t* cr = cairo_create(surface);
+            SetColour(cr, ClockDial::FillColour);
+            cairo_arc(
+                cr, ClockDial::CentreX, ClockDial::CentreY, ClockDial::FillRadius, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            return surface;
+        }(),
+        &cairo_surface_destroy);
     return disc.get();
 }
 
@@ -64,10 +69,12 @@ void PaintSector(cairo_t* cr, int frame)
         cairo_move_to(cr, ClockDial::CentreX, ClockDial::CentreY);
         for (int step = 0; step <= frame; step += 5) {
             double angle = 2 * std::numbers::pi * step / 60.0;
-            cairo_line_to(cr, ClockDial::CentreX - reach * std::sin(angle), ClockDial::CentreY - reach * std::cos(angle));
+            cairo_line_to(cr, ClockDial::CentreX - reach * std::sin(angle),
+                ClockDial::CentreY - reach * std::cos(angle));
         }
         double angle = 2 * std::numbers::pi * frame / 60.0;
-        cairo_line_to(cr, ClockDial::CentreX - reach * std::sin(angle), ClockDial::CentreY - reach * std::cos(angle));
+        cairo_line_to(
+            cr, ClockDial::CentreX - reach * std::sin(angle), ClockDial::CentreY - reach * std::cos(angle));
         cairo_close_path(cr);
         cairo_clip(cr);
     }
@@ -80,7 +87,8 @@ void PaintMarks(cairo_t* cr)
 {
     SetColour(cr, Ink);
     cairo_set_line_width(cr, RingWidth);
-    cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, FaceRadius + RingWidth / 2, 0, 2 * std::numbers::pi);
+    cairo_arc(
+        cr, ClockDial::CentreX, ClockDial::CentreY, FaceRadius + RingWidth / 2, 0, 2 * std::numbers::pi);
     cairo_stroke(cr);
 
     // Hour marks over the sector, so the dial reads as a clock however much is filled.

@@ -9,7 +9,8 @@ void SpeakerIcon::Paint(cairo_t* cr)
 {
     cairo_save(cr);
     // The speaker sits on the control bar, so its background is the bar's colour.
-    cairo_set_source_rgb(cr, GetRValue(kBarColor) / 255.0, GetGValue(kBarColor) / 255.0, GetBValue(kBarColor) / 255.0);
+    cairo_set_source_rgb(
+        cr, GetRValue(kBarColor) / 255.0, GetGValue(kBarColor) / 255.0, GetBValue(kBarColor) / 255.0);
     cairo_paint(cr);
 
     cairo_set_source_rgb(cr, 0x38 / 255.0, 0x42 / 255.0, 0x4C / 255.0);

@@ -7,8 +7,9 @@
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: mkarchive OUTPUT MANIFEST...\n"
-                             "  each manifest line: member name<TAB>file (UTF-8)\n");
+        std::fprintf(stderr,
+            "usage: mkarchive OUTPUT MANIFEST...\n"
+            "  each manifest line: member name<TAB>file (UTF-8)\n");
         return 2;
     }
     ArchiveWriter writer;

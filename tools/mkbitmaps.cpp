@@ -84,7 +84,8 @@ bool WriteClockTiles(const std::filesystem::path& folder, std::ostream& manifest
 
 bool WriteSpeaker(const std::filesystem::path& folder, std::ostream& manifest)
 {
-    Surface speaker = Paint(SpeakerIcon::Side, [](cairo_t* cr, int) { SpeakerIcon::Paint(cr); }, 0);
+    Surface speaker = Paint(
+        SpeakerIcon::Side, [](cairo_t* cr, int) { SpeakerIcon::Paint(cr); }, 0);
     if (!BmpWriter::Save(speaker.get(), 0, 0, SpeakerIcon::Side, SpeakerIcon::Side, folder / "speaker.bmp")) {
         std::fprintf(stderr, "mkbitmaps: cannot write the speaker\n");
         return false;

@@ -14,7 +14,8 @@ namespace {
 // Replaces every `what` (looked for in `compared`, text itself or a same-length copy of it
 // in another letter case) with `with`, going on after each replacement without rescanning
 // it; the result is built once instead of shifting the rest of the text for every match.
-AnsiString ReplaceAll(const AnsiString& text, const AnsiString& compared, const AnsiString& what, const AnsiString& with)
+AnsiString ReplaceAll(
+    const AnsiString& text, const AnsiString& compared, const AnsiString& what, const AnsiString& with)
 {
     if (what.empty())
         return text;

@@ -93,7 +93,7 @@ TEST_F(LogTest, MessagesAreRewrittenAndWrittenAsUtf8)
         { "a; b;c", "a;b;c" },
         { "x GAPFILL y gapfill z", "x  y  z" },
         { "kol_Gapfill.dat", "kol_.dat" },
-        { "GapGapfillfill", "Gapfill" },   // removal does not rescan what it joined
+        { "GapGapfillfill", "Gapfill" }, // removal does not rescan what it joined
         { "a;  b", "a; b" },
         { "", "" },
     };
@@ -128,7 +128,8 @@ TEST_F(LogTest, CleanupDeletesFilesOlderThan92Days)
     TDateTime today = EncodeDate(2026, 12, 22);
     for (const Case& c : cases) {
         std::ofstream(Folder() / c.file) << "x\n";
-        ASSERT_TRUE(SetFileModified(Folder() / c.file, today - c.daysBefore + EncodeTime(c.hour, c.minute, c.second, 0)));
+        ASSERT_TRUE(SetFileModified(
+            Folder() / c.file, today - c.daysBefore + EncodeTime(c.hour, c.minute, c.second, 0)));
     }
 
     LogCleanup(GapfillLogName);
@@ -173,7 +174,8 @@ TEST_F(LogTest, AnAppDataPathOfAnyLengthIsUsedWhole)
     LogInit(GapfillLogName);
     LogWrite(GapfillLogName, "daleko");
 
-    EXPECT_EQ(Read(deep / "Orvane" / "Kolaris" / "Log" / "kol_Gapfill" / "2026-12-22.log"), "10:11:12 > daleko\n");
+    EXPECT_EQ(
+        Read(deep / "Orvane" / "Kolaris" / "Log" / "kol_Gapfill" / "2026-12-22.log"), "10:11:12 > daleko\n");
 }
 
 } // namespace

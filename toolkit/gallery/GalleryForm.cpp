@@ -25,8 +25,9 @@
 
 namespace {
 
-template<class T>
-T* place(TForm& form, TWinControl* parent, int left, int top, int width, int height, char const* captionUtf8 = nullptr)
+template <class T>
+T* place(TForm& form, TWinControl* parent, int left, int top, int width, int height,
+    char const* captionUtf8 = nullptr)
 {
     T* control = new T(&form);
     control->SetParent(parent);
@@ -36,7 +37,7 @@ T* place(TForm& form, TWinControl* parent, int left, int top, int width, int hei
     return control;
 }
 
-}
+} // namespace
 
 GalleryForm::GalleryForm(TComponent* owner)
     : TForm(owner)
@@ -118,8 +119,8 @@ void GalleryForm::BuildControls()
     Combo->SetStyle(csDropDownList);
     Combo->SetColor(clInfoBk);
     Combo->SetCtl3D(false);
-    for (char const* item : { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",
-             "Przedmioty różne", "Określenia" })
+    for (char const* item : { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania",
+             "Transport", "Przedmioty różne", "Określenia" })
         Combo->Items().Add(Utf8ToCp1250(item));
     Combo->SetItemIndex(0);
     Combo->OnChange = [this](TObject*) { ShowStatus(Utf8ToCp1250("Zestaw: ") + Combo->Text()); };

@@ -5,9 +5,9 @@
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
+#include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
-#include "toolkit/TCheckBox.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TShape.h"
 
@@ -29,7 +29,8 @@ protected:
     // Reads back the written picture, as a person opening the file would see it.
     TColor PngPixel(cairo_surface_t* png, TPoint formPoint)
     {
-        auto const* row = cairo_image_surface_get_data(png) + formPoint.y * cairo_image_surface_get_stride(png);
+        auto const* row
+            = cairo_image_surface_get_data(png) + formPoint.y * cairo_image_surface_get_stride(png);
         std::uint32_t const argb = reinterpret_cast<const std::uint32_t*>(row)[formPoint.x];
         return RGB(std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb));
     }
@@ -43,7 +44,7 @@ protected:
     GalleryForm* form { nullptr };
 };
 
-}
+} // namespace
 
 TEST_F(Gallery, SnapshotShowsTheControls)
 {

@@ -10,7 +10,7 @@ void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
         out.push_back(std::uint8_t(value >> (8 * i)));
 }
 
-}
+} // namespace
 
 std::vector<std::uint8_t> MakeSampleBitmap(int width, int height)
 {
@@ -39,8 +39,8 @@ std::vector<std::uint8_t> MakeSampleBitmap(int width, int height)
         for (int x = 0; x < width; ++x) {
             bool const band = std::abs(x - y) < (width + height) / 40 + 1;
             bmp.push_back(band ? 255 : std::uint8_t(255 * y / (height > 1 ? height - 1 : 1))); // blue
-            bmp.push_back(band ? 255 : std::uint8_t(160));                                   // green
-            bmp.push_back(band ? 255 : std::uint8_t(255 * x / (width > 1 ? width - 1 : 1)));  // red
+            bmp.push_back(band ? 255 : std::uint8_t(160));                                     // green
+            bmp.push_back(band ? 255 : std::uint8_t(255 * x / (width > 1 ? width - 1 : 1)));   // red
         }
         for (int pad = width * 3; pad < rowBytes; ++pad)
             bmp.push_back(0);

@@ -49,7 +49,7 @@ int window(long quitAfterMs)
     return 0;
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
