@@ -3,7 +3,7 @@
 // frame / 60, filling the quadrants in the order the frame table changes them. The
 // painted frames are written as PNGs to look at.
 #include "controlbar/BarTestSupport.h"
-#include "controlbar/CClock.h"
+#include "controlbar/Cclockmsz.h"
 #include "material/Resdatfile.h"
 #include "toolkit/TImage.h"
 #include "tools/ClockDial.h"

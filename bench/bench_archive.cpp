@@ -3,7 +3,7 @@
 
 #include "bench/BenchRatio.h"
 #include "material/Resdatfile.h"
-#include "material/TestArchive.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/SysUtils.h"
 
 #include <cstdio>

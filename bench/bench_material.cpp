@@ -5,8 +5,8 @@
 #include "material/MaterialLoader.h"
 #include "material/Memistream.h"
 #include "material/Resdatfile.h"
-#include "material/TestArchive.h"
 #include "model/Cvektorkategorii.h"
+#include "testsupport/TestArchive.h"
 
 #include <cstdlib>
 #include <memory>

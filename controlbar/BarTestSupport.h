@@ -3,7 +3,7 @@
 // of small clock tiles written by the test, and a pixel reader for rendered pictures.
 
 #include "controlbar/ClockFrames.h"
-#include "material/TestArchive.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"

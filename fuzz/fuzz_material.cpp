@@ -6,8 +6,8 @@
 #include "material/MaterialLoader.h"
 #include "material/Resdatfile.h"
 #include "material/ResourceCheck.h"
-#include "material/TestArchive.h"
 #include "model/Cvektorkategorii.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/EConvertError.h"
 
 #include <cstdint>

@@ -7,7 +7,6 @@
 #include "host/ScriptError.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptPlayer.h"
-#include "screen/Mainform.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
@@ -169,7 +168,9 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         err << "kolaris: message box left to the script: " << Cp1250ToUtf8(call.text) << "\n";
         return 0;
     };
-    ScriptPlayer player(backend, m_module.GetExerFormAddress(), snapshotDir);
+    // The exercise form is found by its name, as any host finds a module's form; its class
+    // is the module's own business.
+    ScriptPlayer player(backend, Screen->FindForm("GapfillFormMain"), snapshotDir);
     player.Schedule(actions);
     HostResults::Clear();
     int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);

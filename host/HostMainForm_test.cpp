@@ -5,8 +5,9 @@
 #include "host/HostResults.h"
 #include "host/ModuleLibrary.h"
 #include "host/ResultsTable.h"
-#include "material/TestArchive.h"
-#include "platform/Paths.h"
+#include "testsupport/MessageBoxAnswers.h"
+#include "testsupport/TempAppData.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -27,19 +28,15 @@ class HostWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/host_test_XXXXXX";
-        m_root = mkdtemp(pattern);
-        std::filesystem::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
-        setenv("APPDATA", (m_root / "appdata").c_str(), 1);
+        m_folders.emplace("host_test");
+        m_root = m_folders->Host();
         TestArchive()
             .Add("kol_Gapfill.txt",
                 Utf8ToCp1250("POZIOM 1\nCWICZENIE 4 kot\n1. Ten ... śpi. kot\n"
                              "2. Ten ... je. kot\n3. Ten ... pije. kot\n4. Ten ... biega. kot\n"))
             .Write((m_root / "kol_Gapfill.dat").string());
-        SetHostProgramFolder(m_root);
-        m_backend = &Application->UseHeadless();
-        m_backend->ClearMessageBoxes();
-        m_backend->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDOK; };
+        m_answers.emplace();
+        m_backend = &m_answers->Backend();
         HostResults::Clear();
         m_module.emplace(std::string(ZAP_BIN_DIR) + "/kol_Gapfill.so");
         m_window = new THostMainForm(nullptr);
@@ -48,16 +45,16 @@ protected:
 
     void TearDown() override
     {
-        m_backend->AnswerMessageBox = nullptr;
         delete m_window;
         m_module->FinalizeScriptForms();
         m_module.reset();
-        SetHostProgramFolder({});
-        unsetenv("APPDATA");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
+        m_answers.reset();
+        m_folders.reset();
     }
 
+    std::optional<TempAppData> m_folders;
+    std::optional<MessageBoxAnswers> m_answers;
+    /// The host program's folder, holding the test's archive.
     std::filesystem::path m_root;
     HeadlessBackend* m_backend = nullptr;
     std::optional<ModuleLibrary> m_module;

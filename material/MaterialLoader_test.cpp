@@ -1,10 +1,11 @@
 #include "material/MaterialLoader.h"
 
 #include "material/Resdatfile.h"
-#include "material/TestArchive.h"
-#include "material/TestFolder.h"
 #include "model/Cvektorkategorii.h"
+#include "testsupport/LoggingFolder.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/EConvertError.h"
+#include "toolkit/SysUtils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ struct Loaded {
 
     explicit Loaded(const std::string& textUtf8)
     {
-        TestFolder folder;
+        LoggingFolder folder;
         TestArchive().Add("kol_Gapfill.txt", Utf8ToCp1250(textUtf8)).Write(folder.Path("a.dat"));
         RESDATFILE archive(folder.Path("a.dat"));
         result = LoadMaterial(archive, material);
@@ -176,7 +177,7 @@ TEST(LoadMaterial, CaptionsAndSentenceShapes)
 
 TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive().Add("other.txt", "POZIOM 1\n").Write(folder.Path("a.dat"));
     for (const std::string& path : { folder.Path("a.dat"), folder.Path("missing.dat") }) {
         RESDATFILE archive(path);
@@ -193,7 +194,7 @@ TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
 {
     for (const char* text :
         { "KATEGORIA OKRESLENIA\nCWICZENIE x dom\n", "KATEGORIA OKRESLENIA\nPOJEDYNCZE 1a dom\nx dom\n" }) {
-        TestFolder folder;
+        LoggingFolder folder;
         TestArchive().Add("kol_Gapfill.txt", text).Write(folder.Path("a.dat"));
         RESDATFILE archive(folder.Path("a.dat"));
         CVektorKategorii material;

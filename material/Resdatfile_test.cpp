@@ -1,11 +1,12 @@
 #include "material/Resdatfile.h"
 
 #include "material/Memistream.h"
-#include "material/TestArchive.h"
-#include "material/TestFolder.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "testsupport/LoggingFolder.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/HeadlessTest.h"
+#include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TJPEGImage.h"
@@ -30,7 +31,7 @@ std::string StreamText(memistream& stream)
 
 TEST(RESDATFILE, FindsMembersInAnyLetterCase)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     // Names chosen so that byte order, prefixes and CP1250 letters above 0x7F all matter.
     const AnsiString names[]
         = { "kol_Gapfill.txt", "fot\\dom.jpg", "a", "ab", "B", Utf8ToCp1250("ŁÓDŹ.jpg"), Utf8ToCp1250("żaba"),
@@ -58,7 +59,7 @@ TEST(RESDATFILE, FindsMembersInAnyLetterCase)
 
 TEST(RESDATFILE, KindComesFromTheLowerCasedExtensionOnlyWhenStoredAs255)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     struct Case {
         const char* name;
         std::uint8_t stored;
@@ -91,7 +92,7 @@ TEST(RESDATFILE, KindComesFromTheLowerCasedExtensionOnlyWhenStoredAs255)
 
 TEST(RESDATFILE, EmptyAndMissingArchives)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive().Write(folder.Path("empty.dat"));
 
     RESDATFILE empty(folder.Path("empty.dat"));
@@ -155,7 +156,7 @@ TEST(RESDATFILE, RejectsADirectoryOutsideTheBytesItHas)
     ASSERT_GT(bigDirectory.size(), RESDATFILE::DirectoryLimit);
 
     for (const Case& c : cases) {
-        TestFolder folder;
+        LoggingFolder folder;
         TestArchive::WriteFile(folder.Path("broken.dat"), c.bytes);
 
         RESDATFILE reader(folder.Path("broken.dat"));
@@ -173,7 +174,7 @@ TEST(RESDATFILE, RejectsADirectoryOutsideTheBytesItHas)
 
 TEST(RESDATFILE, LeavesOutEntriesWhoseDataLiesPastTheEnd)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     // Count, four entries, then 10 bytes of data.
     std::string directory = Count(5) + Entry("good.txt", 0, 0) + Entry("past.wav", 1000, 1)
         + Entry("long.txt", 0, 0) + Entry("huge.jpg", 0, 0x7FFFFFFF) + Entry("negative.txt", 0, 0xFFFFFFF6);
@@ -205,7 +206,7 @@ TEST(RESDATFILE, LeavesOutEntriesWhoseDataLiesPastTheEnd)
 
 TEST(memistream, HoldsTheMemberOrTheLooseFile)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive().Add("kol_Gapfill.txt", "POZIOM 1\nx").Add("zero.txt", "").Write(folder.Path("a.dat"));
     TestArchive::WriteFile(folder.Path("loose.txt"), "luzem");
     RESDATFILE reader(folder.Path("a.dat"));
@@ -263,7 +264,7 @@ protected:
 
 TEST_F(PlayWaveTest, EverySoundStopsTheOneBeforeIt)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive().Add("_ping_dobrze.wav", Wave()).Add("broken.wav", "RIFF").Write(folder.Path("a.dat"));
     TestArchive::WriteFile(folder.Path("loose.wav"), Wave());
     RESDATFILE reader(folder.Path("a.dat"));
@@ -347,7 +348,7 @@ protected:
         m_reader = std::make_unique<RESDATFILE>(m_folder.Path("a.dat"));
     }
 
-    TestFolder m_folder;
+    LoggingFolder m_folder;
     std::unique_ptr<RESDATFILE> m_reader;
 };
 
@@ -401,7 +402,7 @@ namespace {
 TEST(RESDATFILE, NamesEqualAfterLowerCasingAreOneMember)
 {
     // Found by fuzzing: a name stored twice must not make a lookup and a stream disagree.
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive()
         .Add(Utf8ToCp1250("ŁÓDŹ.txt"), "A")
         .Add(Utf8ToCp1250("łódź.txt"), "BB")
@@ -418,7 +419,7 @@ TEST(RESDATFILE, NamesEqualAfterLowerCasingAreOneMember)
 
 TEST(RESDATFILE, ARejectedArchiveIsLoggedEvenBeforeTheLogWasPrepared)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     std::filesystem::remove_all(LogFolder(GapfillLogName));
     TestArchive::WriteFile(folder.Path("broken.dat"), "\x01");
 

@@ -1,9 +1,10 @@
 #include "material/ResourceCheck.h"
 
 #include "material/Resdatfile.h"
-#include "material/TestArchive.h"
-#include "material/TestFolder.h"
 #include "model/Cvektorkategorii.h"
+#include "testsupport/LoggingFolder.h"
+#include "testsupport/TestArchive.h"
+#include "toolkit/SysUtils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ CVektorKategorii Material(const std::vector<std::vector<AnsiString>>& categories
 
 TEST(CheckResources, ListsEveryPictureFoundUnderNeitherName)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive()
         .Add("fot\\kot.jpg", "x")
         .Add("V:\\Las.jpg", "x")
@@ -53,7 +54,7 @@ TEST(CheckResources, ListsEveryPictureFoundUnderNeitherName)
 
 TEST(CheckResources, WritesTheHeadingAloneWhenNothingIsMissing)
 {
-    TestFolder folder;
+    LoggingFolder folder;
     TestArchive().Add("fot\\dom.jpg", "x").Write(folder.Path("a.dat"));
     RESDATFILE archive(folder.Path("a.dat"));
 

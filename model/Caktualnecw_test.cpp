@@ -1,6 +1,6 @@
 #include "model/Caktualnecw.h"
 
-#include "model/FixedClock.h"
+#include "testsupport/FixedClock.h"
 #include "toolkit/EConvertError.h"
 
 #include <gtest/gtest.h>

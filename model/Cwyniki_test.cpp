@@ -2,7 +2,7 @@
 
 #include "model/Caktualnecw.h"
 #include "model/Cproperties.h"
-#include "model/FixedClock.h"
+#include "testsupport/FixedClock.h"
 
 #include <gtest/gtest.h>
 

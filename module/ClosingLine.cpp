@@ -1,6 +1,6 @@
 #include "module/ClosingLine.h"
 
-#include "module/Gapfiller.h"
+#include "module/ReportItem.h"
 #include "module/TrnResults.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"

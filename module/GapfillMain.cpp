@@ -15,9 +15,6 @@
 
 #define GAPFILL_EXPORT __attribute__((visibility("default")))
 
-GAPFILL_EXPORT TGapfillFormMain* GapfillFormMain = nullptr;
-GAPFILL_EXPORT TGapfillPanelForm* GapfillPanelForm = nullptr;
-
 namespace {
 
 /// The toolkit's application and screen as they were before the host's took their place,

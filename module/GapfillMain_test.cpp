@@ -1,8 +1,8 @@
 #include "module/GapfillExports.h"
 
-#include "module/ShellFixture.h"
 #include "screen/Mainform.h"
 #include "settings/Panelcont.h"
+#include "testsupport/ShellFixture.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"

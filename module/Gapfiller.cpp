@@ -3,6 +3,7 @@
 #include "material/MaterialLoader.h"
 #include "material/ResourceCheck.h"
 #include "model/Mytime.h"
+#include "module/ReportItem.h"
 #include "module/log/Log.h"
 #include "platform/Paths.h"
 #include "toolkit/DateTime.h"
@@ -18,11 +19,6 @@ AnsiString ArchivePath()
 }
 
 } // namespace
-
-AnsiString ReportItem(const char* key, std::int64_t value)
-{
-    return AnsiString(key) + "=" + IntToStr(value) + ";";
-}
 
 CGapfiller::CGapfiller()
     : Archive(ArchivePath())

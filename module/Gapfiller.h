@@ -107,7 +107,3 @@ public:
     /// Sentence shown in single-sentence presentation; always the first.
     std::int32_t SentenceIndex = 0;
 };
-
-/// One item of a report line as the settings and block lines write it: "key=value;", the
-/// value in plain decimal.
-AnsiString ReportItem(const char* key, std::int64_t value);

@@ -3,7 +3,7 @@
 // The settings panel side of the context: reading the panel into the settings record
 // and writing the panel's state out as parameter text.
 
-#include "module/GapfillExports.h"
+#include "module/ReportItem.h"
 #include "module/log/Log.h"
 #include "settings/Panelcont.h"
 #include "settings/Parlist.h"

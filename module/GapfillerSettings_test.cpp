@@ -1,8 +1,8 @@
 #include "module/Gapfiller.h"
 
-#include "module/ContextTestFolders.h"
-#include "module/GapfillExports.h"
 #include "settings/Panelcont.h"
+#include "testsupport/MessageBoxAnswers.h"
+#include "testsupport/TempAppData.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -25,9 +25,6 @@ class SpisanieUstawienTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_headless = &Application->UseHeadless();
-        m_headless->ClearMessageBoxes();
-        m_headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDOK; };
         m_form = std::make_unique<TGapfillPanelForm>(nullptr);
         GapfillPanelForm = m_form.get();
         m_context = std::make_unique<CGapfiller>();
@@ -38,15 +35,14 @@ protected:
         m_context.reset();
         GapfillPanelForm = nullptr;
         m_form.reset();
-        m_headless->AnswerMessageBox = nullptr;
-        m_headless->ClearMessageBoxes();
     }
 
     /// The last line of today's log, without its time stamp, as UTF-8.
     std::string LastLogLine() const { return m_folders.LastLogLine(); }
 
-    ContextTestFolders m_folders { "settings_capture" };
-    HeadlessBackend* m_headless { nullptr };
+    TempAppData m_folders { "settings_capture" };
+    MessageBoxAnswers m_answers;
+    HeadlessBackend* m_headless { &m_answers.Backend() };
     std::unique_ptr<TGapfillPanelForm> m_form;
     std::unique_ptr<CGapfiller> m_context;
 };

@@ -1,9 +1,9 @@
 #include "module/Gapfiller.h"
 
-#include "material/TestArchive.h"
-#include "model/FixedClock.h"
-#include "module/ContextTestFolders.h"
 #include "module/log/Log.h"
+#include "testsupport/FixedClock.h"
+#include "testsupport/TempAppData.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
@@ -22,7 +22,7 @@ protected:
     fs::path Host() const { return m_folders.Host(); }
 
     /// Everything logged today, or "" when nothing is.
-    std::string TodaysLog() const { return m_folders.TodaysLog(); }
+    std::string TodaysLog() const { return m_folders.LogText(); }
 
     static CWyniki Task(bool correct, double seconds, int level = 0, int timedOut = 0, int corrections = 0,
         int pauses = 0, double excludedSeconds = 0)
@@ -50,7 +50,7 @@ protected:
     FixedClock m_clock { EncodeDate(2026, 12, 22) + EncodeTime(10, 0, 0, 0) };
 
 private:
-    ContextTestFolders m_folders { "gapfiller_test" };
+    TempAppData m_folders { "gapfiller_test" };
 };
 
 } // namespace

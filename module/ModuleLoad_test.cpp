@@ -2,7 +2,7 @@
 // and reads the delivered record through its byte offsets only.
 
 #include "module/GapfillExports.h"
-#include "module/ShellFixture.h"
+#include "testsupport/ShellFixture.h"
 #include "toolkit/TScreen.h"
 
 #include <dlfcn.h>

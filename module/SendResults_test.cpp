@@ -3,7 +3,7 @@
 #include "model/Mytime.h"
 #include "module/ClosingLine.h"
 #include "module/Gapfiller.h"
-#include "module/ShellFixture.h"
+#include "testsupport/ShellFixture.h"
 
 namespace {
 

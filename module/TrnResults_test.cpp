@@ -1,6 +1,6 @@
 #include "module/TrnResults.h"
 
-#include "model/FixedClock.h"
+#include "testsupport/FixedClock.h"
 
 #include <gtest/gtest.h>
 

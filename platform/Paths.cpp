@@ -11,10 +11,30 @@ std::filesystem::path& overriddenFolder()
     return folder;
 }
 
+std::filesystem::path& overriddenAppData()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
 const char* nonEmptyEnv(const char* name)
 {
     const char* value = std::getenv(name);
     return (value && *value) ? value : nullptr;
+}
+
+/// The folder the override or the environment names, whether it exists or not.
+std::filesystem::path configuredAppData()
+{
+    if (!overriddenAppData().empty())
+        return overriddenAppData();
+    if (const char* appData = nonEmptyEnv("APPDATA"))
+        return appData;
+    if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"))
+        return xdg;
+    if (const char* home = nonEmptyEnv("HOME"))
+        return std::filesystem::path(home) / ".local" / "share";
+    return {};
 }
 
 } // namespace
@@ -37,17 +57,16 @@ void SetHostProgramFolder(const std::filesystem::path& folder)
 
 std::filesystem::path AppDataFolder()
 {
-    std::filesystem::path folder;
-    if (const char* appData = nonEmptyEnv("APPDATA"))
-        folder = appData;
-    else if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"))
-        folder = xdg;
-    else if (const char* home = nonEmptyEnv("HOME"))
-        folder = std::filesystem::path(home) / ".local" / "share";
-    else
+    std::filesystem::path folder = configuredAppData();
+    if (folder.empty())
         return {};
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return {};
     return folder;
+}
+
+void SetAppDataFolder(const std::filesystem::path& folder)
+{
+    overriddenAppData() = folder;
 }

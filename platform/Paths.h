@@ -11,6 +11,11 @@ std::filesystem::path HostProgramFolder();
 /// elsewhere). An empty path goes back to the program's own folder.
 void SetHostProgramFolder(const std::filesystem::path& folder);
 
-/// The per-user application-data folder: $APPDATA if set, else $XDG_DATA_HOME, else
-/// $HOME/.local/share. Empty when none of them is set or the chosen folder does not exist.
+/// The per-user application-data folder: the folder set by SetAppDataFolder, else $APPDATA
+/// if set, else $XDG_DATA_HOME, else $HOME/.local/share. Empty when none of them is set or
+/// the chosen folder does not exist.
 std::filesystem::path AppDataFolder();
+
+/// Makes AppDataFolder() answer folder whatever the environment says (tests, and hosts that
+/// keep their data elsewhere). An empty path goes back to the environment's folder.
+void SetAppDataFolder(const std::filesystem::path& folder);

@@ -5,9 +5,6 @@
 #include "platform/WaveSound.h"
 #include "toolkit/TApplication.h"
 
-#include <cstdlib>
-#include <cstring>
-
 namespace {
 
 struct CurrentPlayer {
@@ -22,11 +19,10 @@ CurrentPlayer& current()
     return state;
 }
 
+/// The application decides whether this process runs headless (its backend); the sound
+/// device follows it, so a headless run never makes real noise.
 bool runningHeadless()
 {
-    char const* value = std::getenv("ZAP_HEADLESS");
-    if (value && *value != '\0' && std::strcmp(value, "0") != 0)
-        return true;
     return Application && Application->Headless();
 }
 

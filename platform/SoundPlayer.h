@@ -33,8 +33,8 @@ public:
     /// Stops the sound that is playing, if any.
     virtual void Stop() = 0;
 
-    /// The process's player. Created on first use: the recording player when the toolkit runs
-    /// headless (ZAP_HEADLESS=1 or the application's headless backend), else the SDL player;
+    /// The process's player. Created on first use: the recording player when the application
+    /// runs on its headless backend, else the SDL player;
     /// a player made here is replaced when the application later turns headless (or back).
     static SoundPlayer& Current();
 

@@ -37,6 +37,8 @@ std::uint32_t CalendarSeconds()
 
 } // namespace
 
+__attribute__((visibility("default"))) TGapfillFormMain* GapfillFormMain = nullptr;
+
 TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     : TForm(owner)
 {

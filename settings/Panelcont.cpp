@@ -5,6 +5,8 @@
 #include "toolkit/TComboBox.h"
 #include "toolkit/TPanel.h"
 
+__attribute__((visibility("default"))) TGapfillPanelForm* GapfillPanelForm = nullptr;
+
 TGapfillPanelForm::TGapfillPanelForm(TComponent* owner)
     : CThisPanelCont(owner)
 {

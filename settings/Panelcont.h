@@ -21,3 +21,7 @@ public:
     /// The panel the host embeds; owned by the form, never null.
     TPanel* Panel_Gapfill { nullptr };
 };
+
+/// The settings form, or null while the module has none. The module exports it by this
+/// name, and the context reads the settings of a training from it.
+extern TGapfillPanelForm* GapfillPanelForm;

@@ -1,6 +1,7 @@
 #include "settings/Panelcont.h"
 
 #include "settings/Parlist.h"
+#include "testsupport/MessageBoxAnswers.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -30,19 +31,11 @@ class PanelFormTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_headless = &Application->UseHeadless();
-        m_headless->ClearMessageBoxes();
-        m_headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDOK; };
         m_form = std::make_unique<TGapfillPanelForm>(nullptr);
         m_form->Show();
     }
 
-    void TearDown() override
-    {
-        m_form.reset();
-        m_headless->AnswerMessageBox = nullptr;
-        m_headless->ClearMessageBoxes();
-    }
+    void TearDown() override { m_form.reset(); }
 
     static TControl* FindIn(const TWinControl& container, const AnsiString& name)
     {
@@ -93,7 +86,8 @@ protected:
         return texts;
     }
 
-    HeadlessBackend* m_headless { nullptr };
+    MessageBoxAnswers m_answers;
+    HeadlessBackend* m_headless { &m_answers.Backend() };
     std::unique_ptr<TGapfillPanelForm> m_form;
 };
 

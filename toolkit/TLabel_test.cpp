@@ -3,7 +3,7 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
 
-#include "platform/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <pango/pangocairo.h>
 

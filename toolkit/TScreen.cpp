@@ -39,6 +39,15 @@ TForm* TScreen::Forms(int index) const
     return m_forms[std::size_t(index)];
 }
 
+TForm* TScreen::FindForm(const AnsiString& name) const
+{
+    for (TForm* form : m_forms) {
+        if (form->Name() == name)
+            return form;
+    }
+    return nullptr;
+}
+
 TForm* TScreen::ActiveForm() const
 {
     // The topmost modal form owns the keyboard whatever was activated last.

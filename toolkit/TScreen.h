@@ -27,6 +27,9 @@ public:
     int FormCount() const { return int(m_forms.size()); }
     /// Null for an index out of range.
     TForm* Forms(int index) const;
+    /// The existing form whose Name is name exactly, or null; the host finds a module's
+    /// forms this way without knowing their classes.
+    TForm* FindForm(const AnsiString& name) const;
     /// The form that gets the keys (the topmost modal form, else the last activated), or null.
     TForm* ActiveForm() const;
     /// The focused control of the active form, or null.

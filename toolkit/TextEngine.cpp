@@ -1,7 +1,7 @@
 #include "toolkit/TextEngine.h"
 
-#include "platform/Fonts.h"
 #include "toolkit/CairoColor.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/SysUtils.h"
 
 #include <pango/pangocairo.h>

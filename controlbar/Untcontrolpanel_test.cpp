@@ -1,7 +1,7 @@
-#include "controlbar/ControlPanel.h"
+#include "controlbar/Untcontrolpanel.h"
 
 #include "controlbar/BarTestSupport.h"
-#include "controlbar/CClock.h"
+#include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TImage.h"

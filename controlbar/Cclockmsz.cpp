@@ -1,4 +1,4 @@
-#include "controlbar/CClock.h"
+#include "controlbar/Cclockmsz.h"
 
 #include "controlbar/BarMath.h"
 #include "material/Resdatfile.h"

@@ -1,8 +1,8 @@
-#include "controlbar/ControlPanel.h"
+#include "controlbar/Untcontrolpanel.h"
 
 #include "controlbar/BarColors.h"
 #include "controlbar/BarMath.h"
-#include "controlbar/CClock.h"
+#include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"

@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
 

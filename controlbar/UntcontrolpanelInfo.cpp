@@ -1,7 +1,7 @@
 // The info box at the left end of the control bar: module name, times, level and answer
 // counts, or the level number alone, as the therapist chose.
 
-#include "controlbar/ControlPanel.h"
+#include "controlbar/Untcontrolpanel.h"
 
 #include "toolkit/SysUtils.h"
 #include "toolkit/TLabel.h"

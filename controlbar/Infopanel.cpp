@@ -1,4 +1,4 @@
-#include "controlbar/InfoPanel.h"
+#include "controlbar/Infopanel.h"
 
 #include "controlbar/BarMath.h"
 #include "module/TrnResults.h"

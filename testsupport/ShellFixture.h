@@ -1,10 +1,12 @@
 #pragma once
-// What the shell's tests share: a host folder holding a small archive, the app-data
-// family folder for the log, the headless backend, and a results receiver.
+// What the module shell's tests share: a host folder holding a small archive, the app-data
+// family folder for the log, the headless backend with message boxes answered, and a
+// results receiver.
 
-#include "material/TestArchive.h"
 #include "module/TrnResults.h"
-#include "platform/Paths.h"
+#include "testsupport/MessageBoxAnswers.h"
+#include "testsupport/TempAppData.h"
+#include "testsupport/TestArchive.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/Keys.h"
@@ -45,30 +47,17 @@ protected:
 
     void SetUp() override
     {
-        char pattern[] = "/tmp/module_shell_test_XXXXXX";
-        m_root = mkdtemp(pattern);
-        std::filesystem::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
-        if (const char* appData = std::getenv("APPDATA"))
-            m_savedAppData = appData;
-        setenv("APPDATA", (m_root / "appdata").c_str(), 1);
-        SetHostProgramFolder(m_root);
-        m_backend = &Application->UseHeadless();
-        m_backend->ClearMessageBoxes();
-        // Message boxes are recorded and answered at once, as a patient pressing OK.
-        m_backend->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDOK; };
+        m_folders.emplace("module_shell_test");
+        m_root = m_folders->Host();
+        m_answers.emplace();
+        m_backend = &m_answers->Backend();
         s_received.clear();
     }
 
     void TearDown() override
     {
-        m_backend->AnswerMessageBox = nullptr;
-        SetHostProgramFolder({});
-        if (m_savedAppData)
-            setenv("APPDATA", m_savedAppData->c_str(), 1);
-        else
-            unsetenv("APPDATA");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
+        m_answers.reset();
+        m_folders.reset();
     }
 
     /// Writes the archive the module reads from the host folder.
@@ -87,19 +76,8 @@ protected:
             m_backend->Schedule(static_cast<std::int64_t>(s * 1000), [this] { m_backend->Press(VK_ESCAPE); });
     }
 
-    /// Every line of today's log file (UTF-8).
-    std::vector<std::string> LogLines() const
-    {
-        std::vector<std::string> lines;
-        std::filesystem::path folder = m_root / "appdata" / "Orvane" / "Kolaris" / "Log" / "kol_Gapfill";
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-            std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
-        }
-        return lines;
-    }
+    /// Every line of the module's log (UTF-8).
+    std::vector<std::string> LogLines() const { return m_folders->LogLines(); }
 
     static void Receive(TRN_RESULTS& results)
     {
@@ -109,8 +87,10 @@ protected:
         s_received.back().Record.Script = TextHandle();
     }
 
+    std::optional<TempAppData> m_folders;
+    std::optional<MessageBoxAnswers> m_answers;
+    /// The host program's folder, where the module finds its archive.
     std::filesystem::path m_root;
     HeadlessBackend* m_backend = nullptr;
-    std::optional<std::string> m_savedAppData;
     static inline std::vector<ReceivedResults> s_received;
 };

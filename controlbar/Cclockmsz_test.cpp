@@ -1,4 +1,4 @@
-#include "controlbar/CClock.h"
+#include "controlbar/Cclockmsz.h"
 
 #include "controlbar/BarTestSupport.h"
 #include "material/Resdatfile.h"

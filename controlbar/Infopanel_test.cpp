@@ -1,4 +1,4 @@
-#include "controlbar/InfoPanel.h"
+#include "controlbar/Infopanel.h"
 
 #include "controlbar/BarTestSupport.h"
 #include "module/TrnResults.h"

@@ -1,1 +1,0 @@
-// Keeps the gathered module library non-empty before any subsystem adds code.
