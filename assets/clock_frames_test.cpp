@@ -2,7 +2,7 @@
 // built archive for each frame, and the painted dial must show a filled share of
 // frame / 60, filling the quadrants in the order the frame table changes them. The
 // painted frames are written as PNGs to look at.
-#include "controlbar/BarTestSupport.h"
+#include "testsupport/BarTestSupport.h"
 #include "controlbar/Cclockmsz.h"
 #include "material/Resdatfile.h"
 #include "toolkit/TImage.h"

@@ -10,6 +10,7 @@ function(zap_add_layer name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  add_dependencies(${name} layer_check)
   # Unique global symbols would keep the module mapped after dlclose, so a host that
   # unloads it would never run its unload hook nor free its code.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -1,6 +1,6 @@
 #include "controlbar/Cclockmsz.h"
 
-#include "controlbar/BarTestSupport.h"
+#include "testsupport/BarTestSupport.h"
 #include "material/Resdatfile.h"
 #include "toolkit/TImage.h"
 

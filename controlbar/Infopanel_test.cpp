@@ -1,6 +1,6 @@
 #include "controlbar/Infopanel.h"
 
-#include "controlbar/BarTestSupport.h"
+#include "testsupport/BarTestSupport.h"
 #include "module/TrnResults.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/TLabel.h"

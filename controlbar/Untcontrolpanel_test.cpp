@@ -1,6 +1,6 @@
 #include "controlbar/Untcontrolpanel.h"
 
-#include "controlbar/BarTestSupport.h"
+#include "testsupport/BarTestSupport.h"
 #include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
 #include "toolkit/SysUtils.h"
