@@ -2,9 +2,9 @@
 // built archive for each frame, and the painted dial must show a filled share of
 // frame / 60, filling the quadrants in the order the frame table changes them. The
 // painted frames are written as PNGs to look at.
-#include "testsupport/BarTestSupport.h"
 #include "controlbar/Cclockmsz.h"
 #include "material/Resdatfile.h"
+#include "testsupport/BarTestSupport.h"
 #include "toolkit/TImage.h"
 #include "tools/ClockDial.h"
 

@@ -1,7 +1,7 @@
 #include "controlbar/Cclockmsz.h"
 
-#include "testsupport/BarTestSupport.h"
 #include "material/Resdatfile.h"
+#include "testsupport/BarTestSupport.h"
 #include "toolkit/TImage.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "controlbar/Infopanel.h"
 
-#include "testsupport/BarTestSupport.h"
 #include "module/TrnResults.h"
+#include "testsupport/BarTestSupport.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TScreen.h"

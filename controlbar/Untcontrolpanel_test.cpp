@@ -1,8 +1,8 @@
 #include "controlbar/Untcontrolpanel.h"
 
-#include "testsupport/BarTestSupport.h"
 #include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
+#include "testsupport/BarTestSupport.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"

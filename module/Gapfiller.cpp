@@ -11,14 +11,10 @@
 
 #include <algorithm>
 
-namespace {
-
-AnsiString ArchivePath()
+AnsiString CGapfiller::ArchivePath()
 {
-    return (HostProgramFolder() / CGapfiller::ArchiveName).string();
+    return (HostProgramFolder() / ArchiveName).string();
 }
-
-} // namespace
 
 CGapfiller::CGapfiller()
     : Archive(ArchivePath())

@@ -22,6 +22,9 @@ class CGapfiller {
 public:
     /// The archive's file name beside the host program.
     static constexpr const char* ArchiveName = "kol_Gapfill.dat";
+    /// The archive's whole path, beside the host program. The control bar opens its own
+    /// reader on it.
+    static AnsiString ArchivePath();
 
     /// Opens the archive beside the host program (an archive that does not open leaves the
     /// reader in its error state and the context usable but empty), resets the context,

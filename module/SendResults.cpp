@@ -24,6 +24,9 @@ private:
 
 void SendResults(CGapfiller& context, ResultsCallback callback, double percent, bool userBreak)
 {
+    // The form has closed the block and finished the results once already, for the closing
+    // line; this second run finds no open block and only takes the working time again, so
+    // the record the host gets is current to the moment of the hand-over.
     context.CloseBlock();
     context.FinishResults();
     TRN_RESULTS& results = context.Results;

@@ -102,14 +102,14 @@ TApplication::~TApplication()
     }
 }
 
-void TApplication::FormCreated(TForm& form)
+void TApplication::FormCreated(ToolkitKey, TForm& form)
 {
     if (!m_mainForm)
         m_mainForm = &form;
     form.DoCreate();
 }
 
-void TApplication::FormDestroyed(TForm& form)
+void TApplication::FormDestroyed(ToolkitKey, TForm& form)
 {
     if (m_mainForm == &form)
         m_mainForm = nullptr;
@@ -118,7 +118,7 @@ void TApplication::FormDestroyed(TForm& form)
         m_backend->DestroyWindow(form);
 }
 
-void TApplication::ForgetControl(TControl& control)
+void TApplication::ForgetControl(ToolkitKey, TControl& control)
 {
     if (m_mouseCapture == &control)
         m_mouseCapture = nullptr;
@@ -144,7 +144,7 @@ void TApplication::ForgetControl(TControl& control)
     }
 }
 
-void TApplication::ScheduleRelease(TForm& form)
+void TApplication::ScheduleRelease(ToolkitKey, TForm& form)
 {
     if (std::find(m_releasing.begin(), m_releasing.end(), &form) == m_releasing.end())
         m_releasing.push_back(&form);
@@ -267,13 +267,13 @@ std::int64_t TApplication::TickMs()
 
 // ---- Timers -------------------------------------------------------------------------------
 
-void TApplication::TimerChanged(TTimer& timer)
+void TApplication::TimerChanged(ToolkitKey, TTimer& timer)
 {
     if (std::find(m_timers.begin(), m_timers.end(), &timer) == m_timers.end())
         m_timers.push_back(&timer);
 }
 
-void TApplication::TimerDestroyed(TTimer& timer)
+void TApplication::TimerDestroyed(ToolkitKey, TTimer& timer)
 {
     m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), &timer), m_timers.end());
 }
@@ -571,8 +571,8 @@ void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TS
         if (!form)
             return;
         if (Screen && !form->Active()) {
-            Screen->BringForward(*form);
-            Screen->SetActiveForm(form);
+            Screen->BringForward(ToolkitKey(), *form);
+            Screen->SetActiveForm(ToolkitKey(), form);
         }
         TPoint p = form->ScreenToClient(screen);
         TControl* target = DeepestControlAt(*form, p);
@@ -651,7 +651,7 @@ void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
     }
 }
 
-void TApplication::CursorChanged(TCursor cursor)
+void TApplication::CursorChanged(ToolkitKey, TCursor cursor)
 {
     m_appliedCursor = cursor;
     GetBackend().SetCursor(cursor);

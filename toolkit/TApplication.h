@@ -3,6 +3,7 @@
 #include "toolkit/ControlTypes.h"
 #include "toolkit/EventSink.h"
 #include "toolkit/TComponent.h"
+#include "toolkit/ToolkitKey.h"
 
 #include <cstdint>
 #include <exception>
@@ -40,7 +41,7 @@ public:
             ::operator delete(storage);
             throw;
         }
-        FormCreated(*ref);
+        FormCreated(ToolkitKey(), *ref);
     }
     template <class T>
     T* CreateForm()
@@ -112,19 +113,19 @@ public:
     /// Milliseconds on the application's clock.
     std::int64_t TickMs();
 
-    /// Toolkit-internal bookkeeping used by forms, controls and timers.
-    void FormCreated(TForm& form);
-    void FormDestroyed(TForm& form);
-    void TimerChanged(TTimer& timer);
-    void TimerDestroyed(TTimer& timer);
+    /// The toolkit's own bookkeeping used by forms, controls and timers (see ToolkitKey).
+    void FormCreated(ToolkitKey, TForm& form);
+    void FormDestroyed(ToolkitKey, TForm& form);
+    void TimerChanged(ToolkitKey, TTimer& timer);
+    void TimerDestroyed(ToolkitKey, TTimer& timer);
     /// Drops every reference to a control that goes away or out of sight (focus, mouse).
-    void ForgetControl(TControl& control);
+    void ForgetControl(ToolkitKey, TControl& control);
     /// Paints the form now and presents it.
     void PaintForm(TForm& form);
     /// Deletes the form when the loop next comes round (a form released from its own handler).
-    void ScheduleRelease(TForm& form);
+    void ScheduleRelease(ToolkitKey, TForm& form);
     /// The screen's cursor changed: it applies at once, over every control.
-    void CursorChanged(TCursor cursor);
+    void CursorChanged(ToolkitKey, TCursor cursor);
     /// Paints and presents every visible form marked by Invalidate, the frontmost first.
     void PaintDirtyForms();
     /// A number that grows with every timer start, so timers due at once fire in start order.

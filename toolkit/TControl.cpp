@@ -26,7 +26,7 @@ TControl::~TControl()
     if (m_parent)
         m_parent->RemoveControl(this);
     if (Application)
-        Application->ForgetControl(*this);
+        Application->ForgetControl(ToolkitKey(), *this);
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -91,7 +91,7 @@ void TControl::SetVisible(bool visible)
     Invalidate();
     RequestParentAlign();
     if (!visible && Application)
-        Application->ForgetControl(*this); // drops the mouse and focus it may hold
+        Application->ForgetControl(ToolkitKey(), *this); // drops the mouse and focus it may hold
 }
 
 bool TControl::Showing() const

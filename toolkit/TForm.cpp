@@ -23,7 +23,7 @@ TForm::TForm(TComponent* owner)
     SetParentFont(false);
     TControl::SetBounds(0, 0, 320, 240);
     if (Screen)
-        Screen->AddForm(*this);
+        Screen->AddForm(ToolkitKey(), *this);
 }
 
 TForm::~TForm()
@@ -33,9 +33,9 @@ TForm::~TForm()
     SetDestroying();
     DestroyComponents();
     if (Screen)
-        Screen->RemoveForm(*this);
+        Screen->RemoveForm(ToolkitKey(), *this);
     if (Application)
-        Application->FormDestroyed(*this);
+        Application->FormDestroyed(ToolkitKey(), *this);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
@@ -150,10 +150,10 @@ void TForm::Show()
 {
     SetVisible(true);
     if (Screen) {
-        Screen->BringForward(*this);
+        Screen->BringForward(ToolkitKey(), *this);
         TForm* active = Screen->ActiveForm();
         if (m_activates && (!active || active == this || !active->Modal() || Modal()))
-            Screen->SetActiveForm(this);
+            Screen->SetActiveForm(ToolkitKey(), this);
     }
 }
 
@@ -179,10 +179,10 @@ void TForm::SetVisible(bool visible)
     AdjustSize();
     TControl::SetVisible(true);
     if (Screen) {
-        Screen->BringForward(*this);
+        Screen->BringForward(ToolkitKey(), *this);
         TForm* active = Screen->ActiveForm();
         if (m_activates && (!active || !active->Modal() || m_modalLevel > 0))
-            Screen->SetActiveForm(this);
+            Screen->SetActiveForm(ToolkitKey(), this);
     }
     DoShow();
 }
@@ -207,7 +207,7 @@ void TForm::DoHide(bool wasActive)
     if (Application)
         Application->GetBackend().HideWindow(*this);
     if (Screen && wasActive)
-        Screen->ActivateNext(*this);
+        Screen->ActivateNext(ToolkitKey(), *this);
     if (OnHide)
         OnHide(this);
 }
@@ -229,7 +229,7 @@ int TForm::ShowModal()
             --form.m_modalLevel;
             form.SetVisible(false);
             if (Screen && previous && previous != &form && previous->Visible() && !Screen->ActiveForm())
-                Screen->SetActiveForm(previous);
+                Screen->SetActiveForm(ToolkitKey(), previous);
         }
     } leave { *this, previous };
     Show();
@@ -295,7 +295,7 @@ void TForm::Close()
 void TForm::Release()
 {
     if (Application)
-        Application->ScheduleRelease(*this);
+        Application->ScheduleRelease(ToolkitKey(), *this);
 }
 
 void TForm::DoCreate()

@@ -29,7 +29,7 @@ void TScreen::SetCursor(TCursor cursor)
 {
     m_cursor = cursor;
     if (Application)
-        Application->CursorChanged(cursor);
+        Application->CursorChanged(ToolkitKey(), cursor);
 }
 
 TForm* TScreen::Forms(int index) const
@@ -66,19 +66,19 @@ TWinControl* TScreen::ActiveControl() const
     return form ? form->ActiveControl() : nullptr;
 }
 
-void TScreen::AddForm(TForm& form)
+void TScreen::AddForm(ToolkitKey, TForm& form)
 {
     m_forms.push_back(&form);
 }
 
-void TScreen::RemoveForm(TForm& form)
+void TScreen::RemoveForm(ToolkitKey, TForm& form)
 {
     m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
     if (m_activeForm == &form)
         m_activeForm = nullptr;
 }
 
-void TScreen::BringForward(TForm& form)
+void TScreen::BringForward(ToolkitKey, TForm& form)
 {
     auto it = std::find(m_forms.begin(), m_forms.end(), &form);
     if (it == m_forms.end())
@@ -87,7 +87,7 @@ void TScreen::BringForward(TForm& form)
     m_forms.insert(m_forms.begin(), &form);
 }
 
-void TScreen::ActivateNext(const TForm& leaving)
+void TScreen::ActivateNext(ToolkitKey, const TForm& leaving)
 {
     m_activeForm = nullptr;
     for (TForm* form : m_forms) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/ControlTypes.h"
 #include "toolkit/TComponent.h"
+#include "toolkit/ToolkitKey.h"
 
 #include <vector>
 
@@ -35,14 +36,14 @@ public:
     /// The focused control of the active form, or null.
     TWinControl* ActiveControl() const;
 
-    /// Toolkit-internal bookkeeping.
-    void AddForm(TForm& form);
-    void RemoveForm(TForm& form);
-    void BringForward(TForm& form);
-    void SetActiveForm(TForm* form) { m_activeForm = form; }
+    /// The toolkit's own bookkeeping (see ToolkitKey).
+    void AddForm(ToolkitKey, TForm& form);
+    void RemoveForm(ToolkitKey, TForm& form);
+    void BringForward(ToolkitKey, TForm& form);
+    void SetActiveForm(ToolkitKey, TForm* form) { m_activeForm = form; }
     /// The active form goes away: the frontmost other visible form that takes the keyboard
     /// becomes active (none when there is no such form).
-    void ActivateNext(const TForm& leaving);
+    void ActivateNext(ToolkitKey, const TForm& leaving);
 
 private:
     std::vector<TForm*> m_forms;

@@ -11,7 +11,7 @@ TTimer::TTimer(TComponent* owner)
 TTimer::~TTimer()
 {
     if (Application)
-        Application->TimerDestroyed(*this);
+        Application->TimerDestroyed(ToolkitKey(), *this);
 }
 
 void TTimer::SetInterval(unsigned interval)
@@ -36,7 +36,7 @@ void TTimer::Arm()
         return;
     m_dueMs = Application->TickMs() + m_interval;
     m_armSequence = Application->NextArmSequence();
-    Application->TimerChanged(*this);
+    Application->TimerChanged(ToolkitKey(), *this);
 }
 
 void TTimer::Fire(std::int64_t nowMs)

@@ -224,7 +224,7 @@ void TWinControl::SetFocus()
         form->SetActiveControl(this);
     if (form->Showing() && Screen && !form->Active()
         && (!Screen->ActiveForm() || !Screen->ActiveForm()->Modal()))
-        Screen->SetActiveForm(form);
+        Screen->SetActiveForm(ToolkitKey(), form);
 }
 
 bool TWinControl::Focused() const
@@ -343,7 +343,7 @@ void TWinControl::RemoveControl(TControl* control)
     // Called from the control's destructor too, when its dynamic type is no longer known:
     // look in every list rather than asking what kind it is.
     if (Application)
-        Application->ForgetControl(*control);
+        Application->ForgetControl(ToolkitKey(), *control);
     Erase(m_graphic, control);
     auto windowed = std::find_if(m_windowed.begin(), m_windowed.end(),
         [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
