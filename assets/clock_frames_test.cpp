@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int Side = 192; // about the clock's size on a full-HD bar
+constexpr int kSide = 192; // about the clock's size on a full-HD bar
 
 struct Area {
     int left, top, width, height;
@@ -37,8 +37,8 @@ public:
     bool Valid() const
     {
         return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS
-            && cairo_image_surface_get_width(m_surface) >= Side
-            && cairo_image_surface_get_height(m_surface) >= Side;
+            && cairo_image_surface_get_width(m_surface) >= kSide
+            && cairo_image_surface_get_height(m_surface) >= kSide;
     }
     std::uint32_t Rgb(int x, int y) const
     {
@@ -65,8 +65,8 @@ public:
     int PixelsNear(std::uint32_t rgb, int tolerance) const
     {
         int count = 0;
-        for (int y = 0; y < Side; ++y)
-            for (int x = 0; x < Side; ++x) {
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
                 std::uint32_t p = Rgb(x, y);
                 bool near = true;
                 for (int shift : { 0, 8, 16 })
@@ -96,16 +96,16 @@ TEST(ClockFrames, BarClockFillsFrameSixtiethsQuadrantByQuadrant)
 {
     RESDATFILE archive(std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat");
     ASSERT_EQ(archive.Error(), 0);
-    bartest::HeadlessForm host(Side, Side);
+    bartest::HeadlessForm host(kSide, kSide);
     auto* clock = new CClock(host.form.get(), archive);
-    clock->SetSize(Side);
+    clock->SetSize(kSide);
     clock->SetLeft(0);
     clock->SetTop(0);
     auto tileArea = [&](int tile) {
         TImage* image = clock->Tile(tile);
         return Area { image->Left(), image->Top(), image->Width(), image->Height() };
     };
-    const Area whole { 0, 0, Side, Side };
+    const Area whole { 0, 0, kSide, kSide };
     // The quadrant tiles in the order the sector reaches them from twelve o'clock.
     const int order[4] = { 4, 6, 7, 5 };
 
@@ -114,7 +114,7 @@ TEST(ClockFrames, BarClockFillsFrameSixtiethsQuadrantByQuadrant)
     ASSERT_TRUE(empty.Valid());
     ASSERT_TRUE(full.Valid());
     EXPECT_EQ(empty.PixelsNear(ClockDial::FillColour, 8), 0);
-    EXPECT_GT(full.PixelsNear(ClockDial::FillColour, 8), Side * Side / 5);
+    EXPECT_GT(full.PixelsNear(ClockDial::FillColour, 8), kSide * kSide / 5);
     // The share of fill in an area, from none at frame 0 to all of it at frame 60.
     auto share = [&](const Picture& dial, const Area& a) {
         double none = empty.FillMass(a);

@@ -22,8 +22,8 @@
 namespace {
 
 const std::string ArchivePath = std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat";
-constexpr int LevelCount = 23;
-constexpr int MinimumPerMode = 8;
+constexpr int kLevelCount = 23;
+constexpr int kMinimumPerMode = 8;
 
 template <typename Graphic>
 bool Decodes(const std::vector<std::uint8_t>& bytes, int& width, int& height)
@@ -81,8 +81,8 @@ TEST_F(MaterialCheck, EveryLevelAndSetHasEnoughExercisesOfEachMode)
     ASSERT_EQ(s_loaded, 1);
     const auto& categories = s_context->Categories.Kategorie;
     // 23 levels first, in order, then the nine thematic sets ending with OKRESLENIA.
-    EXPECT_EQ(categories.size(), static_cast<std::size_t>(LevelCount + 9));
-    for (int level = 0; level < LevelCount && level < static_cast<int>(categories.size()); ++level)
+    EXPECT_EQ(categories.size(), static_cast<std::size_t>(kLevelCount + 9));
+    for (int level = 0; level < kLevelCount && level < static_cast<int>(categories.size()); ++level)
         EXPECT_EQ(categories[level].Nazwa, std::to_string(level + 1));
     ASSERT_FALSE(categories.empty());
     EXPECT_EQ(categories.back().Nazwa, "OKRESLENIA");
@@ -91,8 +91,8 @@ TEST_F(MaterialCheck, EveryLevelAndSetHasEnoughExercisesOfEachMode)
         int groups = 0, singles = 0;
         for (const CCwGapfill& exercise : category.Cwiczenia)
             (exercise.LiczbaZdan() == 1 ? singles : groups)++;
-        EXPECT_GE(groups, MinimumPerMode) << "group exercises in " << Cp1250ToUtf8(category.Nazwa);
-        EXPECT_GE(singles, MinimumPerMode) << "single sentences in " << Cp1250ToUtf8(category.Nazwa);
+        EXPECT_GE(groups, kMinimumPerMode) << "group exercises in " << Cp1250ToUtf8(category.Nazwa);
+        EXPECT_GE(singles, kMinimumPerMode) << "single sentences in " << Cp1250ToUtf8(category.Nazwa);
     }
 }
 

@@ -12,18 +12,18 @@
 
 namespace {
 
-constexpr int MemberCount = 5000;
+constexpr int kMemberCount = 5000;
 
 AnsiString MemberName(int i)
 {
-    return "fot\\Picture_" + std::to_string(i * 7919 % MemberCount) + ".jpg";
+    return "fot\\Picture_" + std::to_string(i * 7919 % kMemberCount) + ".jpg";
 }
 
 // Members added out of name order, so opening has sorting to do.
 TestArchive Members()
 {
     TestArchive archive;
-    for (int i = 0; i < MemberCount; ++i)
+    for (int i = 0; i < kMemberCount; ++i)
         archive.Add(MemberName(i), std::string(200, static_cast<char>(i)));
     return archive;
 }
@@ -34,7 +34,7 @@ struct ArchiveFile {
 
     ArchiveFile()
     {
-        for (int i = 0; i < MemberCount; ++i)
+        for (int i = 0; i < kMemberCount; ++i)
             names.push_back(UpperCase(MemberName(i)));
     }
 };
@@ -67,7 +67,7 @@ void OpenAndFindEveryName(benchmark::State& state)
         int found = 0;
         for (const AnsiString& name : File().names)
             found += reader.FindEntry(name) >= 0;
-        if (found != MemberCount)
+        if (found != kMemberCount)
             state.SkipWithError("a member was not found");
         benchmark::DoNotOptimize(found);
     }

@@ -15,15 +15,15 @@
 
 namespace {
 
-constexpr int ExerciseCount = 10000;
-constexpr int CategoryCount = 25;
+constexpr int kExerciseCount = 10000;
+constexpr int kCategoryCount = 25;
 
 // Sentences shaped like the real material: a label, a few words, the gap, the answer.
 std::string MaterialText()
 {
     std::string text = "# material for measuring\n";
-    int perCategory = ExerciseCount / CategoryCount;
-    for (int c = 0; c < CategoryCount; ++c) {
+    int perCategory = kExerciseCount / kCategoryCount;
+    for (int c = 0; c < kCategoryCount; ++c) {
         text += (c < 23 ? "POZIOM " + std::to_string(c + 1) : "KATEGORIA ZESTAW_" + std::to_string(c)) + "\n";
         for (int e = 0; e < perCategory; ++e) {
             std::string word = "wyraz" + std::to_string(e);
@@ -111,7 +111,7 @@ void LoadTenThousandExercises(benchmark::State& state)
         std::size_t exercises = 0;
         for (const CKategoria& kategoria : material->Kategorie)
             exercises += kategoria.Cwiczenia.size();
-        if (exercises != ExerciseCount)
+        if (exercises != kExerciseCount)
             state.SkipWithError("the material did not load whole");
         material.reset();
         state.ResumeTiming();

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Margin = 12;
+constexpr int kMargin = 12;
 
 /// A NUL-padded field of the module's description as text.
 AnsiString Field(const char* chars, std::size_t width)
@@ -78,12 +78,12 @@ THostMainForm::~THostMainForm()
 
 void THostMainForm::Layout()
 {
-    GroupLabel->SetBounds(Margin, Margin, 400, 20);
-    CodeLabel->SetBounds(Margin, Margin + 24, 400, 20);
-    SettingsButton->SetBounds(Margin, Margin + 56, 160, 30);
-    TrainingButton->SetBounds(Margin + 172, Margin + 56, 180, 30);
-    ResultsLabel->SetBounds(Margin, Margin + 100, 400, 20);
-    Results->SetBounds(Margin, Margin + 124, ClientWidth() - 2 * Margin, ClientHeight() - Margin * 2 - 124);
+    GroupLabel->SetBounds(kMargin, kMargin, 400, 20);
+    CodeLabel->SetBounds(kMargin, kMargin + 24, 400, 20);
+    SettingsButton->SetBounds(kMargin, kMargin + 56, 160, 30);
+    TrainingButton->SetBounds(kMargin + 172, kMargin + 56, 180, 30);
+    ResultsLabel->SetBounds(kMargin, kMargin + 100, 400, 20);
+    Results->SetBounds(kMargin, kMargin + 124, ClientWidth() - 2 * kMargin, ClientHeight() - kMargin * 2 - 124);
 }
 
 bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options)

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int ButtonWidth = 90;
-constexpr int ButtonHeight = 28;
+constexpr int kMargin = 8;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 28;
 
 } // namespace
 
@@ -31,10 +31,10 @@ THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
     // Sized for the panel before it shows, so that it is centred as it will be seen.
     int panelWidth = panel != nullptr ? panel->Width() : 0;
     int panelHeight = panel != nullptr ? panel->Height() : 0;
-    int buttonsTop = panelHeight + 2 * Margin;
-    SetClientWidth(panelWidth + 2 * Margin);
-    SetClientHeight(buttonsTop + ButtonHeight + Margin);
-    OkButton->SetBounds(ClientWidth() - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
+    int buttonsTop = panelHeight + 2 * kMargin;
+    SetClientWidth(panelWidth + 2 * kMargin);
+    SetClientHeight(buttonsTop + kButtonHeight + kMargin);
+    OkButton->SetBounds(ClientWidth() - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
 
     OnShow = [this](TObject*) { Embed(); };
     OnClose = [this](TObject*, TCloseAction&) { GiveBack(); };
@@ -54,7 +54,7 @@ void THostSettingsDialog::Embed()
     m_homeBounds = m_panel->BoundsRect();
     m_homeVisible = m_panel->Visible();
     m_panel->SetParent(this);
-    m_panel->SetBounds(Margin, Margin, m_homeBounds.Width(), m_homeBounds.Height());
+    m_panel->SetBounds(kMargin, kMargin, m_homeBounds.Width(), m_homeBounds.Height());
     m_panel->Show();
     m_embedded = true;
 }

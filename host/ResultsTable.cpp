@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int RowHeight = 20;
-constexpr int CellPadding = 4;
+constexpr int kRowHeight = 20;
+constexpr int kCellPadding = 4;
 
 } // namespace
 
@@ -79,19 +79,19 @@ void TResultsTable::Paint()
     }
 
     canvas.Brush().SetColor(clBtnFace);
-    canvas.FillRect(TRect(0, 0, ClientWidth(), RowHeight));
+    canvas.FillRect(TRect(0, 0, ClientWidth(), kRowHeight));
     auto drawRow = [&](const std::vector<AnsiString>& cells, int top) {
-        int left = CellPadding;
+        int left = kCellPadding;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            canvas.TextOut(left, top + (RowHeight - canvas.TextHeight(cells[c])) / 2, cells[c]);
-            left += widths[c] + 2 * CellPadding;
+            canvas.TextOut(left, top + (kRowHeight - canvas.TextHeight(cells[c])) / 2, cells[c]);
+            left += widths[c] + 2 * kCellPadding;
         }
     };
     drawRow(headings, 0);
     canvas.Brush().SetColor(Color());
     // When the trainings outgrow the table, the latest ones stay in sight.
-    std::size_t fitting = static_cast<std::size_t>(std::max(ClientHeight() / RowHeight - 1, 0));
+    std::size_t fitting = static_cast<std::size_t>(std::max(ClientHeight() / kRowHeight - 1, 0));
     std::size_t first = m_rows.size() > fitting ? m_rows.size() - fitting : 0;
     for (std::size_t r = first; r < m_rows.size(); ++r)
-        drawRow(m_rows[r], static_cast<int>(r - first + 1) * RowHeight);
+        drawRow(m_rows[r], static_cast<int>(r - first + 1) * kRowHeight);
 }

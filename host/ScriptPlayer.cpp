@@ -11,7 +11,7 @@
 namespace {
 
 /// Letters that right Alt turns into Polish ones, lower case first, as UTF-8.
-constexpr std::array<std::pair<char, const char*>, 9> PolishLetters { {
+constexpr std::array<std::pair<char, const char*>, 9> kPolishLetters { {
     { 'A', "ąĄ" },
     { 'C', "ćĆ" },
     { 'E', "ęĘ" },
@@ -25,7 +25,7 @@ constexpr std::array<std::pair<char, const char*>, 9> PolishLetters { {
 
 char PolishLetter(char base, bool shift)
 {
-    for (const auto& [letter, pair] : PolishLetters) {
+    for (const auto& [letter, pair] : kPolishLetters) {
         if (letter == base)
             return Utf8ToCp1250(pair)[shift ? 1 : 0];
     }

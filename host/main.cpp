@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* ModuleFile = "kol_Gapfill.so";
+constexpr const char* kModuleFile = "kol_Gapfill.so";
 
 /// The suite's folder under the per-user application data, where the modules keep their
 /// logs; an installer would have made it.
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<ModuleLibrary> module;
     try {
-        module = std::make_unique<ModuleLibrary>((HostProgramFolder() / ModuleFile).string());
+        module = std::make_unique<ModuleLibrary>((HostProgramFolder() / kModuleFile).string());
     } catch (const ModuleError& error) {
         std::cerr << "kolaris: " << error.what() << "\n";
         return ExitModule;

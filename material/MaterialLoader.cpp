@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr const char* MaterialMember = "kol_Gapfill.txt";
+constexpr const char* kMaterialMember = "kol_Gapfill.txt";
 
 enum class CharKind : unsigned char { Word, Space, LineEnd, End };
 
-constexpr std::array<CharKind, 256> CharKinds = [] {
+constexpr std::array<CharKind, 256> kCharKinds = [] {
     std::array<CharKind, 256> kinds {};
     for (unsigned char c : { ' ', '\t', '\r', '\v', '\f' })
         kinds[c] = CharKind::Space;
@@ -28,7 +28,7 @@ constexpr std::array<CharKind, 256> CharKinds = [] {
 
 CharKind Kind(char c)
 {
-    return CharKinds[static_cast<unsigned char>(c)];
+    return kCharKinds[static_cast<unsigned char>(c)];
 }
 
 // Trim, without a copy for the usual text that has nothing to trim.
@@ -59,12 +59,12 @@ MaterialLoader::MaterialLoader(RESDATFILE& archive, CVektorKategorii& material)
 
 int MaterialLoader::Load()
 {
-    if (m_archive.FindEntry(MaterialMember) < 0) {
+    if (m_archive.FindEntry(kMaterialMember) < 0) {
         LogWrite(GapfillLogName, Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."));
         return 0;
     }
     LogWrite(GapfillLogName, Utf8ToCp1250("Rozpoczęcie ładowania zasobów."));
-    memistream stream(m_archive, MaterialMember, false);
+    memistream stream(m_archive, kMaterialMember, false);
     m_text = std::string_view(stream.Data(), static_cast<std::size_t>(stream.Size()));
     m_position = 0;
     m_lineNumber = 0;

@@ -16,7 +16,7 @@
 namespace {
 
 // Size of the fixed part of an entry: the skipped word, the name's NUL, offset, size, type.
-constexpr std::size_t EntryOverhead = 17;
+constexpr std::size_t kEntryOverhead = 17;
 
 std::uint32_t ReadU32(const std::uint8_t* bytes)
 {
@@ -143,9 +143,9 @@ const char* RESDATFILE::ReadDirectory(const std::vector<std::uint8_t>& head, Ski
     std::int32_t count = static_cast<std::int32_t>(ReadU32(head.data()));
     if (count < 0)
         return "ujemna liczba pozycji katalogu";
-    // Every entry needs at least EntryOverhead bytes: refuse a count the bytes cannot hold
+    // Every entry needs at least kEntryOverhead bytes: refuse a count the bytes cannot hold
     // before reserving anything for it.
-    if (static_cast<std::uint64_t>(count) * EntryOverhead > head.size() - 4)
+    if (static_cast<std::uint64_t>(count) * kEntryOverhead > head.size() - 4)
         return pastData;
 
     m_entries.reserve(count);
@@ -181,7 +181,7 @@ bool RESDATFILE::ReadEntry(const std::vector<std::uint8_t>& head, std::size_t& p
     entry.type = fields[8];
     if (entry.type == ResByExtension)
         entry.type = TypeFromName(entry.name);
-    position += nameLength + EntryOverhead;
+    position += nameLength + kEntryOverhead;
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view Gap = CCwGapfill::GapMarker;
+constexpr std::string_view kGap = CCwGapfill::GapMarker;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void CCwGapfill::AddSentence(const Word* words, std::size_t count)
     std::size_t lengths[2] = { 0, 0 };
     bool gapSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (std::string_view(words[i]) == Gap)
+        if (std::string_view(words[i]) == kGap)
             gapSeen = true;
         else
             lengths[gapSeen] += words[i].size() + 1;
@@ -36,7 +36,7 @@ void CCwGapfill::AddSentence(const Word* words, std::size_t count)
     gapSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view word = words[i];
-        if (word == Gap) {
+        if (word == kGap) {
             gapSeen = true;
             continue;
         }

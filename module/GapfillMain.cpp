@@ -31,7 +31,7 @@ SavedGlobals& Saved()
     return saved;
 }
 
-constexpr SCRIPT_INIT ScriptInfo { "Pisanie", "Zapelnik - Pisanie", "Gapfill" };
+constexpr SCRIPT_INIT kScriptInfo { "Pisanie", "Zapelnik - Pisanie", "Gapfill" };
 
 /// Makes both forms in the current application. Raises whatever their construction raises.
 void CreateForms()
@@ -107,7 +107,7 @@ GAPFILL_EXPORT void GetScriptInfo(SCRIPT_INIT* info)
 {
     if (info == nullptr)
         return;
-    std::memcpy(info, &ScriptInfo, sizeof ScriptInfo);
+    std::memcpy(info, &kScriptInfo, sizeof kScriptInfo);
 }
 
 GAPFILL_EXPORT int SetCallbackFunction(ResultsCallback callback)

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr std::size_t HeaderSize = 8; // reference count and length before the characters
-constexpr std::size_t SmallestClass = 16;
-constexpr int ClassCount = 13; // 16 B .. 64 KiB
-constexpr std::size_t LargestClass = SmallestClass << (ClassCount - 1);
-constexpr std::size_t ChunkSize = 256 * 1024;
-constexpr std::uintptr_t Below = std::uintptr_t(1) << 31;
+constexpr std::size_t kHeaderSize = 8; // reference count and length before the characters
+constexpr std::size_t kSmallestClass = 16;
+constexpr int kClassCount = 13; // 16 B .. 64 KiB
+constexpr std::size_t kLargestClass = kSmallestClass << (kClassCount - 1);
+constexpr std::size_t kChunkSize = 256 * 1024;
+constexpr std::uintptr_t kBelow = std::uintptr_t(1) << 31;
 
 /// Memory that a 32-bit field can address, or nullptr.
 void* MapLow(std::size_t size)
@@ -27,7 +27,7 @@ void* MapLow(std::size_t size)
 #endif
     if (p == MAP_FAILED)
         return nullptr;
-    if (reinterpret_cast<std::uintptr_t>(p) + size > Below) {
+    if (reinterpret_cast<std::uintptr_t>(p) + size > kBelow) {
         munmap(p, size);
         return nullptr;
     }
@@ -43,10 +43,10 @@ std::size_t PageRounded(std::size_t size)
 /// Size class index for a block of `size` bytes, or -1 when it gets a mapping of its own.
 int ClassOf(std::size_t size)
 {
-    if (size > LargestClass)
+    if (size > kLargestClass)
         return -1;
     int index = 0;
-    for (std::size_t capacity = SmallestClass; capacity < size; capacity <<= 1)
+    for (std::size_t capacity = kSmallestClass; capacity < size; capacity <<= 1)
         ++index;
     return index;
 }
@@ -85,11 +85,11 @@ private:
     /// Cuts a new chunk into blocks of class cls. Chunks are kept for the process's life.
     bool Refill(int cls)
     {
-        auto* chunk = static_cast<char*>(MapLow(ChunkSize));
+        auto* chunk = static_cast<char*>(MapLow(kChunkSize));
         if (chunk == nullptr)
             return false;
-        std::size_t capacity = SmallestClass << cls;
-        for (std::size_t offset = 0; offset + capacity <= ChunkSize; offset += capacity) {
+        std::size_t capacity = kSmallestClass << cls;
+        for (std::size_t offset = 0; offset + capacity <= kChunkSize; offset += capacity) {
             *reinterpret_cast<void**>(chunk + offset) = m_free[cls];
             m_free[cls] = chunk + offset;
         }
@@ -97,7 +97,7 @@ private:
     }
 
     std::mutex m_mutex;
-    std::array<void*, ClassCount> m_free {};
+    std::array<void*, kClassCount> m_free {};
 };
 
 LowArena& Arena()
@@ -108,7 +108,7 @@ LowArena& Arena()
 
 std::size_t BlockSize(std::size_t length)
 {
-    return HeaderSize + length + 1;
+    return kHeaderSize + length + 1;
 }
 
 void StoreI32(char* at, std::int32_t value)
@@ -123,16 +123,16 @@ TextHandle TextHandle::Make(const AnsiString& text)
     TextHandle handle;
     if (text.empty())
         return handle;
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - HeaderSize - 1)
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - kHeaderSize - 1)
         throw std::bad_alloc();
     auto* block = static_cast<char*>(Arena().Allocate(BlockSize(text.size())));
     if (block == nullptr)
         throw std::bad_alloc();
     StoreI32(block, 1);
     StoreI32(block + 4, static_cast<std::int32_t>(text.size()));
-    std::memcpy(block + HeaderSize, text.data(), text.size());
-    block[HeaderSize + text.size()] = '\0';
-    handle.m_address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(block + HeaderSize));
+    std::memcpy(block + kHeaderSize, text.data(), text.size());
+    block[kHeaderSize + text.size()] = '\0';
+    handle.m_address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(block + kHeaderSize));
     return handle;
 }
 
@@ -151,7 +151,7 @@ void TextHandle::Release()
     if (count > 0) {
         SetField(RefCountAt, count);
     } else {
-        Arena().Free(Chars() - HeaderSize, BlockSize(static_cast<std::size_t>(Length())));
+        Arena().Free(Chars() - kHeaderSize, BlockSize(static_cast<std::size_t>(Length())));
     }
     m_address = 0;
 }

@@ -15,19 +15,19 @@ void SetColour(cairo_t* cr, unsigned rgb)
 }
 
 // The tiles lie on the control bar, so around the dial they show the bar's colour (as 0xRRGGBB).
-constexpr unsigned BarFace
+constexpr unsigned kBarFace
     = (GetRValue(kBarColor) << 16) | (GetGValue(kBarColor) << 8) | GetBValue(kBarColor);
-constexpr unsigned Ink = 0x38424C;
-constexpr double FaceRadius = 121;
-constexpr double RingWidth = 8;
+constexpr unsigned kInk = 0x38424C;
+constexpr double kFaceRadius = 121;
+constexpr double kRingWidth = 8;
 
 void PaintCase(cairo_t* cr)
 {
-    SetColour(cr, BarFace);
+    SetColour(cr, kBarFace);
     cairo_paint(cr);
 
     // The crown and its stem sit in the top band, which stays the same for every frame.
-    SetColour(cr, Ink);
+    SetColour(cr, kInk);
     cairo_rectangle(cr, ClockDial::CentreX - 9, 40, 18, 36);
     cairo_fill(cr);
     cairo_new_sub_path(cr);
@@ -35,7 +35,7 @@ void PaintCase(cairo_t* cr)
     cairo_fill(cr);
 
     SetColour(cr, 0xFFFFFF);
-    cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, FaceRadius, 0, 2 * std::numbers::pi);
+    cairo_arc(cr, ClockDial::CentreX, ClockDial::CentreY, kFaceRadius, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
 }
 
@@ -85,10 +85,10 @@ void PaintSector(cairo_t* cr, int frame)
 
 void PaintMarks(cairo_t* cr)
 {
-    SetColour(cr, Ink);
-    cairo_set_line_width(cr, RingWidth);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, kRingWidth);
     cairo_arc(
-        cr, ClockDial::CentreX, ClockDial::CentreY, FaceRadius + RingWidth / 2, 0, 2 * std::numbers::pi);
+        cr, ClockDial::CentreX, ClockDial::CentreY, kFaceRadius + kRingWidth / 2, 0, 2 * std::numbers::pi);
     cairo_stroke(cr);
 
     // Hour marks over the sector, so the dial reads as a clock however much is filled.
