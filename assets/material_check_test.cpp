@@ -7,6 +7,7 @@
 #include "module/Gapfiller.h"
 #include "platform/Paths.h"
 #include "platform/WaveSound.h"
+#include "testsupport/TempAppData.h"
 #include "toolkit/Exception.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
@@ -55,9 +56,7 @@ protected:
     static void SetUpTestSuite()
     {
         // The context writes its log under the app-data folder; keep it out of the user's.
-        s_appData = std::filesystem::temp_directory_path() / ("material_check_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(s_appData);
-        ::setenv("APPDATA", s_appData.c_str(), 1);
+        s_folders = new TempAppData("material_check");
         SetHostProgramFolder(ZAP_BIN_DIR);
         s_context = new CGapfiller();
         s_loaded = s_context->LoadMaterial();
@@ -66,13 +65,13 @@ protected:
     {
         delete s_context;
         s_context = nullptr;
-        SetHostProgramFolder({});
-        std::filesystem::remove_all(s_appData);
+        delete s_folders;
+        s_folders = nullptr;
     }
 
     static inline CGapfiller* s_context = nullptr;
     static inline int s_loaded = 0;
-    static inline std::filesystem::path s_appData;
+    static inline TempAppData* s_folders = nullptr;
 };
 
 TEST_F(MaterialCheck, EveryLevelAndSetHasEnoughExercisesOfEachMode)

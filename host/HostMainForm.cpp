@@ -83,7 +83,8 @@ void THostMainForm::Layout()
     SettingsButton->SetBounds(kMargin, kMargin + 56, 160, 30);
     TrainingButton->SetBounds(kMargin + 172, kMargin + 56, 180, 30);
     ResultsLabel->SetBounds(kMargin, kMargin + 100, 400, 20);
-    Results->SetBounds(kMargin, kMargin + 124, ClientWidth() - 2 * kMargin, ClientHeight() - kMargin * 2 - 124);
+    Results->SetBounds(
+        kMargin, kMargin + 124, ClientWidth() - 2 * kMargin, ClientHeight() - kMargin * 2 - 124);
 }
 
 bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options)
