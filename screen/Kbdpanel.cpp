@@ -137,9 +137,12 @@ void TKbdPanel::Layout()
     m_colPitch = m_columns > 0 ? float(m_container->Width()) / m_columns : 0.0f;
     m_keyWidth = std::int32_t(m_colPitch * 0.91f);
     m_keyWidth2 = std::int32_t(m_colPitch * 0.5f + float(m_keyWidth));
-    m_fontSize = StartFontSize;
     m_penNormal = std::int32_t(std::min(m_rowPitch * 0.12f, m_colPitch * 0.09f));
     m_penHighlight = std::int32_t(std::min(m_rowPitch * 0.18f, m_colPitch * 0.13f));
+    // The letters are read by people with poor eyesight: start from a size as tall as the
+    // inside of a key (at least 24 points) and let the fitting below bring it down.
+    int const insidePixels = m_keyHeight - 2 * m_penNormal;
+    m_fontSize = std::max(StartFontSize, insidePixels * 72 / TFont::PixelsPerInch());
 
     PlaceKeys();
     for (int i = 0; i < KbdKeyCount; ++i) {

@@ -220,6 +220,11 @@ TEST_F(KbdPanelTest, DescriptorChoosesTheKeys)
     kbd->SetLetters(" a,40 b; ", false);
     EXPECT_EQ(kbd->VisibleKeys(), KbdKeyCount);
     EXPECT_EQ(Shown().back(), "a");
+    // More keys than fit across go on to a second row instead of running off the edge.
+    EXPECT_EQ(kbd->Rows(), 2);
+    EXPECT_EQ(kbd->Key(25)->Left(), kbd->Key(1)->Left());
+    EXPECT_GT(kbd->Key(25)->Top(), kbd->Key(1)->Top());
+    EXPECT_LE(kbd->Key(23)->Left() + kbd->Key(23)->Width(), container->Width());
 }
 
 TEST_F(KbdPanelTest, AHeldKeyMovesOnce)
