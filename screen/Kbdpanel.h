@@ -45,8 +45,8 @@ public:
     /// Chooses the keys shown. No descriptor: the full keyboard. A descriptor (see
     /// KeysAskedFor): its letters in alphabet order, each as many times as asked, side by side
     /// from the left on one row (a second row past 24 keys), keys as large as the full
-    /// keyboard's. The highlight goes to
-    /// the first key shown. With `resize` the container's height becomes PreferredHeight().
+    /// keyboard's. The highlight goes to the first key shown. With `resize` the container's
+    /// height becomes PreferredHeight().
     void SetLetters(const std::optional<AnsiString>& descriptor, bool resize);
 
     /// Sizes the keys and their font to the container's current size and places them.
