@@ -2,10 +2,10 @@
 
 #include "material/Memistream.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "testsupport/HeadlessTest.h"
 #include "testsupport/LoggingFolder.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/EInvalidGraphic.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/TImage.h"

@@ -1,7 +1,7 @@
 #include "model/Ckategoria.h"
 
 #include "model/Cvektorkategorii.h"
-#include "toolkit/HeadlessTest.h"
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
 
 #include <gtest/gtest.h>

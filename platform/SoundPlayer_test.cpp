@@ -2,7 +2,7 @@
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WaveSound.h"
-#include "toolkit/HeadlessTest.h"
+#include "testsupport/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "screen/Kbdpanel.h"
 
-#include "toolkit/HeadlessTest.h"
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TForm.h"

@@ -1,5 +1,5 @@
+#include "testsupport/ControlsTest.h"
 #include "toolkit/AccelChar.h"
-#include "toolkit/ControlsTest.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TGroupBox.h"

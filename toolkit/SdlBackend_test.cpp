@@ -1,8 +1,8 @@
 #include "toolkit/SdlBackend.h"
 
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/EventSink.h"
 #include "toolkit/Exception.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/TForm.h"
 
 #include <SDL.h>

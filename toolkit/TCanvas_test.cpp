@@ -1,5 +1,5 @@
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/Exception.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"

@@ -1,4 +1,4 @@
-#include "toolkit/ControlsTest.h"
+#include "testsupport/ControlsTest.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TComboDropList.h"
 #include "toolkit/TEdit.h"

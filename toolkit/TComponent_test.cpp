@@ -1,4 +1,4 @@
-#include "toolkit/HeadlessTest.h"
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"

@@ -1,6 +1,6 @@
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
 #include "toolkit/TButton.h"

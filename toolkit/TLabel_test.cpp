@@ -1,4 +1,4 @@
-#include "toolkit/HeadlessTest.h"
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"

@@ -1,4 +1,4 @@
-#include "toolkit/ControlsTest.h"
+#include "testsupport/ControlsTest.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TGroupBox.h"
 #include "toolkit/TRadioButton.h"

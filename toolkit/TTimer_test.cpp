@@ -1,7 +1,7 @@
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TTimer.h"

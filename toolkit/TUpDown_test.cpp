@@ -1,4 +1,4 @@
-#include "toolkit/ControlsTest.h"
+#include "testsupport/ControlsTest.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TUpDown.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/gallery/GalleryForm.h"
 
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/FormPicture.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Test support for the controls: a headless form to put them on and a look at its pixels.
 
+#include "testsupport/HeadlessTest.h"
 #include "toolkit/FormPicture.h"
-#include "toolkit/HeadlessTest.h"
 #include "toolkit/TForm.h"
 
 #include <cairo.h>
