@@ -4,6 +4,7 @@
 #include "material/Resdatfile.h"
 #include "model/Cvektorkategorii.h"
 #include "module/log/Log.h"
+#include "toolkit/EConvertError.h"
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr const char* kMaterialMember = "kol_Gapfill.txt";
+// A material text of more than this is no material of ours; reading it would only cost time.
+constexpr std::int64_t kMaxMaterialBytes = 16 * 1024 * 1024;
+// Words that open a header; a sentence line that starts with one hints at a header missing
+// or one too many before it.
+constexpr std::string_view kKeywords[] = { "CWICZENIE", "POJEDYNCZE", "POZIOM", "KATEGORIA" };
 
 enum class CharKind : unsigned char { Word, Space, LineEnd, End };
 
@@ -38,6 +44,20 @@ AnsiString TrimIfNeeded(AnsiString text)
     if (text.empty() || (!trimmable(text.front()) && !trimmable(text.back())))
         return text;
     return Trim(text);
+}
+
+bool IsKeyword(std::string_view token)
+{
+    return std::find(std::begin(kKeywords), std::end(kKeywords), token) != std::end(kKeywords);
+}
+
+// A letter of the code page has a lower and an upper case that differ; marks do not.
+bool HasLetter(std::string_view answer)
+{
+    return std::any_of(answer.begin(), answer.end(), [](char c) {
+        AnsiString one(1, c);
+        return LowerCase(one) != UpperCase(one);
+    });
 }
 
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
@@ -65,9 +85,19 @@ int MaterialLoader::Load()
     }
     LogWrite(GapfillLogName, Utf8ToCp1250("Rozpoczęcie ładowania zasobów."));
     memistream stream(m_archive, kMaterialMember, false);
+    if (stream.Size() > kMaxMaterialBytes) {
+        LogWrite(GapfillLogName,
+            Utf8ToCp1250("Materiał ma ") + IntToStr(stream.Size())
+                + Utf8ToCp1250(" bajtów, więcej niż 16 MiB: nie został wczytany."));
+        return 0;
+    }
     m_text = std::string_view(stream.Data(), static_cast<std::size_t>(stream.Size()));
     m_position = 0;
     m_lineNumber = 0;
+    // The material may hold categories already: exercises of a header of the same name join them.
+    m_categoryIndex.clear();
+    for (std::size_t i = 0; i < m_material.Kategorie.size(); ++i)
+        m_categoryIndex.try_emplace(m_material.Kategorie[i].Nazwa, i);
 
     Line line;
     while (m_position < m_text.size()) {
@@ -143,10 +173,14 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
         LogFault(line.number, Utf8ToCp1250("nagłówek dłuższy niż 998 znaków, przeczytano jego początek."));
 
     m_currentName = AnsiString(line.tokens[1]);
-    bool known = std::any_of(m_material.Kategorie.begin(), m_material.Kategorie.end(),
-        [&](const CKategoria& kategoria) { return kategoria.Nazwa == m_currentName; });
-    if (!known)
+    m_currentIndex = kNoCategory;
+    if (m_currentName.empty())
+        return;
+    // Looked up by name in a map, so a material of many categories loads in linear time.
+    auto [known, added] = m_categoryIndex.try_emplace(m_currentName, m_material.Kategorie.size());
+    if (added)
         m_material.AddKategoria(CKategoria(m_currentName, static_cast<int>(m_material.Kategorie.size())));
+    m_currentIndex = known->second;
 }
 
 AnsiString MaterialLoader::PictureName(const Line& header)
@@ -194,6 +228,19 @@ int MaterialLoader::SentenceCount(const Line& header) const
     return count;
 }
 
+int MaterialLoader::ReadCount(const Line& header)
+{
+    try {
+        return SentenceCount(header);
+    } catch (const EConvertError&) {
+        // The conversion error still ends the loading, but the log first says where it came from.
+        LogFault(header.number,
+            Utf8ToCp1250("liczba zdań „") + AnsiString(header.tokens[1])
+                + Utf8ToCp1250("” nie jest liczbą."));
+        throw;
+    }
+}
+
 const char* MaterialLoader::LineFault(const Line& line)
 {
     if (line.tooLong)
@@ -211,7 +258,7 @@ void MaterialLoader::ReadExercise(const Line& header)
     exercise.SetNazwaObrazka(PictureName(header));
     exercise.SetPodpis(Caption(header, exercise.NazwaObrazka));
 
-    int count = SentenceCount(header);
+    int count = ReadCount(header);
     if (count < 1 || count > MaxSentences) {
         // The count cannot be trusted to say how many lines belong to the exercise: the
         // lines after the header are read as ordinary lines, so reading picks up again at
@@ -235,12 +282,17 @@ void MaterialLoader::ReadExercise(const Line& header)
                 fault = "tekst kończy się przed ostatnim zdaniem ćwiczenia";
             break;
         }
+        if (line.tokenCount > 0 && IsKeyword(line.tokens[0]))
+            LogFault(line.number,
+                Utf8ToCp1250("zdanie zaczyna się słowem ") + AnsiString(line.tokens[0])
+                    + Utf8ToCp1250(" – czy nie brakuje nagłówka albo nie ma o jeden za dużo?"));
         if (!fault && (fault = ReadSentence(line, exercise)))
             faultLine = line.number;
     }
     if (fault)
         return Refuse(faultLine, fault);
-    m_material.AddCwiczenie(m_currentName, std::move(exercise));
+    if (m_currentIndex != kNoCategory)
+        m_material.Kategorie[m_currentIndex].Cwiczenia.push_back(std::move(exercise));
 }
 
 const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
@@ -257,6 +309,8 @@ const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
     std::string_view answer = line.tokens[count - 1];
     if (CellCount(answer) > MaxLetters)
         return "wyraz do wpisania dłuższy niż 15 liter";
+    if (!HasLetter(answer))
+        return "wyraz do wpisania nie zawiera żadnej litery";
 
     exercise.AddZdanie(line.tokens.data() + first, count - 1 - first);
     exercise.AddWyraz(std::vector<char>(answer.begin(), answer.end()));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
 
 class CCwGapfill;
 class CKategoria;
@@ -35,8 +36,9 @@ public:
     /// The loader fills material (not emptied first) from archive; both outlive it.
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);
 
-    /// 1 when the text was read, 0 when the archive has no material text (logged). A count
-    /// token that must be read and is no decimal integer raises EConvertError.
+    /// 1 when the text was read, 0 when the archive has no material text or one of more than
+    /// 16 MiB (logged). A count token that must be read and is no decimal integer raises
+    /// EConvertError, after a log line naming its line.
     int Load();
 
 private:
@@ -58,6 +60,8 @@ private:
     /// Sentence lines the exercise of this header has; raises EConvertError for a count
     /// token that must be read and is no number.
     int SentenceCount(const Line& header) const;
+    /// SentenceCount, logging the header's line before an EConvertError goes on.
+    int ReadCount(const Line& header);
     /// The limit of the format the line breaks (UTF-8 text), or null.
     static const char* LineFault(const Line& line);
     /// The reason (UTF-8) the sentence line cannot be taken, or null; adds the sentence to
@@ -72,7 +76,11 @@ private:
     std::size_t m_position = 0;
     int m_lineNumber = 0;
     int m_headerIndex = -1;
+    static constexpr std::size_t kNoCategory = static_cast<std::size_t>(-1);
     AnsiString m_currentName;
+    /// Where the current category stands in the material; kNoCategory for a header without a name.
+    std::size_t m_currentIndex = kNoCategory;
+    std::unordered_map<AnsiString, std::size_t> m_categoryIndex;
 };
 
 /// MaterialLoader(archive, material).Load().

@@ -102,7 +102,8 @@ struct GrammarCase {
     const char* name;
     const char* text;
     const char* category;
-    std::vector<AnsiString> pictures; ///< of that category, in order
+    std::vector<AnsiString> pictures;   ///< of that category, in order
+    std::vector<std::string> faults {}; ///< log lines between the start and the end line (UTF-8)
 };
 
 class LoadMaterialGrammar : public testing::TestWithParam<GrammarCase> { };
@@ -112,7 +113,11 @@ TEST_P(LoadMaterialGrammar, ReadsTheRightLines)
     const GrammarCase& c = GetParam();
     Loaded loaded(std::string(c.text) + "POJEDYNCZE 1 end\nkoniec ... end\n");
     EXPECT_EQ(loaded.result, 1);
-    EXPECT_THAT(loaded.log, ElementsAre(StartLine, EndLine));
+    std::vector<AnsiString> log { StartLine };
+    for (const std::string& fault : c.faults)
+        log.push_back(Utf8ToCp1250(fault));
+    log.push_back(EndLine);
+    EXPECT_EQ(loaded.log, log);
     EXPECT_EQ(loaded.Pictures(c.category), c.pictures);
 }
 
@@ -125,14 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialGrammar,
             { "dom", "end" } },
         GrammarCase { "OtherCategoriesReadFour",
             "KATEGORIA DOM\nCWICZENIE 2 dom / mały dom\n1. x dom\n2. y dom\nPOJEDYNCZE 1 skipped\n4. z dom\n",
-            "DOM", { "dom", "end" } },
+            "DOM", { "dom", "end" },
+            { "Materiał, linia 5: zdanie zaczyna się słowem POJEDYNCZE – czy nie brakuje nagłówka albo nie "
+              "ma o jeden za dużo?" } },
         GrammarCase { "PojedynczeReadsOneEvenWithACount",
             "KATEGORIA OKRESLENIA\nPOJEDYNCZE 5 x\n1. jedno x\nPOJEDYNCZE 1 y\n1. drugie y\n", "OKRESLENIA",
             { "x", "y", "end" } },
         GrammarCase {
             "ExercisesBeforeAnyHeaderAreDropped", "POJEDYNCZE 1 lost\nx lost\nPOZIOM 1\n", "1", { "end" } },
         GrammarCase { "KeywordInsideASentenceLineIsASentence",
-            "POZIOM 1\nCWICZENIE 4 a\nPOZIOM 2\nx a\nx a\nx a\n", "1", { "a", "end" } },
+            "POZIOM 1\nCWICZENIE 4 a\nx a\nPOZIOM a\nx a\nx a\n", "1", { "a", "end" },
+            { "Materiał, linia 4: zdanie zaczyna się słowem POZIOM – czy nie brakuje nagłówka albo nie ma o "
+              "jeden za dużo?" } },
+        GrammarCase { "AnAnswerWithoutALetterIsRefused",
+            "POZIOM 1\nPOJEDYNCZE 1 a\nTo jest ... !\nPOJEDYNCZE 1 b\nTo ... ...\nPOJEDYNCZE 1 c\nLiczba ... "
+            "2\nPOJEDYNCZE 1 d\nJest ... dom!\n",
+            "1", { "d", "end" },
+            { "Materiał, linia 3: wyraz do wpisania nie zawiera żadnej litery - ćwiczenie pominięte.",
+                "Materiał, linia 5: wyraz do wpisania nie zawiera żadnej litery - ćwiczenie pominięte.",
+                "Materiał, linia 7: wyraz do wpisania nie zawiera żadnej litery - ćwiczenie pominięte." } },
         GrammarCase { "CommentsAndBlankLinesAreSkipped", "POZIOM 1\n\n   \n# x\nCWICZENIEX 1 a\npoziom 2\n",
             "1", { "end" } }),
     [](const testing::TestParamInfo<GrammarCase>& info) { return info.param.name; });
@@ -190,6 +206,22 @@ TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
             Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
 }
 
+TEST(LoadMaterial, AMaterialTextOverSixteenMebibytesIsRefused)
+{
+    LoggingFolder folder;
+    std::string text = "POZIOM 1\nPOJEDYNCZE 1 a\nx a\n";
+    text.resize(16 * 1024 * 1024 + 1, '#');
+    TestArchive().Add("kol_Gapfill.txt", text).Write(folder.Path("a.dat"));
+    RESDATFILE archive(folder.Path("a.dat"));
+    CVektorKategorii material;
+
+    EXPECT_EQ(LoadMaterial(archive, material), 0);
+    EXPECT_TRUE(material.Kategorie.empty());
+    EXPECT_THAT(folder.LogMessages(),
+        ElementsAre(
+            StartLine, Utf8ToCp1250("Materiał ma 16777217 bajtów, więcej niż 16 MiB: nie został wczytany.")));
+}
+
 TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
 {
     for (const char* text :
@@ -199,7 +231,11 @@ TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
         RESDATFILE archive(folder.Path("a.dat"));
         CVektorKategorii material;
         EXPECT_THROW(LoadMaterial(archive, material), EConvertError) << text;
-        EXPECT_THAT(folder.LogMessages(), ElementsAre(StartLine)) << text;
+        auto log = folder.LogMessages();
+        ASSERT_EQ(log.size(), 2u) << text;
+        EXPECT_EQ(log[0], StartLine);
+        EXPECT_THAT(Cp1250ToUtf8(log[1]),
+            testing::MatchesRegex("Materiał, linia 2: liczba zdań „.*” nie jest liczbą."));
     }
 }
 
@@ -208,7 +244,8 @@ TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
 struct LimitCase {
     const char* name;
     std::string bad;
-    const char* logged; ///< UTF-8, without the "Materiał, linia " prefix; null: accepted
+    const char* logged;           ///< UTF-8, without the "Materiał, linia " prefix; null: accepted
+    const char* warned = nullptr; ///< a line logged before it, in the same form
 };
 
 class LoadMaterialLimits : public testing::TestWithParam<LimitCase> { };
@@ -227,9 +264,12 @@ TEST_P(LoadMaterialLimits, RefusesTheExerciseAndKeepsReading)
         return;
     }
     EXPECT_THAT(pictures, ElementsAre("first", "last"));
-    EXPECT_THAT(loaded.log,
-        ElementsAre(StartLine,
-            Utf8ToCp1250(std::string("Materiał, linia ") + c.logged + " - ćwiczenie pominięte."), EndLine));
+    std::vector<AnsiString> log { StartLine };
+    if (c.warned)
+        log.push_back(Utf8ToCp1250(std::string("Materiał, linia ") + c.warned));
+    log.push_back(Utf8ToCp1250(std::string("Materiał, linia ") + c.logged + " - ćwiczenie pominięte."));
+    log.push_back(EndLine);
+    EXPECT_EQ(loaded.log, log);
     for (const CKategoria& kategoria : loaded.material.Kategorie) {
         for (const CCwGapfill& exercise : kategoria.Cwiczenia) {
             EXPECT_GE(exercise.LiczbaZdan(), 1);
@@ -274,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialLimits,
         LimitCase { "CountZero", "CWICZENIE 0 bad\n", "4: liczba zdań 0 poza zakresem 1..4" },
         LimitCase { "NegativeCount", "CWICZENIE -3 bad\n1. a\n", "4: liczba zdań -3 poza zakresem 1..4" },
         LimitCase { "FaultInAnEarlyLineStillConsumesTheRest", "CWICZENIE 3 bad\n1. x\n\nPOJEDYNCZE 1 no\n",
-            "6: brak wyrazu do wpisania" }),
+            "6: brak wyrazu do wpisania",
+            "7: zdanie zaczyna się słowem POJEDYNCZE – czy nie brakuje nagłówka albo nie ma o jeden za "
+            "dużo?" }),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 TEST(LoadMaterial, TextEndingInsideAnExerciseRefusesIt)
