@@ -8,6 +8,8 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <cstring>
 #include <regex>
@@ -123,6 +125,25 @@ TEST_F(ShellExports, UnreadableMaterialFailsInitialisationButTheFormStillClosesA
         ASSERT_EQ(s_received.size(), 1u);
         EXPECT_EQ(s_received[0].Record.Total, 0);
         EXPECT_EQ(s_received[0].Record.HostParam1, 5);
+        FinalizeScriptForms();
+    }
+}
+
+TEST_F(ShellExports, AMaterialWithoutAnyExerciseMakesTheModuleUnusable)
+{
+    const char* materials[] = {
+        "# nothing but a comment\n",
+        "POZIOM 1\rPOJEDYNCZE 1 kot\rTen ... mruczy. kot\r", // CR-only line ends: one long line
+        "",
+    };
+    for (const char* material : materials) {
+        SCOPED_TRACE(material);
+        TestArchive().Add("kol_Gapfill.txt", material).Write((m_root / "kol_Gapfill.dat").string());
+        EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
+        ASSERT_NE(GetExerFormAddress(), nullptr);
+        EXPECT_FALSE(GapfillFormMain->MaterialFailed()) << "the material itself loaded";
+        ASSERT_FALSE(LogLines().empty());
+        EXPECT_THAT(LogLines().back(), testing::EndsWith(" > Materiał nie zawiera żadnego ćwiczenia."));
         FinalizeScriptForms();
     }
 }

@@ -47,6 +47,12 @@ int CGapfiller::LoadMaterial()
     return ::LoadMaterial(Archive, Categories);
 }
 
+bool CGapfiller::HasExercises() const
+{
+    return std::any_of(Categories.Kategorie.begin(), Categories.Kategorie.end(),
+        [](const CKategoria& kategoria) { return !kategoria.Cwiczenia.empty(); });
+}
+
 void CGapfiller::CheckResources()
 {
     ::CheckResources(Archive, Categories);

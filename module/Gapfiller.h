@@ -42,6 +42,9 @@ public:
     /// the archive has no material text; the log says which. A count that is not a number
     /// raises EConvertError.
     int LoadMaterial();
+    /// Whether the loaded material holds at least one exercise: one that holds none leaves
+    /// the module nothing to train with.
+    bool HasExercises() const;
 
     /// Writes the log line listing every exercise whose picture the archive lacks.
     void CheckResources();
