@@ -203,6 +203,8 @@ TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
     }
     EXPECT_THAT(folder.LogMessages(),
         ElementsAre(Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."),
+            Utf8ToCp1250("Archiwum " + folder.Path("missing.dat")
+                + " nie daje się otworzyć: No such file or directory."),
             Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
 }
 

@@ -1,7 +1,7 @@
 #include "material/Memistream.h"
 
 #include "material/Resdatfile.h"
-#include "platform/FileHandle.h"
+#include "platform/RegularFile.h"
 
 #include <cstdio>
 #include <limits>
@@ -12,7 +12,8 @@ namespace {
 // The bytes of a loose file with a NUL after them, or nothing when it cannot be read whole.
 bool ReadWholeFile(const AnsiString& path, std::vector<char>& bytes)
 {
-    FileHandle file(std::fopen(path.c_str(), "rb"));
+    std::string reason;
+    FileHandle file = OpenRegularFile(std::string(path), FileAccess::Read, reason);
     if (!file || fseeko(file.get(), 0, SEEK_END) != 0)
         return false;
     off_t length = ftello(file.get());

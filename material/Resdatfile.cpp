@@ -2,6 +2,7 @@
 
 #include "module/log/Log.h"
 #include "platform/Files.h"
+#include "platform/RegularFile.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/SysUtils.h"
@@ -100,9 +101,15 @@ RESDATFILE::~RESDATFILE() = default;
 
 void RESDATFILE::Open()
 {
-    m_file.reset(std::fopen(m_path.c_str(), "rb"));
-    if (!m_file)
+    std::string reason;
+    m_file = OpenRegularFile(std::string(m_path), FileAccess::Read, reason);
+    if (!m_file) {
+        // The archive opens before the context prepares the log; the reason must not be lost.
+        LogInit(GapfillLogName);
+        LogWrite(GapfillLogName,
+            ArchiveText(m_path) + Utf8ToCp1250(" nie daje się otworzyć: ") + Utf8ToCp1250(reason) + ".");
         return;
+    }
     std::vector<std::uint8_t> head;
     if (!ReadHead(head))
         return Reject("nie daje się odczytać");

@@ -12,7 +12,10 @@
 #include "toolkit/TJPEGImage.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +93,23 @@ TEST(RESDATFILE, KindComesFromTheLowerCasedExtensionOnlyWhenStoredAs255)
     }
 }
 
+TEST(RESDATFILE, AnArchiveThatIsNoRegularFileIsRefusedWithoutBlocking)
+{
+    LoggingFolder folder;
+    ASSERT_EQ(::mkfifo(folder.Path("fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path("folder.dat"));
+    for (const char* name : { "fifo.dat", "folder.dat" }) {
+        RESDATFILE reader(folder.Path(name)); // a FIFO would block a plain open for ever
+        EXPECT_EQ(reader.Error(), -1) << name;
+        memistream loose(reader, folder.Path(name), true);
+        EXPECT_EQ(loose.Size(), 1) << "read as missing: " << name;
+    }
+    auto messages = folder.LogMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_THAT(messages[0], HasSubstr("fifo.dat nie daje si\xEA otworzy\xE6: not a regular file."));
+    EXPECT_THAT(messages[1], HasSubstr("folder.dat nie daje si\xEA otworzy\xE6: not a regular file."));
+}
+
 TEST(RESDATFILE, EmptyAndMissingArchives)
 {
     LoggingFolder folder;
@@ -106,8 +126,10 @@ TEST(RESDATFILE, EmptyAndMissingArchives)
     memistream stream(missing, "kol_Gapfill.txt", false);
     EXPECT_EQ(stream.Size(), 1);
     EXPECT_EQ(StreamText(stream), std::string(1, '\0'));
-    // A missing archive is the loader's to report, not the reader's.
-    EXPECT_TRUE(folder.LogMessages().empty());
+    // The log names the file and says why it did not open.
+    ASSERT_EQ(folder.LogMessages().size(), 1u);
+    EXPECT_EQ(Cp1250ToUtf8(folder.LogMessages()[0]),
+        "Archiwum " + folder.Path("nothing-here.dat") + " nie daje się otworzyć: No such file or directory.");
 }
 
 // A directory entry written by hand, so a test can break any field of it.
