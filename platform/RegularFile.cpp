@@ -42,7 +42,7 @@ FileHandle OpenRegularFile(const std::filesystem::path& path, FileAccess access,
         reason = std::strerror(errno);
         return nullptr;
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd.Get(), &status) != 0) {
         reason = std::strerror(errno);
         return nullptr;
@@ -68,7 +68,7 @@ bool ReadRegularFile(
     FileHandle file = OpenRegularFile(path, FileAccess::Read, reason);
     if (!file)
         return false;
-    struct stat status {};
+    struct stat status { };
     if (::fstat(::fileno(file.get()), &status) != 0) {
         reason = std::strerror(errno);
         return false;
