@@ -1,13 +1,16 @@
 #include "module/log/Log.h"
 
-#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -75,11 +78,30 @@ void LogInit(const AnsiString& name)
 
 void LogCleanup(const AnsiString& name)
 {
-    TDateTime today = Date();
-    for (const FoundFile& file : ListFiles(LogFolder(name), "*.log")) {
+    // The files' times are real ones, so their age is taken against the real date, never
+    // against a headless run's virtual clock.
+    LogCleanupAsOf(name, std::trunc(SystemNow()));
+}
+
+void LogCleanupAsOf(const AnsiString& name, TDateTime today)
+{
+    std::filesystem::path folder = LogFolder(name);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return;
+    // Every training's context asks for a clean-up; the folder is walked once a day.
+    const std::filesystem::path stamp = folder / ".cleanup";
+    const std::string day = DateToStr(today);
+    std::string last, reason;
+    if (ReadRegularFile(stamp, 64, last, reason) && last == day)
+        return;
+    for (const FoundFile& file : ListFiles(folder, "*.log")) {
         if (today - file.modified > LogKeepDays)
             DeleteFile(file.path);
     }
+    const std::filesystem::path fresh = folder / ".cleanup.new";
+    std::ofstream(fresh, std::ios::binary | std::ios::trunc) << day;
+    std::filesystem::rename(fresh, stamp, ec);
 }
 
 void LogWrite(const AnsiString& name, const AnsiString& message)
@@ -91,9 +113,12 @@ void LogWrite(const AnsiString& name, const AnsiString& message)
     // One reading of the clock names both the file and the line, so a line written at
     // midnight cannot land in the other day's file.
     TDateTime now = Now();
-    FileHandle file(std::fopen(DayFile(folder, now).c_str(), "a"));
+    std::string reason;
+    FileHandle file = OpenRegularFile(DayFile(folder, now), FileAccess::Append, reason);
     if (!file)
         return;
+    // The whole record goes out in one write on a file opened for appending, so records of
+    // several hosts sharing one folder never interleave.
     std::string line = Cp1250ToUtf8(TimeToStr(now) + " > " + Rewrite(name, message)) + "\n";
-    std::fputs(line.c_str(), file.get());
+    [[maybe_unused]] ssize_t written = ::write(::fileno(file.get()), line.data(), line.size());
 }

@@ -26,11 +26,17 @@ std::filesystem::path LogFolder(const AnsiString& name);
 void LogInit(const AnsiString& name);
 
 /// Deletes the *.log files of the name last modified more than LogKeepDays before today's
-/// midnight. Failures are ignored.
+/// midnight, today being the real date (the system clock's, whatever the application's clock
+/// says). Runs at most once a day: a stamp file ".cleanup" in the folder keeps the date of
+/// the last run. Failures are ignored.
 void LogCleanup(const AnsiString& name);
 
+/// LogCleanup with `today` (a date, midnight) standing for the real date.
+void LogCleanupAsOf(const AnsiString& name, TDateTime today);
+
 /// Appends "<hh:nn:ss> > <message>" to today's file <yyyy-mm-dd>.log of the name, if its
-/// folder exists. message is CP1250; the file is UTF-8. Before writing, every "; " becomes
+/// folder exists and the file is a regular one (or is made); the record is written whole, in
+/// one write. message is CP1250; the file is UTF-8. Before writing, every "; " becomes
 /// ";" and every occurrence of the name without its first four characters is removed,
 /// letter case ignored.
 void LogWrite(const AnsiString& name, const AnsiString& message);

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -132,10 +138,86 @@ TEST_F(LogTest, CleanupDeletesFilesOlderThan92Days)
             Folder() / c.file, today - c.daysBefore + EncodeTime(c.hour, c.minute, c.second, 0)));
     }
 
-    LogCleanup(GapfillLogName);
+    LogCleanupAsOf(GapfillLogName, today);
 
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(Folder() / c.file), c.kept) << c.file;
+}
+
+TEST_F(LogTest, CleanupRunsOnceADay)
+{
+    LogInit(GapfillLogName);
+    TDateTime today = EncodeDate(2026, 12, 22);
+    auto oldFile = [&](const char* name) {
+        std::ofstream(Folder() / name) << "x\n";
+        return SetFileModified(Folder() / name, today - 200);
+    };
+
+    ASSERT_TRUE(oldFile("a.log"));
+    LogCleanupAsOf(GapfillLogName, today);
+    EXPECT_FALSE(fs::exists(Folder() / "a.log"));
+
+    ASSERT_TRUE(oldFile("b.log"));
+    LogCleanupAsOf(GapfillLogName, today);
+    EXPECT_TRUE(fs::exists(Folder() / "b.log")) << "the folder was cleaned today already";
+
+    LogCleanupAsOf(GapfillLogName, today + 1);
+    EXPECT_FALSE(fs::exists(Folder() / "b.log")) << "a new day cleans again";
+}
+
+TEST_F(LogTest, CleanupTakesTheRealDateNotTheApplicationsClock)
+{
+    LogInit(GapfillLogName);
+    // The application's clock stands years back; a file of today (real time) is young
+    // whatever that clock says, and one from 400 real days ago is old.
+    SetTime(2020, 1, 1, 0, 0, 0);
+    TDateTime realToday = std::trunc(SystemNow());
+    std::ofstream(Folder() / "young.log") << "x\n";
+    std::ofstream(Folder() / "old.log") << "x\n";
+    ASSERT_TRUE(SetFileModified(Folder() / "old.log", realToday - 400));
+
+    LogCleanup(GapfillLogName);
+
+    EXPECT_TRUE(fs::exists(Folder() / "young.log"));
+    EXPECT_FALSE(fs::exists(Folder() / "old.log"));
+}
+
+TEST_F(LogTest, RecordsOfSeveralProcessesStayWhole)
+{
+    LogInit(GapfillLogName);
+    const std::string message(
+        3000, 'x'); // longer than a pipe's atomic write, shorter than a page cache block
+    constexpr int kWriters = 4;
+    constexpr int kRecords = 200;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0; i < kRecords; ++i)
+                LogWrite(GapfillLogName, std::to_string(w) + message);
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children)
+        ::waitpid(pid, nullptr, 0);
+
+    std::ifstream in(Folder() / "2026-12-22.log");
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        ASSERT_EQ(line.size(), 11 + 1 + message.size()) << "line " << lines;
+        EXPECT_EQ(line.substr(12), message) << "line " << lines;
+    }
+    EXPECT_EQ(lines, kWriters * kRecords);
+}
+
+TEST_F(LogTest, AFifoWhereTheDaysFileBelongsDropsTheLineWithoutBlocking)
+{
+    LogInit(GapfillLogName);
+    ASSERT_EQ(::mkfifo((Folder() / "2026-12-22.log").c_str(), 0600), 0);
+    LogWrite(GapfillLogName, "nie zawiesza"); // opening a FIFO for writing would wait for a reader
+    EXPECT_TRUE(fs::is_fifo(Folder() / "2026-12-22.log"));
 }
 
 TEST_F(LogTest, WithoutAppDataTheLogLiesInTheHostFolder)
