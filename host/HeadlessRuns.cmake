@@ -3,8 +3,9 @@
 #  1. exit 0; the results record as JSON on stdout and in --results-json, with no task
 #     done and the break flagged; the snapshot written; the app-data family folder made.
 #  2. --set values reach the settings panel as a user's typing and clicks would.
-#  3. a --set of a control the panel lacks, a bad script line and a training that does not
-#     end within --max-seconds are clear errors with their own exit codes.
+#  3. a --set of a control the panel lacks, a value the panel refuses, a bad script line, a
+#     script that is no regular file or is over 1 MiB, and a training that does not end within
+#     --max-seconds are clear errors with their own exit codes.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -63,3 +64,21 @@ expect("${err}" "script line 1: unknown key 'ENTER'")
 
 run(6 --max-seconds 30)
 expect("${err}" "the training did not end")
+
+# A script that is a folder, a FIFO (which a plain open would wait on for ever) or larger than
+# 1 MiB is a script error.
+file(MAKE_DIRECTORY ${WORK_DIR}/folder-script)
+run(5 --script ${WORK_DIR}/folder-script)
+expect("${err}" "cannot read the script ${WORK_DIR}/folder-script: not a regular file")
+execute_process(COMMAND mkfifo ${WORK_DIR}/fifo-script)
+run(5 --script ${WORK_DIR}/fifo-script)
+expect("${err}" "fifo-script: not a regular file")
+string(REPEAT "# a comment line that goes on and on to fill the script up\n" 20000 huge)
+file(WRITE ${WORK_DIR}/huge.txt "${huge}")
+run(5 --script ${WORK_DIR}/huge.txt)
+expect("${err}" "huge.txt: larger than 1048576 bytes")
+
+# A value the settings panel refuses (it shows its message box) is a --set error, with the
+# panel's message, line breaks written out.
+run(5 --set GapfillEPoziom=99 --script ${WORK_DIR}/esc.txt)
+expect("${err}" "--set GapfillEPoziom=99: the settings panel refused it: Warto")

@@ -7,6 +7,8 @@
 #include "host/ScriptError.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptPlayer.h"
+#include "host/TerminalText.h"
+#include "platform/RegularFile.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
@@ -23,17 +25,8 @@
 
 namespace {
 
-/// Reads the whole script file; false when it cannot be read.
-bool ReadFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
-}
+/// A script is a short list of timed steps; anything larger is no script of ours.
+constexpr std::uint64_t kMaxScriptBytes = 1024 * 1024;
 
 /// Gives the module's forms back to the module however the run ends.
 class FormsGuard {
@@ -73,15 +66,15 @@ bool HeadlessSession::ReadScript(std::vector<ScriptAction>& actions, std::ostrea
 {
     if (m_options.ScriptFile.empty())
         return true;
-    std::string script;
-    if (!ReadFile(m_options.ScriptFile, script)) {
-        err << "kolaris: cannot read the script " << m_options.ScriptFile << "\n";
+    std::string script, reason;
+    if (!ReadRegularFile(m_options.ScriptFile, kMaxScriptBytes, script, reason)) {
+        err << "kolaris: cannot read the script " << m_options.ScriptFile << ": " << reason << "\n";
         return false;
     }
     try {
         actions = ScriptParser::Parse(script);
     } catch (const ScriptError& error) {
-        err << "kolaris: " << m_options.ScriptFile << ": " << error.what() << "\n";
+        err << "kolaris: " << m_options.ScriptFile << ": " << TerminalText(error.what()) << "\n";
         return false;
     }
     return true;
@@ -96,10 +89,19 @@ bool HeadlessSession::ApplySettings(HeadlessBackend& backend, std::ostream& err)
     dialog.Show();
     try {
         PanelSettings settings(backend, m_module.GetPanelAddress(), dialog.OkButton);
-        for (const auto& [name, value] : m_options.Settings)
+        for (const auto& [name, value] : m_options.Settings) {
+            std::size_t boxesBefore = backend.MessageBoxes().size();
             settings.Apply(name, value);
+            // The panel says no with a message box; a value it refused must not pass quietly.
+            if (backend.MessageBoxes().size() > boxesBefore) {
+                err << "kolaris: --set " << TerminalText(name + "=" + value)
+                    << ": the settings panel refused it: "
+                    << TerminalText(Cp1250ToUtf8(backend.MessageBoxes()[boxesBefore].text)) << "\n";
+                return false;
+            }
+        }
     } catch (const SettingError& error) {
-        err << "kolaris: " << error.what() << "\n";
+        err << "kolaris: " << TerminalText(error.what()) << "\n";
         return false;
     }
     dialog.Close();
@@ -146,7 +148,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     // Until the training starts, message boxes (errors while the forms are made, the
     // settings panel's checks) are answered by their first button and reported here.
     backend.AnswerMessageBox = [&err](const HeadlessBackend::MessageBoxCall& call) {
-        err << "kolaris: message box: " << Cp1250ToUtf8(call.text) << "\n";
+        err << "kolaris: message box: " << TerminalText(Cp1250ToUtf8(call.text)) << "\n";
         int buttons = call.flags & MB_TYPEMASK;
         return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
     };
@@ -165,7 +167,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     // During the training a box is answered only by the script; otherwise it shows as the
     // patient would see it, and the run goes on until the script or the time limit ends it.
     backend.AnswerMessageBox = [&err](const HeadlessBackend::MessageBoxCall& call) {
-        err << "kolaris: message box left to the script: " << Cp1250ToUtf8(call.text) << "\n";
+        err << "kolaris: message box left to the script: " << TerminalText(Cp1250ToUtf8(call.text)) << "\n";
         return 0;
     };
     // The exercise form is found by its name, as any host finds a module's form; its class
