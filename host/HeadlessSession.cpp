@@ -4,10 +4,13 @@
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
 #include "host/PanelSettings.h"
+#include "host/PatientSession.h"
 #include "host/ScriptError.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptPlayer.h"
+#include "host/SettingsListing.h"
 #include "screen/Mainform.h"
+#include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
@@ -17,6 +20,7 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,16 +55,36 @@ private:
     ModuleLibrary& m_module;
 };
 
+/// Takes the host's results receiver back however the run ends.
+class ReceiverGuard {
+public:
+    ReceiverGuard() = default;
+    ~ReceiverGuard() { HostResults::OnReceived = nullptr; }
+    ReceiverGuard(const ReceiverGuard&) = delete;
+    ReceiverGuard& operator=(const ReceiverGuard&) = delete;
+};
+
+/// When the virtual clock starts: --start-time, else now to the whole second (a headless
+/// training is kept in the history like any other, under its true date).
+TDateTime StartOfClock(const HostOptions& options)
+{
+    if (options.StartTime)
+        return *options.StartTime;
+    return std::floor(SystemNow() * 86400.0) / 86400.0;
+}
+
 } // namespace
 
-HeadlessSession::HeadlessSession(const HostOptions& options, ModuleLibrary& module)
+HeadlessSession::HeadlessSession(const HostOptions& options, ModuleLibrary& module, PatientSession& patient)
     : m_options(options)
     , m_module(module)
+    , m_patient(patient)
 {
 }
 
 ExitCode HeadlessSession::Run(std::ostream& out, std::ostream& err)
 {
+    ReceiverGuard receiver;
     try {
         return RunTraining(out, err);
     } catch (const EIdleLoop& idle) {
@@ -88,21 +112,26 @@ bool HeadlessSession::ReadScript(std::vector<ScriptAction>& actions, std::ostrea
     return true;
 }
 
-bool HeadlessSession::ApplySettings(HeadlessBackend& backend, std::ostream& err)
+bool HeadlessSession::ApplySettings(std::ostream& out, std::ostream& err)
 {
-    if (m_options.Settings.empty())
+    std::string stored = m_patient.SettingsText();
+    if (stored.empty() && m_options.Settings.empty() && !m_options.ListSettings)
         return true;
     // The values go in through the host's settings dialog, as a therapist's would.
     THostSettingsDialog dialog(nullptr, m_module.GetPanelAddress());
     dialog.Show();
+    PanelSettings settings(m_module.GetPanelAddress(), dialog.OkButton);
+    for (const std::string& note : settings.ApplyStored(stored))
+        err << "kolaris: " << note << " (skipped)\n";
     try {
-        PanelSettings settings(backend, m_module.GetPanelAddress(), dialog.OkButton);
         for (const auto& [name, value] : m_options.Settings)
             settings.Apply(name, value);
     } catch (const SettingError& error) {
         err << "kolaris: " << error.what() << "\n";
         return false;
     }
+    if (m_options.ListSettings)
+        ListSettings(m_module.GetPanelAddress(), out);
     dialog.Close();
     return true;
 }
@@ -142,6 +171,8 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     }
 
     HeadlessBackend& backend = Application->UseHeadless();
+    // Set before the forms are made: the exercise seeds its draws from the clock then.
+    backend.SetStartTime(StartOfClock(m_options));
     backend.SetScreenSize(m_options.ScreenWidth, m_options.ScreenHeight);
     backend.SetLoopLimitMs(std::int64_t { m_options.MaxSeconds } * 1000);
     // Until the training starts, message boxes (errors while the forms are made, the
@@ -160,8 +191,17 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     }
     FormsGuard forms(m_module);
     m_module.SetCallbackFunction(&HostResults::Receive);
-    if (!ApplySettings(backend, err))
+    if (!ApplySettings(out, err))
         return ExitScript;
+    if (m_options.ListSettings)
+        return ExitOk;
+    // Kept inside the callback, while the record's texts are valid.
+    HostResults::OnReceived = [this, &err](const ReceivedTraining& training) {
+        if (m_patient.Keep(training) || !m_patient.HasStore())
+            return;
+        m_unstored = true;
+        err << "kolaris: " << m_patient.Problem() << "\n";
+    };
 
     // During the training a box is answered only by the script; otherwise it shows as the
     // patient would see it, and the run goes on until the script or the time limit ends it.
@@ -183,5 +223,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     ExitCode written = WriteResults(out, err);
     if (written != ExitOk)
         return written;
-    return player.Problems().empty() ? ExitOk : ExitScript;
+    if (!player.Problems().empty())
+        return ExitScript;
+    return m_unstored || !m_patient.HasStore() ? ExitOutput : ExitOk;
 }

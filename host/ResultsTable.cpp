@@ -1,5 +1,7 @@
 #include "host/ResultsTable.h"
 
+#include "host/TrainingFigures.h"
+
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
@@ -10,6 +12,9 @@ namespace {
 
 constexpr int RowHeight = 20;
 constexpr int CellPadding = 4;
+
+/// What a cell shows for a value the training did not have (an em dash, CP1250).
+const AnsiString None = "\x97";
 
 } // namespace
 
@@ -36,29 +41,33 @@ const std::vector<AnsiString>& TResultsTable::Headings()
 
 std::vector<AnsiString> TResultsTable::Cells(const TRN_RESULTS& r)
 {
+    bool task = HadTask(r);
+    bool timed = HadTimedAnswer(r);
     return {
         DateTimeToStr(r.StartTime),
-        TimeToStr(r.CzasPracy),
-        TimeToStr(r.CzasPrzerw),
-        IntToStr(r.LevelStart),
-        IntToStr(r.LevelStop),
+        DurationText(r.CzasPracy),
+        DurationText(r.CzasPrzerw),
+        task ? IntToStr(r.LevelStart) : None,
+        task ? IntToStr(r.LevelStop) : None,
         IntToStr(r.Correct),
         IntToStr(r.Incorrect),
         IntToStr(r.Total),
         IntToStr(r.TimeExp),
         IntToStr(r.Corrections),
         FormatFloat("0.0", r.Score),
-        FormatFloat("0.#", r.MinTime),
-        FormatFloat("0.#", r.AvgTime),
-        FormatFloat("0.#", r.MaxTime),
+        timed ? FormatFloat("0.#", r.MinTime) : None,
+        timed ? FormatFloat("0.#", r.AvgTime) : None,
+        timed ? FormatFloat("0.#", r.MaxTime) : None,
         FormatFloat("0", r.Percent),
         r.UsrBreak != 0 ? "tak" : "nie",
     };
 }
 
-void TResultsTable::AddTraining(const ReceivedTraining& training)
+void TResultsTable::SetHistory(const std::vector<StoredTraining>& newestFirst)
 {
-    m_rows.push_back(Cells(training.Record));
+    m_rows.clear();
+    for (const StoredTraining& training : newestFirst)
+        m_rows.push_back(Cells(training.Record));
     Invalidate();
 }
 
@@ -89,9 +98,8 @@ void TResultsTable::Paint()
     };
     drawRow(headings, 0);
     canvas.Brush().SetColor(Color());
-    // When the trainings outgrow the table, the latest ones stay in sight.
+    // The newest first, as many as fit.
     std::size_t fitting = static_cast<std::size_t>(std::max(ClientHeight() / RowHeight - 1, 0));
-    std::size_t first = m_rows.size() > fitting ? m_rows.size() - fitting : 0;
-    for (std::size_t r = first; r < m_rows.size(); ++r)
-        drawRow(m_rows[r], static_cast<int>(r - first + 1) * RowHeight);
+    for (std::size_t r = 0; r < std::min(fitting, m_rows.size()); ++r)
+        drawRow(m_rows[r], static_cast<int>(r + 1) * RowHeight);
 }

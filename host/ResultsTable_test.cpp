@@ -36,4 +36,31 @@ TEST(ResultsTable, ShowsEveryListedValueOfATraining)
         EXPECT_EQ(Cp1250ToUtf8(cells[i]), expected[i]) << Cp1250ToUtf8(TResultsTable::Headings()[i]);
 }
 
+TEST(ResultsTable, ShowsADashWhereATrainingHadNoTaskOrNoTimedAnswer)
+{
+    TRN_RESULTS none {};
+    InitResults(none); // 100, 0, 60 and 0: no task
+    none.CzasPracy = EncodeTime(1, 2, 3, 0);
+    TRN_RESULTS late {};
+    InitResults(late); // tasks done, every one ran out of time
+    late.Total = late.TimeExp = 4;
+    late.LevelStart = late.LevelStop = 2;
+    late.MinTime = 1;
+
+    struct Case {
+        const TRN_RESULTS& Record;
+        std::vector<std::string> Expected; // from "Czas pracy" to "Max [s]"
+    };
+    const Case cases[] = {
+        { none, { "01:02:03", "00:00:00", "—", "—", "0", "0", "0", "0", "0", "0,0", "—", "—", "—" } },
+        { late, { "00:00:00", "00:00:00", "2", "2", "0", "0", "4", "4", "0", "0,0", "—", "—", "—" } },
+    };
+    for (const Case& c : cases) {
+        std::vector<AnsiString> cells = TResultsTable::Cells(c.Record);
+        for (std::size_t i = 0; i < c.Expected.size(); ++i)
+            EXPECT_EQ(Cp1250ToUtf8(cells[i + 1]), c.Expected[i])
+                << Cp1250ToUtf8(TResultsTable::Headings()[i + 1]);
+    }
+}
+
 } // namespace

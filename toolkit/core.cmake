@@ -27,6 +27,7 @@ target_sources(toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HintWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardTyping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlBackendFallback.cpp)
 
