@@ -155,8 +155,8 @@ TEST_F(HostWindow, ShowsThePatientsListHistoryAndChart)
     {
         ResultsStore store(DatabaseFile());
         const std::pair<int, float> days[] = { { 4, -12.5f }, { 5, 8 }, { 6, 20 }, { 6, 31.5f }, { 7, 42 },
-            { 8, 55 }, { 8, 61 }, { 9, 70 } };
-        for (int day = 0; day < 8; ++day)
+            { 8, 55 }, { 8, 61 }, { 9, 70 }, { 7, 48 }, { 8, 58 }, { 9, 66 }, { 10, 81 } };
+        for (int day = 0; day < 12; ++day)
             store.AddTraining("Łucja Wąs", "Gapfill", Training(day, days[day].first, days[day].second, ""));
         store.SelectPatient("Jan Kowalski");
     }
@@ -164,10 +164,10 @@ TEST_F(HostWindow, ShowsThePatientsListHistoryAndChart)
     EXPECT_EQ(Cp1250ToUtf8(m_window->Caption()), "Zapelnik - Pisanie – Łucja Wąs");
     ASSERT_EQ(m_window->PatientList->Items().Count(), 2);
     EXPECT_EQ(Cp1250ToUtf8(m_window->PatientList->Text()), "Łucja Wąs");
-    ASSERT_EQ(m_window->Results->RowCount(), 8);
-    EXPECT_EQ(Cp1250ToUtf8(m_window->Results->Row(0)[0]), "2026-03-09 10:15:00"); // the newest first
+    ASSERT_EQ(m_window->Results->RowCount(), 12);
+    EXPECT_EQ(Cp1250ToUtf8(m_window->Results->Row(0)[0]), "2026-03-13 10:15:00"); // the newest first
     EXPECT_EQ(Cp1250ToUtf8(m_window->Results->Row(0)[1]), "00:09:30");
-    EXPECT_EQ(m_window->Chart->PointCount(), 8);
+    EXPECT_EQ(m_window->Chart->PointCount(), 12);
     EXPECT_TRUE(m_backend->MessageBoxes().empty());
 
     std::string png = std::string(ZAP_TEST_OUTPUT_DIR) + "/host_main_window.png";

@@ -4,6 +4,7 @@
 
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
+#include "toolkit/Keys.h"
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
@@ -68,7 +69,67 @@ void TResultsTable::SetHistory(const std::vector<StoredTraining>& newestFirst)
     m_rows.clear();
     for (const StoredTraining& training : newestFirst)
         m_rows.push_back(Cells(training.Record));
+    m_top = 0;
     Invalidate();
+}
+
+int TResultsTable::VisibleRows() const
+{
+    int fitting = ClientHeight() / RowHeight - 1;
+    // When not all fit, the last line says which ones show.
+    if (RowCount() > fitting)
+        --fitting;
+    return std::max(fitting, 1);
+}
+
+void TResultsTable::ScrollTo(int top)
+{
+    top = std::clamp(top, 0, std::max(RowCount() - VisibleRows(), 0));
+    if (top == m_top)
+        return;
+    m_top = top;
+    Invalidate();
+}
+
+bool TResultsTable::WantsKey(WORD key) const
+{
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME
+        || key == VK_END;
+}
+
+void TResultsTable::KeyDown(WORD& key, TShiftState shift)
+{
+    TCustomControl::KeyDown(key, shift);
+    const int page = std::max(VisibleRows() - 1, 1);
+    switch (key) {
+    case VK_UP:
+        ScrollTo(m_top - 1);
+        break;
+    case VK_DOWN:
+        ScrollTo(m_top + 1);
+        break;
+    case VK_PRIOR:
+        ScrollTo(m_top - page);
+        break;
+    case VK_NEXT:
+        ScrollTo(m_top + page);
+        break;
+    case VK_HOME:
+        ScrollTo(0);
+        break;
+    case VK_END:
+        ScrollTo(RowCount());
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void TResultsTable::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseDown(button, shift, x, y);
+    SetFocus();
 }
 
 void TResultsTable::Paint()
@@ -98,8 +159,17 @@ void TResultsTable::Paint()
     };
     drawRow(headings, 0);
     canvas.Brush().SetColor(Color());
-    // The newest first, as many as fit.
-    std::size_t fitting = static_cast<std::size_t>(std::max(ClientHeight() / RowHeight - 1, 0));
-    for (std::size_t r = 0; r < std::min(fitting, m_rows.size()); ++r)
-        drawRow(m_rows[r], static_cast<int>(r + 1) * RowHeight);
+    // As many as fit from the top line on, and which lines these are when not all fit.
+    int shown = std::min(VisibleRows(), RowCount() - m_top);
+    for (int r = 0; r < shown; ++r)
+        drawRow(m_rows[static_cast<std::size_t>(m_top + r)], (r + 1) * RowHeight);
+    if (shown < RowCount()) {
+        AnsiString where = Utf8ToCp1250("treningi " + std::to_string(m_top + 1) + "–"
+            + std::to_string(m_top + shown) + " z " + std::to_string(RowCount()) + " (strzałki przewijają)");
+        canvas.Brush().SetColor(clBtnFace);
+        int top = (VisibleRows() + 1) * RowHeight;
+        canvas.TextRect(TRect(0, top, ClientWidth(), top + RowHeight),
+            ClientWidth() - canvas.TextWidth(where) - CellPadding,
+            top + (RowHeight - canvas.TextHeight(where)) / 2, where);
+    }
 }
