@@ -6,16 +6,25 @@
 #  3. a --set of a control the panel lacks, a value the panel refuses, a bad script line, a
 #     script that is no regular file or is over 1 MiB, and a training that does not end within
 #     --max-seconds are clear errors with their own exit codes.
+#  4. every training is kept under its patient: the next run of the patient starts with the
+#     settings the last one ended with, another patient is unaffected, --history and
+#     --export-csv list the trainings, --chart draws them, --list-settings names the controls.
+#  5. without --start-time the training is kept under today's date.
+#  6. a damaged results database is named on stderr and left as it was; the training runs.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/appdata)
 file(WRITE ${WORK_DIR}/esc.txt "# the patient gives up at once\n1 snapshot start\n2 key ESCAPE\n")
 
+# The start of the virtual clock in runs that must draw the same every time.
+set(START --start-time "2026-01-05 09:00:00")
+set(APPDATA_DIR ${WORK_DIR}/appdata)
+
 # run(<expected exit> <args>...): runs kolaris; leaves its output in `out` and `err`.
 function(run expected)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env APPDATA=${WORK_DIR}/appdata ${KOLARIS} --headless ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} ${KOLARIS} --headless ${ARGN}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE stdout
     ERROR_VARIABLE stderr)
@@ -36,7 +45,7 @@ function(expect text)
   endforeach()
 endfunction()
 
-run(0 --screen 1280x720 --params 7,8 --script ${WORK_DIR}/esc.txt
+run(0 ${START} --screen 1280x720 --params 7,8 --script ${WORK_DIR}/esc.txt
   --snapshot-dir ${WORK_DIR}/shots --results-json ${WORK_DIR}/results.json)
 file(READ ${WORK_DIR}/results.json json)
 if(NOT json STREQUAL out)
@@ -51,18 +60,18 @@ if(NOT IS_DIRECTORY ${WORK_DIR}/appdata/Orvane/Kolaris/Log/kol_Gapfill)
   message(FATAL_ERROR "no family folder with the module's log under APPDATA\n${err}")
 endif()
 
-run(0 --set GapfillEPoziom=5 --set GapfillCkZestawy=1 --set GapfillCBKategoria=Dom
+run(0 ${START} --set GapfillEPoziom=5 --set GapfillCkZestawy=1 --set GapfillCBKategoria=Dom
   --script ${WORK_DIR}/esc.txt)
 expect("${out}" "GapfillEPoziom=5;" "GapfillUDPoziom=5;" "GapfillCkZestawy=1;" "GapfillCBKategoria=Dom;")
 
-run(5 --set GapfillCkNieMa=1 --script ${WORK_DIR}/esc.txt)
+run(5 ${START} --set GapfillCkNieMa=1 --script ${WORK_DIR}/esc.txt)
 expect("${err}" "--set GapfillCkNieMa=1: the settings panel has no control of that name")
 
 file(WRITE ${WORK_DIR}/bad.txt "2 key ENTER\n")
-run(5 --script ${WORK_DIR}/bad.txt)
+run(5 ${START} --script ${WORK_DIR}/bad.txt)
 expect("${err}" "script line 1: unknown key 'ENTER'")
 
-run(6 --max-seconds 30)
+run(6 ${START} --max-seconds 30)
 expect("${err}" "the training did not end")
 
 # A script that is a folder, a FIFO (which a plain open would wait on for ever) or larger than
@@ -80,5 +89,73 @@ expect("${err}" "huge.txt: larger than 1048576 bytes")
 
 # A value the settings panel refuses (it shows its message box) is a --set error, with the
 # panel's message, line breaks written out.
-run(5 --set GapfillEPoziom=99 --script ${WORK_DIR}/esc.txt)
+run(5 --patient Odmowa ${START} --set GapfillEPoziom=99 --script ${WORK_DIR}/esc.txt)
 expect("${err}" "--set GapfillEPoziom=99: the settings panel refused it: Warto")
+
+# count(<text> <patient> <variable>): how many history rows of the patient text holds.
+function(count text patient variable)
+  string(REGEX MATCHALL ",${patient},[0-9]" rows "${text}")
+  list(LENGTH rows found)
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# 4. The level a patient's training set is where their next one starts.
+run(0 --patient "Łucja Wąs" --start-time "2026-02-02 10:00:00" --set GapfillEPoziom=5 --script ${WORK_DIR}/esc.txt)
+expect("${out}" "GapfillEPoziom=5;")
+run(0 --patient "Łucja Wąs" --start-time "2026-02-03 10:00:00" --script ${WORK_DIR}/esc.txt)
+expect("${out}" "GapfillEPoziom=5;" "GapfillUDPoziom=5;")
+run(0 --patient "Olek" ${START} --script ${WORK_DIR}/esc.txt)
+expect("${out}" "GapfillEPoziom=1;")
+run(0 --patient "Łucja Wąs" --list-settings)
+expect("${out}" "GapfillEPoziom\tedit\t5\t1..23\n" "GapfillUDPoziom\tupdown\t5\t1..23\t(set GapfillEPoziom instead)\n")
+
+run(0 --patient "Łucja Wąs" --history --export-csv ${WORK_DIR}/lucja.csv --chart ${WORK_DIR}/lucja.png)
+expect("${out}" "StartTime,CzasPracy,CzasPrzerw,HostParam1,"
+  "2026-02-02 10:00:00,5,0," ",Łucja Wąs,2026-02-02T10:00:00\n" ",Łucja Wąs,2026-02-03T10:00:00\n")
+count("${out}" "Łucja Wąs" rows)
+if(NOT rows EQUAL 2)
+  message(FATAL_ERROR "--history lists ${rows} trainings of the patient, not 2:\n${out}")
+endif()
+# The file has the CRLF line ends of CSV (CMake reads both it and the output with LF only).
+file(READ ${WORK_DIR}/lucja.csv hex HEX)
+expect("${hex}" "30303a30300d0a") # "00:00" CR LF
+file(READ ${WORK_DIR}/lucja.csv csv)
+if(NOT csv STREQUAL out)
+  message(FATAL_ERROR "--export-csv and --history differ:\n${csv}\n---\n${out}")
+endif()
+file(READ ${WORK_DIR}/lucja.png png LIMIT 8 HEX)
+if(NOT png STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "--chart did not write a PNG\n${err}")
+endif()
+
+# Without --patient, the patient last used.
+run(0 --history)
+count("${out}" "Łucja Wąs" rows)
+if(NOT rows EQUAL 2)
+  message(FATAL_ERROR "without --patient the history is not the last patient's:\n${out}")
+endif()
+
+# 5. A training without --start-time is kept under the day it ran.
+string(TIMESTAMP before "%Y-%m-%d")
+run(0 --patient "Dziś" --script ${WORK_DIR}/esc.txt)
+string(TIMESTAMP after "%Y-%m-%d")
+run(0 --patient "Dziś" --history)
+string(FIND "${out}" ",Dziś,${before}T" at_before)
+string(FIND "${out}" ",Dziś,${after}T" at_after)
+if(at_before EQUAL -1 AND at_after EQUAL -1)
+  message(FATAL_ERROR "a training without --start-time is not kept under today (${before}):\n${out}")
+endif()
+
+# 6. A damaged database: named, left alone, and the training still runs.
+set(APPDATA_DIR ${WORK_DIR}/damaged)
+file(MAKE_DIRECTORY ${APPDATA_DIR}/Orvane/Kolaris)
+set(notes "Notatki terapeuty, nie baza danych.\n")
+file(WRITE ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db "${notes}")
+run(8 ${START} --script ${WORK_DIR}/esc.txt)
+expect("${out}" "\"UsrBreak\": 1")
+expect("${err}" "the results database ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db cannot be opened"
+  "the file is left as it is")
+file(READ ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db kept)
+if(NOT kept STREQUAL notes OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db-wal)
+  message(FATAL_ERROR "the damaged database was touched")
+endif()

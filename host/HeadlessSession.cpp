@@ -4,11 +4,14 @@
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
 #include "host/PanelSettings.h"
+#include "host/PatientSession.h"
 #include "host/ScriptError.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptPlayer.h"
+#include "host/SettingsListing.h"
 #include "host/TerminalText.h"
 #include "platform/RegularFile.h"
+#include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
@@ -18,6 +21,7 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -43,16 +47,36 @@ private:
     ModuleLibrary& m_module;
 };
 
+/// Takes the host's results receiver back however the run ends.
+class ReceiverGuard {
+public:
+    ReceiverGuard() = default;
+    ~ReceiverGuard() { HostResults::OnReceived = nullptr; }
+    ReceiverGuard(const ReceiverGuard&) = delete;
+    ReceiverGuard& operator=(const ReceiverGuard&) = delete;
+};
+
+/// When the virtual clock starts: --start-time, else now to the whole second (a headless
+/// training is kept in the history like any other, under its true date).
+TDateTime StartOfClock(const HostOptions& options)
+{
+    if (options.StartTime)
+        return *options.StartTime;
+    return std::floor(SystemNow() * 86400.0) / 86400.0;
+}
+
 } // namespace
 
-HeadlessSession::HeadlessSession(const HostOptions& options, ModuleLibrary& module)
+HeadlessSession::HeadlessSession(const HostOptions& options, ModuleLibrary& module, PatientSession& patient)
     : m_options(options)
     , m_module(module)
+    , m_patient(patient)
 {
 }
 
 ExitCode HeadlessSession::Run(std::ostream& out, std::ostream& err)
 {
+    ReceiverGuard receiver;
     try {
         return RunTraining(out, err);
     } catch (const EIdleLoop& idle) {
@@ -80,15 +104,19 @@ bool HeadlessSession::ReadScript(std::vector<ScriptAction>& actions, std::ostrea
     return true;
 }
 
-bool HeadlessSession::ApplySettings(HeadlessBackend& backend, std::ostream& err)
+bool HeadlessSession::ApplySettings(std::ostream& out, std::ostream& err)
 {
-    if (m_options.Settings.empty())
+    std::string stored = m_patient.SettingsText();
+    if (stored.empty() && m_options.Settings.empty() && !m_options.ListSettings)
         return true;
     // The values go in through the host's settings dialog, as a therapist's would.
     THostSettingsDialog dialog(nullptr, m_module.GetPanelAddress());
     dialog.Show();
+    PanelSettings settings(m_module.GetPanelAddress(), dialog.OkButton);
+    for (const std::string& note : settings.ApplyStored(stored))
+        err << "kolaris: " << TerminalText(note) << " (skipped)\n";
     try {
-        PanelSettings settings(backend, m_module.GetPanelAddress(), dialog.OkButton);
+        HeadlessBackend& backend = *Application->Headless();
         for (const auto& [name, value] : m_options.Settings) {
             std::size_t boxesBefore = backend.MessageBoxes().size();
             settings.Apply(name, value);
@@ -104,6 +132,8 @@ bool HeadlessSession::ApplySettings(HeadlessBackend& backend, std::ostream& err)
         err << "kolaris: " << TerminalText(error.what()) << "\n";
         return false;
     }
+    if (m_options.ListSettings)
+        ListSettings(m_module.GetPanelAddress(), out);
     dialog.Close();
     return true;
 }
@@ -143,6 +173,8 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     }
 
     HeadlessBackend& backend = Application->UseHeadless();
+    // Set before the forms are made: the exercise seeds its draws from the clock then.
+    backend.SetStartTime(StartOfClock(m_options));
     backend.SetScreenSize(m_options.ScreenWidth, m_options.ScreenHeight);
     backend.SetLoopLimitMs(std::int64_t { m_options.MaxSeconds } * 1000);
     // Until the training starts, message boxes (errors while the forms are made, the
@@ -161,8 +193,17 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     }
     FormsGuard forms(m_module);
     m_module.SetCallbackFunction(&HostResults::Receive);
-    if (!ApplySettings(backend, err))
+    if (!ApplySettings(out, err))
         return ExitScript;
+    if (m_options.ListSettings)
+        return ExitOk;
+    // Kept inside the callback, while the record's texts are valid.
+    HostResults::OnReceived = [this, &err](const ReceivedTraining& training) {
+        if (m_patient.Keep(training) || !m_patient.HasStore())
+            return;
+        m_unstored = true;
+        err << "kolaris: " << m_patient.Problem() << "\n";
+    };
 
     // During the training a box is answered only by the script; otherwise it shows as the
     // patient would see it, and the run goes on until the script or the time limit ends it.
@@ -186,5 +227,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     ExitCode written = WriteResults(out, err);
     if (written != ExitOk)
         return written;
-    return player.Problems().empty() ? ExitOk : ExitScript;
+    if (!player.Problems().empty())
+        return ExitScript;
+    return m_unstored || !m_patient.HasStore() ? ExitOutput : ExitOk;
 }

@@ -10,13 +10,17 @@
 
 class HeadlessBackend;
 class ModuleLibrary;
+class PatientSession;
 
 /// One scripted training without a display: loads the module's forms into the application,
-/// applies the --set values to the settings panel, plays the script on the virtual clock
-/// while the training runs, and prints the results record as JSON.
+/// applies the patient's stored settings and then the --set values to the settings panel,
+/// plays the script on the virtual clock while the training runs, keeps the results in the
+/// patient's history and prints the record as JSON. With --list-settings it prints the
+/// panel's controls instead of training.
 class HeadlessSession {
 public:
-    HeadlessSession(const HostOptions& options, ModuleLibrary& module);
+    /// patient: already selected.
+    HeadlessSession(const HostOptions& options, ModuleLibrary& module, PatientSession& patient);
 
     /// Runs it all. JSON goes to out (and to --results-json), messages to err.
     ExitCode Run(std::ostream& out, std::ostream& err);
@@ -26,11 +30,15 @@ private:
     /// The script's actions (none without --script); false, with the reason on err, when
     /// the file cannot be read or a line is wrong.
     bool ReadScript(std::vector<ScriptAction>& actions, std::ostream& err) const;
-    /// Every --set through the host's settings dialog; false with the reason on err.
-    bool ApplySettings(HeadlessBackend& backend, std::ostream& err);
+    /// The patient's stored settings, then every --set, through the host's settings dialog;
+    /// false with the reason on err when a --set cannot be applied. With --list-settings the
+    /// panel's controls are printed on out while the dialog shows.
+    bool ApplySettings(std::ostream& out, std::ostream& err);
     /// The last training's JSON to out and to --results-json.
     ExitCode WriteResults(std::ostream& out, std::ostream& err) const;
 
     const HostOptions& m_options;
     ModuleLibrary& m_module;
+    PatientSession& m_patient;
+    bool m_unstored = false; ///< a training reached the host but not the store
 };

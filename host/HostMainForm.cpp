@@ -1,17 +1,30 @@
 #include "host/HostMainForm.h"
 
+#include "host/DocumentsFolder.h"
+#include "host/HistoryCsv.h"
+#include "host/HostReports.h"
 #include "host/HostResults.h"
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
+#include "host/NewPatientDialog.h"
+#include "host/PanelLoan.h"
+#include "host/PanelSettings.h"
+#include "host/PatientSession.h"
+#include "host/ProgressChart.h"
 #include "host/ResultsTable.h"
+#include "toolkit/DateTime.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
+#include "toolkit/TComboBox.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 
 namespace {
 
@@ -23,6 +36,26 @@ AnsiString Field(const char* chars, std::size_t width)
     return AnsiString(chars, strnlen(chars, width));
 }
 
+/// "kolaris-<patient>-<date>.csv", with what a file name cannot hold replaced by '_'.
+std::string ExportFileName(const std::string& patient, const AnsiString& date)
+{
+    std::string name = "kolaris-" + patient + "-" + date + ".csv";
+    for (char& c : name) {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    }
+    return name;
+}
+
+template <class T>
+T* Make(TForm* form, const char* name)
+{
+    T* control = new T(form);
+    control->SetName(name);
+    control->SetParent(form);
+    return control;
+}
+
 } // namespace
 
 THostMainForm::THostMainForm(TComponent* owner)
@@ -32,42 +65,52 @@ THostMainForm::THostMainForm(TComponent* owner)
     SetCaption("Kolaris");
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    SetClientWidth(1000);
-    SetClientHeight(420);
+    SetClientWidth(1100);
+    SetClientHeight(700);
     Font().SetName("Arial");
     Font().SetHeight(-13);
 
-    GroupLabel = new TLabel(this);
-    GroupLabel->SetName("GroupLabel");
-    GroupLabel->SetParent(this);
-    CodeLabel = new TLabel(this);
-    CodeLabel->SetName("CodeLabel");
-    CodeLabel->SetParent(this);
+    PatientLabel = Make<TLabel>(this, "PatientLabel");
+    PatientLabel->SetCaption("Pacjent:");
+    PatientList = Make<TComboBox>(this, "PatientList");
+    PatientList->SetStyle(csDropDownList);
+    PatientList->SetDropDownCount(16);
+    PatientList->OnChange = [this](TObject*) {
+        if (PatientList->ItemIndex() >= 0)
+            SelectPatient(Cp1250ToUtf8(PatientList->Items()[PatientList->ItemIndex()]));
+    };
+    NewPatientButton = Make<TButton>(this, "NewPatientButton");
+    NewPatientButton->SetCaption(Utf8ToCp1250("Nowy pacjent…"));
+    NewPatientButton->OnClick = [this](TObject*) { AddPatient(); };
+    ExportButton = Make<TButton>(this, "ExportButton");
+    ExportButton->SetCaption(Utf8ToCp1250("Eksport CSV…"));
+    ExportButton->OnClick = [this](TObject*) { ExportCsv(); };
 
-    SettingsButton = new TButton(this);
-    SettingsButton->SetName("SettingsButton");
-    SettingsButton->SetParent(this);
+    GroupLabel = Make<TLabel>(this, "GroupLabel");
+    CodeLabel = Make<TLabel>(this, "CodeLabel");
+
+    SettingsButton = Make<TButton>(this, "SettingsButton");
     SettingsButton->SetCaption(Utf8ToCp1250("Ustawienia…"));
     SettingsButton->SetEnabled(false);
     SettingsButton->OnClick = [this](TObject*) { OpenSettings(); };
-
-    TrainingButton = new TButton(this);
-    TrainingButton->SetName("TrainingButton");
-    TrainingButton->SetParent(this);
+    TrainingButton = Make<TButton>(this, "TrainingButton");
     TrainingButton->SetCaption("Rozpocznij trening");
     TrainingButton->SetEnabled(false);
     TrainingButton->OnClick = [this](TObject*) { StartTraining(); };
 
-    ResultsLabel = new TLabel(this);
-    ResultsLabel->SetName("ResultsLabel");
-    ResultsLabel->SetParent(this);
-    ResultsLabel->SetCaption(Utf8ToCp1250("Wyniki treningów tej sesji:"));
-
-    Results = new TResultsTable(this);
-    Results->SetName("Results");
-    Results->SetParent(this);
+    ResultsLabel = Make<TLabel>(this, "ResultsLabel");
+    ResultsLabel->SetCaption(Utf8ToCp1250("Historia treningów (najnowsze na górze):"));
+    Results = Make<TResultsTable>(this, "Results");
+    ChartLabel = Make<TLabel>(this, "ChartLabel");
+    ChartLabel->SetCaption(Utf8ToCp1250("Postępy:"));
+    Chart = Make<TProgressChart>(this, "Chart");
 
     HostResults::OnReceived = [this](const ReceivedTraining& training) { Received(training); };
+    OnShow = [this](TObject*) {
+        ShowStoreProblem();
+        if (m_settingsPending)
+            ApplyStoredSettings();
+    };
     Layout();
 }
 
@@ -78,27 +121,34 @@ THostMainForm::~THostMainForm()
 
 void THostMainForm::Layout()
 {
-    GroupLabel->SetBounds(kMargin, kMargin, 400, 20);
-    CodeLabel->SetBounds(kMargin, kMargin + 24, 400, 20);
-    SettingsButton->SetBounds(kMargin, kMargin + 56, 160, 30);
-    TrainingButton->SetBounds(kMargin + 172, kMargin + 56, 180, 30);
-    ResultsLabel->SetBounds(kMargin, kMargin + 100, 400, 20);
-    Results->SetBounds(
-        kMargin, kMargin + 124, ClientWidth() - 2 * kMargin, ClientHeight() - kMargin * 2 - 124);
+    const int width = ClientWidth() - 2 * kMargin;
+    PatientLabel->SetBounds(kMargin, kMargin + 4, 60, 20);
+    PatientList->SetBounds(kMargin + 64, kMargin + 1, 280, 24);
+    NewPatientButton->SetBounds(kMargin + 356, kMargin - 1, 140, 28);
+    ExportButton->SetBounds(kMargin + 506, kMargin - 1, 140, 28);
+    GroupLabel->SetBounds(kMargin, kMargin + 42, 400, 20);
+    CodeLabel->SetBounds(kMargin, kMargin + 64, 400, 20);
+    SettingsButton->SetBounds(kMargin, kMargin + 92, 160, 30);
+    TrainingButton->SetBounds(kMargin + 172, kMargin + 92, 180, 30);
+    ResultsLabel->SetBounds(kMargin, kMargin + 136, 400, 20);
+    Results->SetBounds(kMargin, kMargin + 158, width, 200);
+    ChartLabel->SetBounds(kMargin, kMargin + 368, 400, 20);
+    Chart->SetBounds(kMargin, kMargin + 390, width, ClientHeight() - 2 * kMargin - 390);
 }
 
-bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options)
+bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, PatientSession& patient)
 {
     m_module = &module;
     m_options = options;
+    m_patient = &patient;
 
     SCRIPT_INIT info {};
     module.GetScriptInfo(&info);
-    AnsiString title = Field(info.Title, sizeof info.Title);
-    SetCaption(title);
-    Application->SetTitle(title);
+    m_moduleTitle = Field(info.Title, sizeof info.Title);
+    Application->SetTitle(m_moduleTitle);
     GroupLabel->SetCaption("Grupa: " + Field(info.Group, sizeof info.Group));
     CodeLabel->SetCaption("Kod: " + Field(info.Code, sizeof info.Code));
+    ShowPatient();
 
     if (module.InitializeScriptForms(Application, Screen) != 0) {
         Application->MessageBox(Utf8ToCp1250("Moduł nie może przeprowadzić treningu: nie udało się wczytać "
@@ -107,9 +157,100 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options)
         return false;
     }
     module.SetCallbackFunction(&HostResults::Receive);
+    m_formsReady = true;
     SettingsButton->SetEnabled(true);
     TrainingButton->SetEnabled(true);
+    if (Visible()) {
+        ShowStoreProblem();
+        ApplyStoredSettings();
+    } else {
+        m_settingsPending = true;
+    }
     return true;
+}
+
+void THostMainForm::ShowStoreProblem()
+{
+    if (m_patient == nullptr || m_patient->HasStore())
+        return;
+    Application->MessageBox(Utf8ToCp1250("Nie można otworzyć bazy wyników, więc wyniki treningów nie będą "
+                                         "zapisywane. Plik bazy pozostaje nietknięty.\n\n")
+            + Utf8ToCp1250(m_patient->Problem()),
+        Application->Title(), MB_OK | MB_ICONWARNING);
+}
+
+void THostMainForm::SelectPatient(const std::string& name)
+{
+    if (m_patient == nullptr)
+        return;
+    if (!m_patient->Select(name) && m_patient->HasStore())
+        Application->MessageBox(
+            Utf8ToCp1250(m_patient->Problem()), Application->Title(), MB_OK | MB_ICONERROR);
+    ShowPatient();
+    ApplyStoredSettings();
+}
+
+void THostMainForm::ShowPatient()
+{
+    const std::string& patient = m_patient->Patient();
+    SetCaption(m_moduleTitle + " \x96 " + Utf8ToCp1250(patient));
+    PatientList->Items().Clear();
+    int selected = -1;
+    for (const std::string& name : m_patient->Patients()) {
+        if (name == patient)
+            selected = PatientList->Items().Count();
+        PatientList->Items().Add(Utf8ToCp1250(name));
+    }
+    PatientList->SetItemIndex(selected);
+    std::vector<StoredTraining> history = m_patient->History();
+    Results->SetHistory(history);
+    Chart->SetHistory(history);
+}
+
+void THostMainForm::ApplyStoredSettings()
+{
+    m_settingsPending = false;
+    if (!m_formsReady || m_module->GetPanelAddress() == nullptr)
+        return;
+    // The panel is lent to this window, below its client area where nothing shows, so that
+    // the values go in by clicks and typing as in the settings dialog, without a dialog.
+    PanelLoan loan(m_module->GetPanelAddress(), this, TPoint(0, ClientHeight()));
+    PanelSettings settings(m_module->GetPanelAddress(), PatientList);
+    std::vector<std::string> problems = settings.ApplyStored(m_patient->SettingsText());
+    for (const auto& [name, value] : m_options.Settings) {
+        try {
+            settings.Apply(name, value);
+        } catch (const SettingError& error) {
+            problems.push_back(error.what());
+        }
+    }
+    for (const std::string& problem : problems)
+        std::cerr << "kolaris: " << problem << " (skipped)\n";
+}
+
+void THostMainForm::AddPatient()
+{
+    TNewPatientDialog dialog(nullptr);
+    std::string name;
+    if (dialog.Ask(name))
+        SelectPatient(name);
+}
+
+void THostMainForm::ExportCsv()
+{
+    if (m_patient == nullptr)
+        return;
+    std::filesystem::path folder = DocumentsFolder();
+    std::filesystem::path file = folder / ExportFileName(m_patient->Patient(), DateToStr(Now()));
+    if (folder.empty() || !HostReports::WriteFile(file.string(), HistoryCsv(m_patient->History()))) {
+        Application->MessageBox(
+            Utf8ToCp1250("Nie udało się zapisać pliku ") + Utf8ToCp1250(file.string()) + ".",
+            Application->Title(), MB_OK | MB_ICONERROR);
+        return;
+    }
+    Application->MessageBox(
+        Utf8ToCp1250("Historię treningów zapisano w pliku:\n") + Utf8ToCp1250(file.string()),
+        Application->Title(), MB_OK | MB_ICONINFORMATION);
 }
 
 void THostMainForm::OpenSettings()
@@ -125,15 +266,27 @@ void THostMainForm::StartTraining()
 {
     if (m_module == nullptr)
         return;
+    m_storeFailed = false;
     int shown = m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2);
     // A training on a touch screen hides the pointer and leaves it to the host to bring back.
     Screen->SetCursor(crDefault);
     if (shown != 0)
         Application->MessageBox(
             Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
+    if (m_storeFailed)
+        Application->MessageBox(Utf8ToCp1250("Wyników treningu nie udało się zapisać w bazie wyników.\n\n")
+                + Utf8ToCp1250(m_patient->Problem()),
+            Application->Title(), MB_OK | MB_ICONERROR);
 }
 
 void THostMainForm::Received(const ReceivedTraining& training)
 {
-    Results->AddTraining(training);
+    // Stored inside the module's callback, while the record's texts are valid.
+    if (m_patient == nullptr)
+        return;
+    if (!m_patient->Keep(training) && m_patient->HasStore())
+        m_storeFailed = true;
+    std::vector<StoredTraining> history = m_patient->History();
+    Results->SetHistory(history);
+    Chart->SetHistory(history);
 }

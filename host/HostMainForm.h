@@ -3,39 +3,71 @@
 #include "host/HostOptions.h"
 #include "toolkit/TForm.h"
 
+#include <string>
+
 class ModuleLibrary;
+class PatientSession;
 class TButton;
+class TComboBox;
 class TLabel;
+class TProgressChart;
 class TResultsTable;
 struct ReceivedTraining;
 
-/// The host's main window: the module's title, group and code, the buttons that open the
-/// settings and start a training, and the table of the trainings received in this run.
+/// The host's main window: the patient list with "Nowy pacjent…" and "Eksport CSV…" at the
+/// top, the module's group and code, the buttons that open the settings and start a
+/// training, and the selected patient's whole history as a table and a progress chart. The
+/// title names the module and the patient.
 class THostMainForm : public TForm {
 public:
     explicit THostMainForm(TComponent* owner);
     ~THostMainForm() override;
 
-    /// Describes the module and makes its forms. When the module cannot run a training the
-    /// window says so in a message box and keeps the buttons disabled. false then.
-    bool Attach(ModuleLibrary& module, const HostOptions& options);
+    /// Describes the module, makes its forms and takes the patient (already selected) whose
+    /// stored settings then go into the settings panel (once the window shows). When the
+    /// module cannot run a training the window says so in a message box and keeps the
+    /// training buttons disabled; false then. A results store that could not be opened is
+    /// reported once the window shows.
+    bool Attach(ModuleLibrary& module, const HostOptions& options, PatientSession& patient);
 
+    /// Selects the patient (creating it when new): their stored settings go into the panel,
+    /// the list, the title, the history and the chart follow.
+    void SelectPatient(const std::string& name);
+    /// Asks for a new patient's name and selects that patient.
+    void AddPatient();
+    /// Writes the patient's history as CSV into the documents folder and shows the path.
+    void ExportCsv();
     /// Opens the settings dialog holding the module's panel, modally.
     void OpenSettings();
     /// Runs one training; a failure is shown in a message box.
     void StartTraining();
 
+    TLabel* PatientLabel = nullptr;
+    TComboBox* PatientList = nullptr;
+    TButton* NewPatientButton = nullptr;
+    TButton* ExportButton = nullptr;
     TLabel* GroupLabel = nullptr;
     TLabel* CodeLabel = nullptr;
     TButton* SettingsButton = nullptr;
     TButton* TrainingButton = nullptr;
     TLabel* ResultsLabel = nullptr;
     TResultsTable* Results = nullptr;
+    TLabel* ChartLabel = nullptr;
+    TProgressChart* Chart = nullptr;
 
 private:
     void Layout();
     void Received(const ReceivedTraining& training);
+    /// The stored settings, then the command line's --set values, into the module's panel.
+    void ApplyStoredSettings();
+    void ShowPatient();
+    void ShowStoreProblem();
 
     ModuleLibrary* m_module = nullptr;
+    PatientSession* m_patient = nullptr;
     HostOptions m_options;
+    AnsiString m_moduleTitle;
+    bool m_formsReady = false;
+    bool m_settingsPending = false; ///< the window was hidden when the patient was chosen
+    bool m_storeFailed = false;     ///< a training of the last run did not reach the store
 };

@@ -1,5 +1,9 @@
 #include "host/HostOptions.h"
 
+#include "host/PatientName.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/EConvertError.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -22,18 +26,46 @@ bool ReadPair(std::string_view text, char separator, Int& first, Int& second)
     return ReadInt(text.substr(0, at), first) && ReadInt(text.substr(at + 1), second);
 }
 
+/// "YYYY-MM-DD HH:MM:SS" as a day count; false when it is not a real moment.
+bool ReadStartTime(std::string_view text, double& when)
+{
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':'
+        || text[16] != ':')
+        return false;
+    if (!ReadInt(text.substr(0, 4), year) || !ReadInt(text.substr(5, 2), month)
+        || !ReadInt(text.substr(8, 2), day) || !ReadInt(text.substr(11, 2), hour)
+        || !ReadInt(text.substr(14, 2), minute) || !ReadInt(text.substr(17, 2), second))
+        return false;
+    try {
+        when = EncodeDate(WORD(year), WORD(month), WORD(day))
+            + EncodeTime(WORD(hour), WORD(minute), WORD(second), 0);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const char* HostOptions::Usage()
 {
-    return "usage: kolaris [--params A,B] [--quit-after-ms N]\n"
-           "       kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]...\n"
-           "               [--script FILE] [--snapshot-dir DIR] [--results-json FILE]\n"
-           "               [--max-seconds N]\n"
+    return "usage: kolaris [--patient NAME] [--params A,B] [--set NAME=VALUE]... [--quit-after-ms N]\n"
+           "       kolaris --headless [--patient NAME] [--screen WxH] [--params A,B]\n"
+           "               [--set NAME=VALUE]... [--script FILE] [--snapshot-dir DIR]\n"
+           "               [--results-json FILE] [--max-seconds N]\n"
+           "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
+           "       kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]\n"
            "\n"
            "Without --headless kolaris opens its window. With it, one training runs on a virtual\n"
-           "clock that starts at the same moment every run, the script's actions happen at their\n"
-           "seconds from the start of the training, and the results record is printed as JSON.\n"
+           "clock that starts now (or at --start-time, which also fixes the exercise's draws),\n"
+           "the script's actions happen at their seconds from the start of the training, and the\n"
+           "results record is printed as JSON. Every training is kept in the results database\n"
+           "under the patient (--patient, else the one last used, else \"Pacjent\"); the patient's\n"
+           "last settings are applied to the settings panel first, --set values after them.\n"
+           "--list-settings prints the panel's controls with the names --set takes.\n"
+           "--history prints the patient's trainings as CSV, --export-csv writes them to FILE,\n"
+           "--chart draws the progress chart; these run no training.\n"
            "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
            "              <s> click <x> <y> [right] | <s> snapshot <name> | <s> dialog <button>\n"
            "Exit: 0 results arrived, 2 usage, 3 module missing, 4 module cannot run a training,\n"
@@ -54,9 +86,14 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.Help = true;
             continue;
         }
+        if (flag == "--list-settings" || flag == "--history") {
+            (flag == "--history" ? options.History : options.ListSettings) = true;
+            continue;
+        }
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
             || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds"
-            || flag == "--quit-after-ms";
+            || flag == "--quit-after-ms" || flag == "--patient" || flag == "--start-time"
+            || flag == "--export-csv" || flag == "--chart";
         if (!takesValue)
             throw UsageError("unknown argument '" + std::string(flag) + "'");
         if (i + 1 >= argc)
@@ -87,6 +124,21 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
                 throw UsageError(
                     "--quit-after-ms wants a positive whole number, got '" + std::string(value) + "'");
+        } else if (flag == "--patient") {
+            std::string problem = PatientNameProblem(std::string(value));
+            if (!problem.empty())
+                throw UsageError("--patient '" + std::string(value) + "': " + problem);
+            options.Patient = value;
+        } else if (flag == "--start-time") {
+            double when = 0;
+            if (!ReadStartTime(value, when))
+                throw UsageError("--start-time wants \"YYYY-MM-DD HH:MM:SS\", a real moment, got '"
+                    + std::string(value) + "'");
+            options.StartTime = when;
+        } else if (flag == "--export-csv") {
+            options.ExportCsvFile = value;
+        } else if (flag == "--chart") {
+            options.ChartFile = value;
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
                 throw UsageError(

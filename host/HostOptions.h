@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,9 +9,11 @@
 
 /// The command line of kolaris:
 ///
-///     kolaris [--params A,B] [--quit-after-ms N]
-///     kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]... [--script FILE]
-///             [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
+///     kolaris [--patient NAME] [--params A,B] [--set NAME=VALUE]... [--quit-after-ms N]
+///     kolaris --headless [--patient NAME] [--screen WxH] [--params A,B] [--set NAME=VALUE]...
+///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
+///             [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
+///     kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]
 struct HostOptions {
     bool Headless = false;
     bool Help = false;
@@ -24,6 +27,17 @@ struct HostOptions {
     std::string ResultsJsonFile;
     int MaxSeconds = 7200; ///< virtual seconds after which a headless training counts as hung
     int QuitAfterMs = 0;   ///< window mode: close the window after this long (0: never), for checks
+    std::string Patient;   ///< UTF-8; empty: the patient last used
+    /// Headless: when the virtual clock starts (a day count); none: the current time, to the second.
+    std::optional<double> StartTime;
+    bool ListSettings = false; ///< print the settings panel's controls instead of training
+    bool History = false;      ///< print the patient's history as CSV and exit
+    std::string ExportCsvFile; ///< write the patient's history as CSV and exit
+    std::string ChartFile;     ///< draw the patient's progress chart as PNG and exit
+
+    /// Whether the command line asks for the history, the export or the chart, which need
+    /// no training and no display.
+    bool WantsReports() const { return History || !ExportCsvFile.empty() || !ChartFile.empty(); }
 
     /// Reads argv[1..argc-1]. Throws UsageError saying which argument is wrong.
     static HostOptions Parse(int argc, const char* const* argv);

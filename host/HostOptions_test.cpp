@@ -1,5 +1,7 @@
 #include "host/HostOptions.h"
 
+#include "toolkit/DateTime.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,6 +39,25 @@ TEST(HostOptions, ReadsAHeadlessCommandLine)
     EXPECT_EQ(defaults.ScreenWidth, 1920);
 }
 
+TEST(HostOptions, ReadsThePatientAndItsReports)
+{
+    HostOptions options = ParseArgs({ "--patient", "Łucja Wąs", "--start-time", "2026-03-01 14:05:09",
+        "--history", "--export-csv", "h.csv", "--chart", "c.png", "--list-settings" });
+    EXPECT_EQ(options.Patient, "Łucja Wąs");
+    ASSERT_TRUE(options.StartTime.has_value());
+    EXPECT_EQ(DateTimeToStr(*options.StartTime), "2026-03-01 14:05:09");
+    EXPECT_TRUE(options.History);
+    EXPECT_TRUE(options.ListSettings);
+    EXPECT_EQ(options.ExportCsvFile, "h.csv");
+    EXPECT_EQ(options.ChartFile, "c.png");
+    EXPECT_TRUE(options.WantsReports());
+
+    HostOptions defaults = ParseArgs({ "--headless" });
+    EXPECT_EQ(defaults.Patient, "");
+    EXPECT_FALSE(defaults.StartTime.has_value());
+    EXPECT_FALSE(defaults.WantsReports());
+}
+
 TEST(HostOptions, RejectsWhatItCannotUse)
 {
     const std::vector<std::vector<const char*>> bad = {
@@ -53,6 +74,14 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--max-seconds", "0" },
         { "--max-seconds", "ten" },
         { "--quit-after-ms", "-5" },
+        { "--patient", "" },
+        { "--patient", " Jan" },
+        { "--patient", "Jan\tKowalski" },
+        { "--patient", "Jan 😀" },
+        { "--start-time", "2026-01-05" },
+        { "--start-time", "2026-02-30 09:00:00" },
+        { "--start-time", "2026-01-05 24:00:00" },
+        { "--start-time", "2026-01-05T09:00:00" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");

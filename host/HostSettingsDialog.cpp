@@ -48,23 +48,11 @@ THostSettingsDialog::~THostSettingsDialog()
 
 void THostSettingsDialog::Embed()
 {
-    if (m_embedded || m_panel == nullptr)
-        return;
-    m_homeParent = m_panel->Parent();
-    m_homeBounds = m_panel->BoundsRect();
-    m_homeVisible = m_panel->Visible();
-    m_panel->SetParent(this);
-    m_panel->SetBounds(kMargin, kMargin, m_homeBounds.Width(), m_homeBounds.Height());
-    m_panel->Show();
-    m_embedded = true;
+    if (!m_loan && m_panel != nullptr)
+        m_loan.emplace(m_panel, this, TPoint(kMargin, kMargin));
 }
 
 void THostSettingsDialog::GiveBack()
 {
-    if (!m_embedded)
-        return;
-    m_embedded = false;
-    m_panel->SetParent(m_homeParent);
-    m_panel->SetBoundsRect(m_homeBounds);
-    m_panel->SetVisible(m_homeVisible);
+    m_loan.reset();
 }

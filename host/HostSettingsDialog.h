@@ -1,7 +1,9 @@
 #pragma once
 
+#include "host/PanelLoan.h"
 #include "toolkit/TForm.h"
-#include "toolkit/TRect.h"
+
+#include <optional>
 
 class TButton;
 class TPanel;
@@ -20,14 +22,11 @@ public:
     /// The panel goes back to its own parent, with its bounds and visibility. Harmless when
     /// it is not embedded.
     void GiveBack();
-    bool Embedded() const { return m_embedded; }
+    bool Embedded() const { return m_loan.has_value(); }
 
     TButton* OkButton = nullptr;
 
 private:
     TPanel* m_panel;
-    TWinControl* m_homeParent = nullptr;
-    TRect m_homeBounds;
-    bool m_homeVisible = false;
-    bool m_embedded = false;
+    std::optional<PanelLoan> m_loan;
 };

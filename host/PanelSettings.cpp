@@ -1,7 +1,9 @@
 #include "host/PanelSettings.h"
 
-#include "toolkit/HeadlessBackend.h"
+#include "host/SettingsText.h"
+#include "toolkit/KeyboardTyping.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -12,17 +14,6 @@
 #include <strings.h>
 
 namespace {
-
-/// Whether a user could reach the control: it and every parent up to the root shows and
-/// is enabled.
-bool Reachable(const TControl& control)
-{
-    for (const TControl* c = &control; c != nullptr; c = c->Parent()) {
-        if (!c->Visible() || !c->Enabled())
-            return false;
-    }
-    return true;
-}
 
 std::string Describe(const std::string& name, const std::string& value)
 {
@@ -40,9 +31,26 @@ bool ReadSwitch(const std::string& value, bool& on)
 
 } // namespace
 
-PanelSettings::PanelSettings(HeadlessBackend& backend, TWinControl* panel, TWinControl* leaveTo)
-    : m_backend(backend)
-    , m_panel(panel)
+/// Thrown for a pair that a user cannot change at the moment, so a stored text may try it
+/// again once the other controls are set.
+class OutOfReach : public SettingError {
+public:
+    using SettingError::SettingError;
+};
+
+bool PanelSettings::Reachable(const TControl& control)
+{
+    if (auto* edit = dynamic_cast<const TEdit*>(&control); edit != nullptr && edit->ReadOnly())
+        return false;
+    for (const TControl* c = &control; c != nullptr; c = c->Parent()) {
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    }
+    return true;
+}
+
+PanelSettings::PanelSettings(TWinControl* panel, TWinControl* leaveTo)
+    : m_panel(panel)
     , m_leaveTo(leaveTo)
 {
 }
@@ -65,14 +73,19 @@ TControl* PanelSettings::FindControl(const TWinControl* root, const std::string&
 
 void PanelSettings::Apply(const std::string& name, const std::string& value)
 {
-    const std::string what = Describe(name, value);
+    ApplyPair(name, value, Describe(name, value));
+}
+
+void PanelSettings::ApplyPair(const std::string& name, const std::string& value, const std::string& what)
+{
     if (m_panel == nullptr)
         throw SettingError(what + "the module has no settings panel");
     TControl* control = FindControl(m_panel, name);
     if (control == nullptr)
         throw SettingError(what + "the settings panel has no control of that name");
     if (!Reachable(*control))
-        throw SettingError(what + "the control is hidden or disabled, so a user could not change it");
+        throw OutOfReach(
+            what + "the control is hidden, disabled or read-only, so a user could not change it");
 
     if (auto* box = dynamic_cast<TCheckBox*>(control)) {
         bool on = false;
@@ -94,8 +107,9 @@ void PanelSettings::Apply(const std::string& name, const std::string& value)
             throw SettingError(what + "the value holds characters the panel cannot show");
         edit->SetFocus();
         edit->SelectAll();
-        m_backend.Press(VK_DELETE);
-        m_backend.TypeText(value);
+        KeyboardTyping keyboard(*Application);
+        keyboard.Press(VK_DELETE);
+        keyboard.TypeText(value);
         if (m_leaveTo != nullptr)
             m_leaveTo->SetFocus();
         return;
@@ -115,4 +129,41 @@ void PanelSettings::Apply(const std::string& name, const std::string& value)
     if (dynamic_cast<TUpDown*>(control) != nullptr)
         throw SettingError(what + "an up-down control follows its edit box; set the edit box instead");
     throw SettingError(what + "a control of this kind has no value to set");
+}
+
+std::vector<std::string> PanelSettings::ApplyStored(const std::string& text)
+{
+    std::vector<std::string> notes;
+    std::vector<SettingsPair> waiting;
+    for (SettingsPair& pair : ParseSettingsText(text)) {
+        TControl* control = FindControl(m_panel, pair.Name);
+        // The up-down shows what its edit box holds; an unchosen radio button follows the chosen one.
+        if (control != nullptr && dynamic_cast<TUpDown*>(control) != nullptr)
+            continue;
+        if (control != nullptr && dynamic_cast<TRadioButton*>(control) != nullptr && pair.Value != "1")
+            continue;
+        // An edit box that shows the value already is left alone: typing it again would run
+        // the panel's rules on every character typed.
+        if (auto* edit = dynamic_cast<TEdit*>(control);
+            edit != nullptr && Cp1250ToUtf8(edit->Text()) == pair.Value)
+            continue;
+        waiting.push_back(std::move(pair));
+    }
+    // Each round applies what is in reach; a round that sets nothing ends the tries.
+    for (bool progress = true; progress && !waiting.empty();) {
+        progress = false;
+        std::vector<SettingsPair> later;
+        for (SettingsPair& pair : waiting) {
+            try {
+                ApplyPair(pair.Name, pair.Value, "the stored setting " + pair.Name + "=" + pair.Value + ": ");
+                progress = true;
+            } catch (const OutOfReach&) {
+                later.push_back(std::move(pair));
+            } catch (const SettingError& error) {
+                notes.push_back(error.what());
+            }
+        }
+        waiting = std::move(later);
+    }
+    return notes;
 }

@@ -57,7 +57,7 @@ protected:
 
         m_dialog = new THostSettingsDialog(nullptr, m_panel);
         m_dialog->Show();
-        m_settings.emplace(*m_backend, m_panel, m_dialog->OkButton);
+        m_settings.emplace(m_panel, m_dialog->OkButton);
     }
 
     void TearDown() override
@@ -112,8 +112,8 @@ TEST_F(PanelSettingsTest, RefusesWhatAUserCouldNotDo)
         { "GapfillRBAnaliza", "0", "set by choosing it" },
         { "GapfillCBKategoria", "Ogród", "no such item (it has: Dom, Żywność)" },
         { "GapfillUDPoziom", "3", "set the edit box instead" },
-        { "GapfillCkUkryty", "1", "hidden or disabled" },
-        { "GapfillCkWylaczony", "1", "hidden or disabled" },
+        { "GapfillCkUkryty", "1", "hidden, disabled or read-only" },
+        { "GapfillCkWylaczony", "1", "hidden, disabled or read-only" },
         { "GapfillGroup", "1", "no value to set" },
     };
     for (const Case& c : cases) {
@@ -127,8 +127,36 @@ TEST_F(PanelSettingsTest, RefusesWhatAUserCouldNotDo)
             EXPECT_NE(message.find(c.Reason), std::string::npos) << message;
         }
     }
-    PanelSettings none(*m_backend, nullptr, nullptr);
+    PanelSettings none(nullptr, nullptr);
     EXPECT_THROW(none.Apply("GapfillCkZestawy", "1"), SettingError);
+}
+
+TEST_F(PanelSettingsTest, AStoredTextGoesInControlByControlAndSkipsWhatAUserCouldNotSet)
+{
+    // A choice that enables another control: the stored value of that one must wait for it.
+    auto* follower = dynamic_cast<TCheckBox*>(PanelSettings::FindControl(m_panel, "GapfillCkWylaczony"));
+    ASSERT_NE(follower, nullptr);
+    m_box->OnClick = [follower, this](TObject*) { follower->SetEnabled(m_box->Checked()); };
+    auto* hidden = dynamic_cast<TCheckBox*>(PanelSettings::FindControl(m_panel, "GapfillCkUkryty"));
+
+    std::vector<std::string> notes = m_settings->ApplyStored(
+        "GapfillCBKategoria=Żywność; GapfillCkNieMa=1; GapfillCkUkryty=1; GapfillCkWylaczony=1; "
+        "GapfillCkZestawy=1; GapfillEPoziom=7; GapfillRBAnaliza=1; GapfillRBDetekcja=0; GapfillUDPoziom=9; ");
+    EXPECT_EQ(m_combo->ItemIndex(), 1);
+    EXPECT_TRUE(m_box->Checked());
+    EXPECT_TRUE(follower->Checked());
+    EXPECT_FALSE(hidden->Checked());
+    EXPECT_EQ(m_edit->Text(), "7");
+    EXPECT_TRUE(m_second->Checked());
+    EXPECT_FALSE(m_first->Checked());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(
+        notes[0].find("GapfillCkNieMa=1: the settings panel has no control of that name"), std::string::npos)
+        << notes[0];
+
+    // An empty text (a new patient) changes nothing.
+    EXPECT_TRUE(m_settings->ApplyStored("").empty());
+    EXPECT_EQ(m_edit->Text(), "7");
 }
 
 TEST_F(PanelSettingsTest, TheDialogGivesThePanelBackWhenItCloses)

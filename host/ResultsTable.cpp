@@ -1,7 +1,10 @@
 #include "host/ResultsTable.h"
 
+#include "host/TrainingFigures.h"
+
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
+#include "toolkit/Keys.h"
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
@@ -10,6 +13,9 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kCellPadding = 4;
+
+/// What a cell shows for a value the training did not have (an em dash, CP1250).
+const AnsiString None = "\x97";
 
 } // namespace
 
@@ -36,30 +42,94 @@ const std::vector<AnsiString>& TResultsTable::Headings()
 
 std::vector<AnsiString> TResultsTable::Cells(const TRN_RESULTS& r)
 {
+    bool task = HadTask(r);
+    bool timed = HadTimedAnswer(r);
     return {
         DateTimeToStr(r.StartTime),
-        TimeToStr(r.CzasPracy),
-        TimeToStr(r.CzasPrzerw),
-        IntToStr(r.LevelStart),
-        IntToStr(r.LevelStop),
+        DurationText(r.CzasPracy),
+        DurationText(r.CzasPrzerw),
+        task ? IntToStr(r.LevelStart) : None,
+        task ? IntToStr(r.LevelStop) : None,
         IntToStr(r.Correct),
         IntToStr(r.Incorrect),
         IntToStr(r.Total),
         IntToStr(r.TimeExp),
         IntToStr(r.Corrections),
         FormatFloat("0.0", r.Score),
-        FormatFloat("0.#", r.MinTime),
-        FormatFloat("0.#", r.AvgTime),
-        FormatFloat("0.#", r.MaxTime),
+        timed ? FormatFloat("0.#", r.MinTime) : None,
+        timed ? FormatFloat("0.#", r.AvgTime) : None,
+        timed ? FormatFloat("0.#", r.MaxTime) : None,
         FormatFloat("0", r.Percent),
         r.UsrBreak != 0 ? "tak" : "nie",
     };
 }
 
-void TResultsTable::AddTraining(const ReceivedTraining& training)
+void TResultsTable::SetHistory(const std::vector<StoredTraining>& newestFirst)
 {
-    m_rows.push_back(Cells(training.Record));
+    m_rows.clear();
+    for (const StoredTraining& training : newestFirst)
+        m_rows.push_back(Cells(training.Record));
+    m_top = 0;
     Invalidate();
+}
+
+int TResultsTable::VisibleRows() const
+{
+    int fitting = ClientHeight() / kRowHeight - 1;
+    // When not all fit, the last line says which ones show.
+    if (RowCount() > fitting)
+        --fitting;
+    return std::max(fitting, 1);
+}
+
+void TResultsTable::ScrollTo(int top)
+{
+    top = std::clamp(top, 0, std::max(RowCount() - VisibleRows(), 0));
+    if (top == m_top)
+        return;
+    m_top = top;
+    Invalidate();
+}
+
+bool TResultsTable::WantsKey(WORD key) const
+{
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME
+        || key == VK_END;
+}
+
+void TResultsTable::KeyDown(WORD& key, TShiftState shift)
+{
+    TCustomControl::KeyDown(key, shift);
+    const int page = std::max(VisibleRows() - 1, 1);
+    switch (key) {
+    case VK_UP:
+        ScrollTo(m_top - 1);
+        break;
+    case VK_DOWN:
+        ScrollTo(m_top + 1);
+        break;
+    case VK_PRIOR:
+        ScrollTo(m_top - page);
+        break;
+    case VK_NEXT:
+        ScrollTo(m_top + page);
+        break;
+    case VK_HOME:
+        ScrollTo(0);
+        break;
+    case VK_END:
+        ScrollTo(RowCount());
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void TResultsTable::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseDown(button, shift, x, y);
+    SetFocus();
 }
 
 void TResultsTable::Paint()
@@ -89,9 +159,17 @@ void TResultsTable::Paint()
     };
     drawRow(headings, 0);
     canvas.Brush().SetColor(Color());
-    // When the trainings outgrow the table, the latest ones stay in sight.
-    std::size_t fitting = static_cast<std::size_t>(std::max(ClientHeight() / kRowHeight - 1, 0));
-    std::size_t first = m_rows.size() > fitting ? m_rows.size() - fitting : 0;
-    for (std::size_t r = first; r < m_rows.size(); ++r)
-        drawRow(m_rows[r], static_cast<int>(r - first + 1) * kRowHeight);
+    // As many as fit from the top line on, and which lines these are when not all fit.
+    int shown = std::min(VisibleRows(), RowCount() - m_top);
+    for (int r = 0; r < shown; ++r)
+        drawRow(m_rows[static_cast<std::size_t>(m_top + r)], (r + 1) * kRowHeight);
+    if (shown < RowCount()) {
+        AnsiString where = Utf8ToCp1250("treningi " + std::to_string(m_top + 1) + "–"
+            + std::to_string(m_top + shown) + " z " + std::to_string(RowCount()) + " (strzałki przewijają)");
+        canvas.Brush().SetColor(clBtnFace);
+        int top = (VisibleRows() + 1) * kRowHeight;
+        canvas.TextRect(TRect(0, top, ClientWidth(), top + kRowHeight),
+            ClientWidth() - canvas.TextWidth(where) - kCellPadding,
+            top + (kRowHeight - canvas.TextHeight(where)) / 2, where);
+    }
 }

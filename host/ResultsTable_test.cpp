@@ -1,6 +1,7 @@
 #include "host/ResultsTable.h"
 
 #include "toolkit/DateTime.h"
+#include "toolkit/Keys.h"
 #include "toolkit/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,57 @@ TEST(ResultsTable, ShowsEveryListedValueOfATraining)
         "7", "1", "3", "12,4", "4", "7,5", "19", "99", "tak" };
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Cp1250ToUtf8(cells[i]), expected[i]) << Cp1250ToUtf8(TResultsTable::Headings()[i]);
+}
+
+TEST(ResultsTable, ShowsADashWhereATrainingHadNoTaskOrNoTimedAnswer)
+{
+    TRN_RESULTS none {};
+    InitResults(none); // 100, 0, 60 and 0: no task
+    none.CzasPracy = EncodeTime(1, 2, 3, 0);
+    TRN_RESULTS late {};
+    InitResults(late); // tasks done, every one ran out of time
+    late.Total = late.TimeExp = 4;
+    late.LevelStart = late.LevelStop = 2;
+    late.MinTime = 1;
+
+    struct Case {
+        const TRN_RESULTS& Record;
+        std::vector<std::string> Expected; // from "Czas pracy" to "Max [s]"
+    };
+    const Case cases[] = {
+        { none, { "01:02:03", "00:00:00", "—", "—", "0", "0", "0", "0", "0", "0,0", "—", "—", "—" } },
+        { late, { "00:00:00", "00:00:00", "2", "2", "0", "0", "4", "4", "0", "0,0", "—", "—", "—" } },
+    };
+    for (const Case& c : cases) {
+        std::vector<AnsiString> cells = TResultsTable::Cells(c.Record);
+        for (std::size_t i = 0; i < c.Expected.size(); ++i)
+            EXPECT_EQ(Cp1250ToUtf8(cells[i + 1]), c.Expected[i])
+                << Cp1250ToUtf8(TResultsTable::Headings()[i + 1]);
+    }
+}
+
+TEST(ResultsTable, ALongHistoryOpensOnTheNewestAndScrollsByKeys)
+{
+    TResultsTable table(nullptr);
+    table.SetBounds(0, 0, 600, 240); // a heading, ten lines and the line saying which show
+    std::vector<StoredTraining> history(25);
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        InitResults(history[i].Record);
+        history[i].Record.StartTime = EncodeDate(2026, 1, 31) - double(i);
+    }
+    table.SetHistory(history);
+    ASSERT_EQ(table.VisibleRows(), 10);
+    EXPECT_EQ(table.TopRow(), 0);
+    const std::pair<WORD, int> steps[] = { { VK_DOWN, 1 }, { VK_NEXT, 10 }, { VK_NEXT, 15 }, { VK_DOWN, 15 },
+        { VK_UP, 14 }, { VK_HOME, 0 }, { VK_UP, 0 }, { VK_END, 15 } };
+    for (auto [key, top] : steps) {
+        WORD pressed = key;
+        table.KeyDown(pressed, {});
+        EXPECT_EQ(table.TopRow(), top) << key;
+    }
+    EXPECT_EQ(Cp1250ToUtf8(table.Row(24)[0]).substr(0, 10), "2026-01-07");
+    table.SetHistory(history); // a new history opens on the newest again
+    EXPECT_EQ(table.TopRow(), 0);
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "host/HeadlessSession.h"
 #include "host/HostMainForm.h"
 #include "host/HostOptions.h"
+#include "host/HostReports.h"
 #include "host/ModuleLibrary.h"
+#include "host/PatientSession.h"
 #include "platform/Paths.h"
 #include "toolkit/Exception.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TTimer.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -37,7 +40,15 @@ void CreateFamilyFolder()
                   << error.message() << "\n";
 }
 
-int RunWindow(ModuleLibrary& module, const HostOptions& options)
+/// The module's Code, under which the store keeps its trainings and settings.
+std::string ModuleCode(ModuleLibrary& module)
+{
+    SCRIPT_INIT info {};
+    module.GetScriptInfo(&info);
+    return Cp1250ToUtf8(AnsiString(info.Code, strnlen(info.Code, sizeof info.Code)));
+}
+
+int RunWindow(ModuleLibrary& module, const HostOptions& options, PatientSession& patient)
 {
     try {
         // Opening the first window needs a display; the backend says clearly when there is none.
@@ -52,7 +63,7 @@ int RunWindow(ModuleLibrary& module, const HostOptions& options)
     Application->CreateForm(window);
     // The window carries the module's title from the start; a module that cannot run
     // says so before the window shows, and the window then offers nothing to start.
-    window->Attach(module, options);
+    window->Attach(module, options, patient);
     if (options.QuitAfterMs > 0) {
         auto* quit = new TTimer(window);
         quit->SetInterval(static_cast<unsigned>(options.QuitAfterMs));
@@ -79,7 +90,9 @@ int main(int argc, char** argv)
         std::cout << HostOptions::Usage();
         return ExitOk;
     }
-    if (options.Headless)
+    // Listing the settings and the reports need no display.
+    bool headless = options.Headless || options.ListSettings || options.WantsReports();
+    if (headless)
         Application->UseHeadless();
     CreateFamilyFolder();
 
@@ -90,7 +103,13 @@ int main(int argc, char** argv)
         std::cerr << "kolaris: " << error.what() << "\n";
         return ExitModule;
     }
-    if (options.Headless)
-        return HeadlessSession(options, *module).Run(std::cout, std::cerr);
-    return RunWindow(*module, options);
+    PatientSession patient(PatientSession::DefaultFile(), ModuleCode(*module));
+    if (!patient.HasStore())
+        std::cerr << "kolaris: " << patient.Problem() << "\n";
+    patient.Select(options.Patient);
+    if (options.WantsReports())
+        return HostReports(options, patient).Run(std::cout, std::cerr);
+    if (headless)
+        return HeadlessSession(options, *module, patient).Run(std::cout, std::cerr);
+    return RunWindow(*module, options, patient);
 }

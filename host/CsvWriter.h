@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// Builds RFC 4180 CSV: comma separators, CRLF line ends, a field in double quotes (its
+/// quotes doubled) when it holds a comma, a quote or a line break. Texts pass as they are
+/// (UTF-8).
+class CsvWriter {
+public:
+    /// Adds one field to the current row.
+    CsvWriter& Field(const std::string& value);
+    /// Ends the current row.
+    CsvWriter& EndRow();
+
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+    bool m_rowStarted = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/TForm.h"
+
+#include <string>
+
+class TButton;
+class TEdit;
+class TLabel;
+
+/// The small dialog that asks for a new patient's name. OK takes a name only when it can be
+/// a patient's name (PatientNameProblem); otherwise it says why and the dialog stays open.
+class TNewPatientDialog : public TForm {
+public:
+    explicit TNewPatientDialog(TComponent* owner);
+
+    /// Shows the dialog modally; true with the name (UTF-8) when the therapist gave one.
+    bool Ask(std::string& name);
+
+    TLabel* Prompt = nullptr;
+    TEdit* NameEdit = nullptr;
+    TButton* OkButton = nullptr;
+    TButton* CancelButton = nullptr;
+
+private:
+    void Accept();
+};

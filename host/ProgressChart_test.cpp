@@ -1,0 +1,95 @@
+// The progress chart drawn to a PNG as --chart draws it, checked by a few pixels.
+
+#include "host/ProgressChart.h"
+
+#include "host/HostReports.h"
+#include "toolkit/Colors.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A written PNG, read back pixel by pixel.
+class Png {
+public:
+    explicit Png(const std::string& path)
+        : m_surface(cairo_image_surface_create_from_png(path.c_str()))
+    {
+    }
+    ~Png() { cairo_surface_destroy(m_surface); }
+    bool Ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
+    int Width() const { return cairo_image_surface_get_width(m_surface); }
+    TColor At(int x, int y) const
+    {
+        const unsigned char* row
+            = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+        std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+    }
+
+private:
+    cairo_surface_t* m_surface;
+};
+
+StoredTraining Training(int day, int correct, int total, float score)
+{
+    StoredTraining training;
+    InitResults(training.Record);
+    training.Record.StartTime = EncodeDate(2026, 6, 1) + day + EncodeTime(11, 0, 0, 0);
+    training.Record.Total = total;
+    training.Record.Correct = correct;
+    training.Record.Score = score;
+    return training;
+}
+
+TEST(ProgressChart, DrawsOnePointPerTrainingForTheScoreAndTheShareOfCorrectAnswers)
+{
+    Application->UseHeadless();
+    // Newest first, as the store gives them; day 2 had no task.
+    std::vector<StoredTraining> history = { Training(5, 9, 10, 72), Training(4, 7, 10, 38),
+        Training(3, 6, 10, 15), Training(2, 0, 0, 0), Training(1, 4, 10, -18), Training(0, 3, 10, -35) };
+    const int width = 960;
+    const int height = 420;
+    std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/progress_chart.png";
+    ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height));
+
+    // The same layout, to know where the points lie.
+    TForm form(nullptr);
+    auto* chart = new TProgressChart(&form);
+    chart->SetParent(&form);
+    chart->SetBounds(0, 0, width, height);
+    chart->SetHistory(history);
+    EXPECT_EQ(chart->PointCount(), 6);
+    EXPECT_EQ(chart->AxisLow(), -40); // the lowest score, down to a grid line
+
+    Png png(path);
+    ASSERT_TRUE(png.Ok());
+    ASSERT_EQ(png.Width(), width);
+    struct Expected {
+        int Index;
+        double Value;
+        TColor Color;
+    };
+    const Expected points[] = {
+        { 0, -35, TProgressChart::ScoreColor },
+        { 0, 30, TProgressChart::CorrectColor },
+        { 4, 38, TProgressChart::ScoreColor },
+        { 5, 90, TProgressChart::CorrectColor },
+    };
+    for (const Expected& p : points) {
+        TPoint at = chart->PointAt(p.Index, p.Value);
+        EXPECT_EQ(png.At(at.x, at.y), p.Color) << p.Index << " at " << p.Value;
+    }
+    // Day 2 (index 2) had no task: no point of its own, white above the lines that pass it, off the grid
+    // lines.
+    TPoint gap = chart->PointAt(2, 90);
+    EXPECT_EQ(png.At(gap.x, gap.y), clWindow);
+    TRect area = chart->PlotArea();
+    EXPECT_NE(png.At(area.Left, (area.Top + area.Bottom) / 2), clWindow); // the vertical axis
+}
+
+} // namespace

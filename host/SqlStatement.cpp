@@ -1,0 +1,76 @@
+#include "host/SqlStatement.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+void Check(sqlite3* db, int status)
+{
+    if (status != SQLITE_OK)
+        throw SqlError(sqlite3_errmsg(db));
+}
+
+} // namespace
+
+SqlStatement::SqlStatement(sqlite3* db, const char* sql)
+    : m_db(db)
+{
+    Check(m_db, sqlite3_prepare_v2(m_db, sql, -1, &m_statement, nullptr));
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+SqlStatement& SqlStatement::Bind(int index, std::int64_t value)
+{
+    Check(m_db, sqlite3_bind_int64(m_statement, index, value));
+    return *this;
+}
+
+SqlStatement& SqlStatement::Bind(int index, double value)
+{
+    Check(m_db, sqlite3_bind_double(m_statement, index, value));
+    return *this;
+}
+
+SqlStatement& SqlStatement::Bind(int index, const std::string& value)
+{
+    Check(m_db,
+        sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return *this;
+}
+
+bool SqlStatement::Step()
+{
+    int status = sqlite3_step(m_statement);
+    if (status == SQLITE_ROW)
+        return true;
+    if (status == SQLITE_DONE)
+        return false;
+    throw SqlError(sqlite3_errmsg(m_db));
+}
+
+void SqlStatement::Run()
+{
+    while (Step()) { }
+}
+
+std::int64_t SqlStatement::Int(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double SqlStatement::Real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+std::string SqlStatement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (text == nullptr)
+        return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+}

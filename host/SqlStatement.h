@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// A database call that failed; the message is SQLite's.
+class SqlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One prepared SQLite statement. Values from outside always go in through Bind, never into
+/// the SQL text. Finalised when destroyed.
+class SqlStatement {
+public:
+    /// Prepares sql on db. Throws SqlError.
+    SqlStatement(sqlite3* db, const char* sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    /// Binds the 1-based parameter index. Texts are UTF-8 and copied.
+    SqlStatement& Bind(int index, std::int64_t value);
+    SqlStatement& Bind(int index, double value);
+    SqlStatement& Bind(int index, const std::string& value);
+
+    /// Runs one step: true when a row is there to read, false when the statement is done.
+    /// Throws SqlError.
+    bool Step();
+    /// Steps to the end, for statements that return no rows.
+    void Run();
+
+    /// Columns of the current row, 0-based. A NULL reads as 0 or an empty text.
+    std::int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "module/TrnResults.h"
+
+#include <string>
+
+/// One training as the results store keeps it: whose it was, of which module, when it
+/// started, and the record field by field with its texts (UTF-8) beside it.
+struct StoredTraining {
+    std::string Patient;
+    std::string Module;    ///< the module's Code
+    std::string Started;   ///< the start as an ISO 8601 local time, "YYYY-MM-DDThh:mm:ss"
+    TRN_RESULTS Record {}; ///< the values; its text handles are null, the texts are below
+    std::string Script;
+    std::string Props;
+};
