@@ -44,8 +44,9 @@ public:
 
     /// Chooses the keys shown. No descriptor: the full keyboard. A descriptor (see
     /// KeysAskedFor): its letters in alphabet order, each as many times as asked, side by side
-    /// from the left on one row, keys as large as the full keyboard's. The highlight goes to
-    /// the first key shown. With `resize` the container's height becomes PreferredHeight().
+    /// from the left on one row (a second row past 24 keys), keys as large as the full
+    /// keyboard's. The highlight goes to the first key shown. With `resize` the container's
+    /// height becomes PreferredHeight().
     void SetLetters(const std::optional<AnsiString>& descriptor, bool resize);
 
     /// Sizes the keys and their font to the container's current size and places them.
@@ -84,7 +85,7 @@ public:
     int VisibleKeys() const { return m_visibleKeys; }
     int Rows() const { return m_rows; }
     int FontSize() const { return m_fontSize; }
-    /// The face and the label of key slot i (0..31), for the form's tests and look-ups.
+    /// The face and the label of key slot i, which must be 0..31 (for tests and look-ups).
     TShape* Key(int i) const { return m_keys[std::size_t(i)]; }
     TLabel* KeyLabel(int i) const { return m_keyLabels[std::size_t(i)]; }
 
