@@ -14,7 +14,7 @@ void CAktualneCw::Clear()
 {
     CzasStartu = Time();
     CzasDodatkowy = 0.0;
-    Stan = 0;
+    Stan = StanOdpowiedz;
     LiczbaPauz = 0;
     KoniecCzasu = 0;
     Poprawna = false;
