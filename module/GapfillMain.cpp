@@ -101,7 +101,7 @@ GAPFILL_EXPORT int InitializeScriptForms(TApplication* application, TScreen* scr
         Application->ShowException(Exception(""));
         return -1;
     }
-    if (GapfillFormMain->Context.Archive.Error() != 0 || GapfillFormMain->MaterialFailed())
+    if (GapfillFormMain->Context.Archive.Error() != 0 || GapfillFormMain->MaterialFailed)
         return -1;
     return 0;
 }

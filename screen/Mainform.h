@@ -1,57 +1,159 @@
 #pragma once
 
+#include "model/Caktualnecw.h"
+#include "model/Cpolozenia.h"
 #include "module/Gapfiller.h"
 #include "module/TrnResults.h"
+#include "toolkit/ControlTypes.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TShiftState.h"
 
 #include <array>
 #include <cstdint>
 
+class ControlPanel;
+class InfoPanel;
+class TButton;
+class TImage;
+class TKbdPanel;
 class TLabel;
 class TPanel;
+class TShape;
 class TTimer;
 
 /// The full-screen window a training runs in. The host's application creates it once and
 /// shows it modally for every training; it closes itself when the training ends, and on
 /// closing hands the training's results to the host's callback. It holds the module's
 /// context object, so the material is read once, when the form is made.
+///
+/// The form's operations are split by concern over several files: Mainform.cpp (build,
+/// show, resize, paint, close), MainformTask.cpp (a task on the screen), MainformInput.cpp
+/// (keys, mouse, the on-screen keyboard's notifiers), MainformCheck.cpp (the answer check
+/// and its marks), MainformFlow.cpp (the state machine and its timers) and
+/// MainformAuto.cpp (the automatic run mode).
 class TGapfillFormMain : public TForm {
+    /// Reads and drives the form's private state for the screen's tests and benchmarks.
+    friend struct MainformAccess;
+
 public:
+    /// Rows and cells of the answer grid.
+    static constexpr int GridRows = CAktualneCw::MaxZdan;
+    static constexpr int GridCells = CAktualneCw::MaxLiter;
+    /// Exercises of one level or set that the draw keeps a flag for.
+    static constexpr int DrawFlags = 300;
+
     /// Builds the form, then reads the material through the context and checks its
     /// pictures. When the material cannot be read the form still exists, and every show
-    /// closes it at once (MaterialFailed()).
+    /// closes it at once (MaterialFailed).
     explicit TGapfillFormMain(TComponent* owner);
     ~TGapfillFormMain() override;
 
-    /// True when the material could not be read at construction.
-    bool MaterialFailed() const { return m_materialFailed; }
+    // ---- Design-time components, owned by the form ---------------------------------------
+    TLabel* LInfo = nullptr;       ///< the message line, shown while CenterPanel is hidden
+    TPanel* CenterPanel = nullptr; ///< holds every control of a task; covers LInfo while visible
+    TLabel* LWyraz = nullptr;      ///< the picture's caption
+    TLabel* LDobrzeZle = nullptr;  ///< "DOBRZE!" / "ŹLE!"
+    TImage* Image = nullptr;       ///< the task picture, proportional
+    TLabel* LZdanie0 = nullptr;    ///< text before the gap, rows 0..3
+    TLabel* LZdanie1 = nullptr;
+    TLabel* LZdanie2 = nullptr;
+    TLabel* LZdanie3 = nullptr;
+    TShape* SWyraz0 = nullptr; ///< frame around a row's gap, rows 0..3
+    TShape* SWyraz1 = nullptr;
+    TShape* SWyraz2 = nullptr;
+    TShape* SWyraz3 = nullptr;
+    TLabel* LSpec0 = nullptr; ///< text after the gap, rows 0..3
+    TLabel* LSpec1 = nullptr;
+    TLabel* LSpec2 = nullptr;
+    TLabel* LSpec3 = nullptr;
+    TPanel* PParent = nullptr; ///< container of the on-screen keyboard
+    /// Never seen by the user: the on-screen keyboard clicks them to say that a key was
+    /// chosen, that it was left and that it was entered.
+    TButton* BPressNotifier = nullptr;
+    TButton* BEscapeNotifier = nullptr;
+    TButton* BActiveNotifier = nullptr;
+    TTimer* TimerSec = nullptr;        ///< 1000 ms: the training's state machine
+    TTimer* TimerOpoznienie = nullptr; ///< the clock animation when the reaction time runs out
+    TTimer* TimerTics = nullptr;       ///< 400 ms: the automatic run mode
 
-    /// The module context object, held for the form's whole life.
-    CGapfiller Context;
+    // ---- Run-time members the exports use ------------------------------------------------
     /// The host's results receiver; null for none.
     ResultsCallback HostCallback = nullptr;
-
-    // Design-time components, owned by the form.
-    /// The message line, shown while the centre panel is hidden.
-    TLabel* LInfo = nullptr;
-    /// Holds every control of a task; it covers LInfo while visible.
-    TPanel* CenterPanel = nullptr;
-    /// Drives the training's state machine once a second.
-    TTimer* TimerSec = nullptr;
-    /// Drives the clock animation when the reaction time runs out.
-    TTimer* TimerOpoznienie = nullptr;
+    /// Loading the material failed at construction.
+    bool MaterialFailed = false;
+    /// The module context object, held for the form's whole life.
+    CGapfiller Context;
 
 private:
+    // ==== form: build, show, resize, paint, close (Mainform.cpp) ==========================
     void CreateComponents();
+    /// The design-time controls of a task on CenterPanel.
+    void CreateTaskComponents();
+    /// The per-training cell controls of the grid, then RamkaObrazka; may throw.
+    void CreateCells();
+    /// Frees what CreateCells made and clears the references; safe when none exist.
+    void FreeCells();
+    /// The place of the archive beside the host program.
+    static AnsiString ArchivePath();
 
     void FormShow(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
-    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
     void FormResize(TObject* sender);
     void FormPaint(TObject* sender);
+
+    // ==== task presentation (MainformTask.cpp) ============================================
+    /// Resets every task control, lays out the picture area and the rows, and creates or
+    /// frees the on-screen keyboard as the aids ask.
+    void LayoutScreen();
+    /// Lays out and shows the next task; false when the draw finds none (the training ends).
+    bool NextTask();
+    /// The draw of the next exercise into the current task, with the level, set and pace
+    /// written back into the settings panel; false (TimerSec stopped) when none is left.
+    bool LosujZadanie();
+    /// Loads the task picture into Image: "v:\name.jpg", else "fot\name.jpg".
+    void ShowPicture();
+    /// Puts the cursor on the first empty in-use cell from row start on; false when none.
+    bool FindEmptyCell(int start);
+    /// Shows the cursor frame on the cursor cell and refreshes the keyboard's letters.
+    void ShowCursor();
+    /// For the letter scramble: the keyboard offers the letters row r still needs, and it is
+    /// placed under the row's gap.
+    void UpdateKeyboardLetters(int r);
+    /// The keyboard letter descriptor of row r (" a; m,2 "), extra listed first when given.
+    AnsiString ScrambleSet(int r, const AnsiString& extra) const;
+    /// Some in-use cell may still be typed into.
+    bool HasOpenCell() const;
+    /// The cells of the rows in use and of the words' letters.
+    int RowsInUse() const;
+    int CellsInUse(int r) const;
+    /// One of the aids that need the on-screen keyboard is on.
+    bool KeyboardAidOn() const;
+    /// The screen grid: keyboard area, picture square and frame, the row rectangles, and
+    /// every row emptied and hidden.
+    void LayoutGrid();
+    /// The caption under the picture, fitted to the picture's width.
+    void PlaceCaption();
+    /// The keyboard between picture and rows for the vowel and scramble aids.
+    void PlaceKeyboard(int gapLeft, int firstRowTop);
+    /// The level (or set) and pace written back into the settings panel.
+    void WriteBackSettings(int category) const;
+
+    // ==== input (MainformInput.cpp) ========================================================
+    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void FormKeyUp(TObject* sender, WORD& key, TShiftState shift);
+    void LabelMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void BPressNotifierClick(TObject* sender);
+    void BEscapeNotifierClick(TObject* sender);
+    void BActiveNotifierClick(TObject* sender);
+    void SBGotoweClick(TObject* sender);
+    void SBNieClick(TObject* sender);
+    void SBTakClick(TObject* sender);
+
+    // ==== checking and feedback (MainformCheck.cpp) ========================================
+
+    // ==== training flow (MainformFlow.cpp) =================================================
     void TimerSecTimer(TObject* sender);
     void TimerOpoznienieTimer(TObject* sender);
-
     /// LInfo's font and place for the messages of the training.
     void InfoFont();
     /// Hides the task and shows text on LInfo for n / Tempo more ticks (state 4).
@@ -59,15 +161,62 @@ private:
     /// The end-of-training steps: finish the results, log the closing line, hand over.
     void DeliverResults();
 
-    bool m_materialFailed = false;
-    bool m_userBreak = false;
-    bool m_trainingOver = false;
-    std::int32_t m_tempo = 1;
-    std::int32_t m_startLevel = 1;
-    TDateTime m_displayStart = 0;
-    float m_rowSpacing = 0.87f;
-    /// One flag per exercise of the current level or set: drawn in the current block.
-    std::array<BYTE, 300> m_losowane {};
+    // ==== automatic run mode (MainformAuto.cpp) ============================================
+    void TimerTicsTimer(TObject* sender);
+
+    // ==== run-time state ===================================================================
+    bool NotDelete = true;             ///< the last key taken was not Delete
+    bool NotBackspace = true;          ///< the last key taken was not Backspace
+    bool LetterArmed = true;           ///< a letter key may be taken; set again on every key release
+    float ClockLevel = 1.0f;           ///< the bar clock during the time-out animation
+    bool UserBreak = false;            ///< the user ended the training with Esc
+    float RowSpacing = 0.87f;          ///< vertical step between sentence rows, in row heights
+    InfoPanel* Summary = nullptr;      ///< the pause summary; owned by the form
+    bool TrainingOver = false;         ///< the training time ran out: key input is ignored
+    bool PoolEmpty = false;            ///< the letter scramble of the current row has nothing left
+    std::int32_t Tempo = 1;            ///< pace divisor 1, 2 or 3
+    TDateTime DisplayStart = 0;        ///< time of day the form was shown
+    std::int32_t AutoStep = 0;         ///< step of the automatic run mode; 0 stops it
+    AnsiString AutoLetter;             ///< the expected letter of the cursor cell, lower case
+    AnsiString AutoKey;                ///< the highlighted key at the previous comparison
+    TShiftState AutoShift;             ///< modifiers passed with the simulated keys
+    bool AutoRowDone = false;          ///< the highlight went down one keyboard row for this letter
+    std::int32_t AutoTasksInLevel = 0; ///< tasks done by the mode since the level changed
+    std::int32_t AutoTaskTotal = 0;    ///< tasks done by the mode
+    std::int32_t AutoLevel = 0;        ///< level of the mode's previous task
+    std::int32_t AutoKeystrokes = 0;   ///< keys chosen by the mode
+    float AutoPhase = 0.0f;            ///< position of the clock swing, 0 to 1
+    bool AutoUp = true;                ///< the swing is rising
+    std::int32_t StartLevel = 1;       ///< level at the start of the training, 1-based
+    /// The control bar; made at every show, freed at every close (owned by the application).
+    ControlPanel* Bar = nullptr;
+    /// One flag per exercise of the current level or set: drawn (or not eligible) in the
+    /// current block.
+    std::array<BYTE, DrawFlags> Losowane {};
+    std::int32_t CurrentRow = 0;                    ///< grid row of the input cursor
+    CPolozenia PictureRect;                         ///< where the picture stands
+    std::array<CPolozenia, GridRows> RowRects;      ///< each sentence row
+    std::array<CPolozenia, GridRows> RowLabelRects; ///< the row labels' bounds after a resize
+
+    /// The cell controls, made at every show and freed at every close (owned by the form).
+    template <class T>
+    using Grid = std::array<std::array<T*, GridCells>, GridRows>;
+    Grid<TLabel> EtykietyLiter {};                 ///< the letter typed or given, one per cell
+    TLabel* CurLetter = nullptr;                   ///< the cell label under the input cursor
+    Grid<TShape> Kratki {};                        ///< the square background of each cell
+    TShape* CurBox = nullptr;                      ///< scratch reference during layout
+    Grid<TShape> Podswietlenia {};                 ///< the frame around each cell: cursor and error marks
+    TShape* CurFrame = nullptr;                    ///< the frame of the cell under the input cursor
+    std::array<TLabel*, GridRows> RowLabels {};    ///< LZdanie0..3
+    TLabel* CurRowLabel = nullptr;                 ///< scratch reference
+    std::array<TShape*, GridRows> GapShapes {};    ///< SWyraz0..3
+    TShape* CurGapShape = nullptr;                 ///< scratch reference
+    std::array<TLabel*, GridRows> SuffixLabels {}; ///< LSpec0..3
+    TLabel* CurSuffixLabel = nullptr;              ///< scratch reference
+    /// The on-screen keyboard; null when no aid needs it or its making failed. Owned here:
+    /// made by LayoutScreen, freed by LayoutScreen and FormClose.
+    TKbdPanel* Keyboard = nullptr;
+    TShape* RamkaObrazka = nullptr; ///< the frame behind the picture; made with the cells
 };
 
 /// The exercise form, or null while the module has none.
