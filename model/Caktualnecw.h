@@ -38,7 +38,7 @@ public:
     static constexpr int MaxZdan = 4;
     static constexpr int MaxLiter = 15;
 
-    /// Every field back to its starting value; CzasStartu takes the current time of day.
+    /// Every field back to its starting value; CzasStartu takes the current date and time.
     CAktualneCw();
 
     /// Resets the fields the next task starts from (the "kept" ones stay).
