@@ -7,26 +7,26 @@ AutoComparison CompareAutoKey(const AnsiString& key, const AnsiString& letter, c
     result.Key = previousKey;
     result.RowDone = rowDone;
     if (key == letter) {
-        result.Next = AutoChoose;
+        result.Next = AutoStepChoose;
         return result;
     }
-    result.Next = AutoKeyRight;
+    result.Next = AutoStepKeyRight;
     if (key != previousKey) {
         result.Key = key;
         return result;
     }
     // The highlight did not move: it stands at the end of its row.
     if (scramble) {
-        result.Next = AutoCompare;
+        result.Next = AutoStepCompare;
         result.Key.clear();
         return result;
     }
     if (!rowDone && fullKeyboard) {
-        result.Next = AutoRowDown;
+        result.Next = AutoStepRowDown;
         result.RowDone = true;
         return result;
     }
-    result.Next = AutoCompare;
+    result.Next = AutoStepCompare;
     result.ResetHighlight = true;
     result.Key.clear();
     return result;

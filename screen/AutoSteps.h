@@ -10,22 +10,22 @@
 /// The steps of the automatic run mode, the values of the form's AutoStep. A value that is
 /// none of these only moves the clock.
 enum AutoStepKind : std::int32_t {
-    AutoStop = 0,           ///< stop at the next tick; the training goes on
-    AutoNextTask = 11,      ///< record the task on the screen and draw the next one
-    AutoTakeLetter = 12,    ///< read the expected letter of the cursor cell
-    AutoEnterKeyboard = 13, ///< give the on-screen keyboard the focus, highlight on its first key
-    AutoCompare = 14,       ///< compare the highlighted key with the expected letter
-    AutoChoose = 15,        ///< choose the highlighted key, which types it
-    AutoKeyRight = 16,      ///< move the highlight one key to the right
-    AutoRowDown = 17,       ///< move the highlight down one row from the first key
+    AutoStepStop = 0,           ///< stop at the next tick; the training goes on
+    AutoStepNextTask = 11,      ///< record the task on the screen and draw the next one
+    AutoStepTakeLetter = 12,    ///< read the expected letter of the cursor cell
+    AutoStepEnterKeyboard = 13, ///< give the on-screen keyboard the focus, highlight on its first key
+    AutoStepCompare = 14,       ///< compare the highlighted key with the expected letter
+    AutoStepChoose = 15,        ///< choose the highlighted key, which types it
+    AutoStepKeyRight = 16,      ///< move the highlight one key to the right
+    AutoStepRowDown = 17,       ///< move the highlight down one row from the first key
 };
 
 /// What one comparison of the highlighted key decided.
 struct AutoComparison {
-    std::int32_t Next = AutoStop; ///< the step that follows
-    AnsiString Key;               ///< the remembered key (AutoKey) afterwards
-    bool RowDone = false;         ///< AutoRowDone afterwards
-    bool ResetHighlight = false;  ///< the highlight goes back to the first key now
+    std::int32_t Next = AutoStepStop; ///< the step that follows
+    AnsiString Key;                   ///< the remembered key (AutoKey) afterwards
+    bool RowDone = false;             ///< AutoRowDone afterwards
+    bool ResetHighlight = false;      ///< the highlight goes back to the first key now
 };
 
 /// The comparison step. key is the highlighted key's text and letter the expected letter,

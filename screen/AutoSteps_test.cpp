@@ -19,23 +19,24 @@ struct CompareCase {
 };
 
 const CompareCase kCompareCases[] = {
-    { "found", "m", "m", "l", false, true, false, AutoChoose, "l", false, false },
+    { "found", "m", "m", "l", false, true, false, AutoStepChoose, "l", false, false },
     // A found key keeps the remembered key: the next letter starts with it still there.
-    { "found on the remembered key", "a", "a", "a", true, true, false, AutoChoose, "a", true, false },
-    { "moved on", "c", "m", "b", false, true, false, AutoKeyRight, "c", false, false },
-    { "end of the first row goes down once", "z", "ś", "z", false, true, false, AutoRowDown, "z", true,
+    { "found on the remembered key", "a", "a", "a", true, true, false, AutoStepChoose, "a", true, false },
+    { "moved on", "c", "m", "b", false, true, false, AutoStepKeyRight, "c", false, false },
+    { "end of the first row goes down once", "z", "ś", "z", false, true, false, AutoStepRowDown, "z", true,
         false },
-    { "end of the second row starts again", "ż", "q", "ż", true, true, false, AutoCompare, "", true, true },
-    { "vowel keyboard starts again at its end", "y", "b", "y", false, false, false, AutoCompare, "", false,
+    { "end of the second row starts again", "ż", "q", "ż", true, true, false, AutoStepCompare, "", true,
         true },
-    { "scramble keyboard stays at its end", "t", "q", "t", false, false, true, AutoCompare, "", false,
+    { "vowel keyboard starts again at its end", "y", "b", "y", false, false, false, AutoStepCompare, "",
+        false, true },
+    { "scramble keyboard stays at its end", "t", "q", "t", false, false, true, AutoStepCompare, "", false,
         false },
     // The scramble keyboard stays even when the full keyboard's aid is on as well.
-    { "scramble wins over the full keyboard", "t", "q", "t", false, true, true, AutoCompare, "", false,
+    { "scramble wins over the full keyboard", "t", "q", "t", false, true, true, AutoStepCompare, "", false,
         false },
     // The key remembered from the previous letter looks like a highlight that did not move.
-    { "first key of a new letter", "a", "m", "a", false, true, false, AutoRowDown, "a", true, false },
-    { "hidden key after a reset", "", "m", "", true, false, false, AutoCompare, "", true, true },
+    { "first key of a new letter", "a", "m", "a", false, true, false, AutoStepRowDown, "a", true, false },
+    { "hidden key after a reset", "", "m", "", true, false, false, AutoStepCompare, "", true, true },
 };
 
 TEST(AutoStepsTest, OneComparisonDecidesTheNextStep)

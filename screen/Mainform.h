@@ -205,7 +205,46 @@ private:
     float ReactionTimeLeft(TDateTime worked) const;
 
     // ==== automatic run mode (MainformAuto.cpp) ============================================
+    // Ctrl+F11 lets the form answer its tasks itself: it drives the on-screen keyboard key by
+    // key as a patient would, shows each filled task for two seconds, records it (as not
+    // correct, since no check runs) and draws the next. Any key, a click on a cell or a bar
+    // button, or the end of the material stops it; the training then goes on by TimerSec.
+
+    /// One step of the mode per tick of TimerTics, with the bar clock's swing.
     void TimerTicsTimer(TObject* sender);
+    /// Starts the mode (Ctrl+F11 while answering, Stan 0, and the mode not running). With none
+    /// of the keyboard aids on, the full keyboard is turned on for the rest of the training
+    /// and the screen is emptied, so the first tick draws a fresh task.
+    void StartAutoMode();
+    /// The mode runs: TimerTics is enabled.
+    bool AutoModeRunning() const;
+    /// A key reached FormKeyDown while the mode runs: it stops at its next tick, up to two
+    /// seconds later; the key itself is ignored.
+    void StopAutoModeAtNextTick();
+    /// A click on a cell or on "TAK", "NIE", "GOTOWE": the mode stops at once and TimerSec
+    /// runs again; the click is then handled as usual.
+    void StopAutoMode();
+    /// Every in-use cell holds as many characters as its expected letter (row 0 alone in
+    /// single-sentence mode).
+    bool IsComplete() const;
+
+    void AutoNextTask();      ///< record the task on the screen, draw the next, count it
+    void AutoTakeLetter();    ///< the expected letter of the cursor cell
+    void AutoEnterKeyboard(); ///< the keyboard takes the focus, highlight on its first key
+    void AutoCompare();       ///< the highlighted key against the letter
+    void AutoChoose();        ///< choose the highlighted key, which types it
+    void AutoKeyRight();      ///< the highlight one key to the right
+    void AutoRowDown();       ///< the highlight one row down from the first key
+    /// The finished task stays two seconds with green gap frames before the next is drawn.
+    void ShowAutoTaskDone();
+    /// The mode can type: the keyboard exists and keys steer it.
+    bool AutoSteersKeyboard() const;
+    /// A number in info row 2..7 of the bar.
+    void AutoInfo(int row, std::int32_t value);
+
+    /// Comparisons made for the current letter; the mode gives up on a letter the keyboard
+    /// has no key for (AutoMaxComparisons).
+    std::int32_t AutoComparisons = 0;
 
     // ==== run-time state ===================================================================
     bool NotDelete = true;             ///< the last key taken was not Delete
