@@ -117,7 +117,7 @@ void TGapfillFormMain::TickAnswering()
         return;
     }
     const TDateTime worked = TaskWorkingTime(now);
-    const bool timeUp = worked > MinutyNaCzas(settings.CzasReakcji);
+    const bool timeUp = PonadLimit(worked, MinutyNaCzas(settings.CzasReakcji));
     if (timeUp && settings.CzasReakcji == NoLimit)
         return;
     Bar->SetClockFraction(ReactionTimeLeft(worked));
@@ -377,7 +377,8 @@ void TGapfillFormMain::InfoFont()
 
 bool TGapfillFormMain::TrainingTimeOver(TDateTime now) const
 {
-    return now > Context.TrainingStart + MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal;
+    return PonadLimit(
+        now - Context.TrainingStart, MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal);
 }
 
 TDateTime TGapfillFormMain::TaskWorkingTime(TDateTime now) const
