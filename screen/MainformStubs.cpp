@@ -16,32 +16,6 @@
 
 #include <algorithm>
 
-// ---- input ---------------------------------------------------------------------------------
-
-void TGapfillFormMain::FormKeyDown(TObject*, WORD& key, TShiftState)
-{
-    if (key != VK_ESCAPE || TrainingOver)
-        return;
-    key = 0;
-    UserBreak = true;
-    if (Context.Task.Stan == StanKoniec) {
-        Close();
-        return;
-    }
-    InfoFont();
-    ShowMessageScreen("KONIEC TRENINGU", 7);
-    Context.Task.Stan = StanKoniec;
-}
-
-void TGapfillFormMain::FormKeyUp(TObject*, WORD&, TShiftState) { }
-void TGapfillFormMain::LabelMouseDown(TObject*, TMouseButton, TShiftState, int, int) { }
-void TGapfillFormMain::BPressNotifierClick(TObject*) { }
-void TGapfillFormMain::BEscapeNotifierClick(TObject*) { }
-void TGapfillFormMain::BActiveNotifierClick(TObject*) { }
-void TGapfillFormMain::SBGotoweClick(TObject*) { }
-void TGapfillFormMain::SBNieClick(TObject*) { }
-void TGapfillFormMain::SBTakClick(TObject*) { }
-
 // ---- training flow ---------------------------------------------------------------------------
 
 void TGapfillFormMain::TimerSecTimer(TObject*)
@@ -87,6 +61,22 @@ void TGapfillFormMain::ShowMessageScreen(const AnsiString& text, int n)
     Context.Task.Odliczanie = n / Tempo;
 }
 
+void TGapfillFormMain::EscapeKey()
+{
+    UserBreak = true;
+    if (Context.Task.Stan == StanKoniec) {
+        Close();
+        return;
+    }
+    InfoFont();
+    ShowMessageScreen("KONIEC TRENINGU", 7);
+    Context.Task.Stan = StanKoniec;
+}
+
+void TGapfillFormMain::PauseKey() { }
+void TGapfillFormMain::SkipTaskKey() { }
+void TGapfillFormMain::TempoKey() { }
+
 void TGapfillFormMain::DeliverResults()
 {
     Context.CloseBlock();
@@ -100,3 +90,4 @@ void TGapfillFormMain::DeliverResults()
 // ---- automatic run mode ----------------------------------------------------------------------
 
 void TGapfillFormMain::TimerTicsTimer(TObject*) { }
+void TGapfillFormMain::StartAutoMode() { }
