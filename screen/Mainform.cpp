@@ -152,6 +152,7 @@ void TGapfillFormMain::CreateComponents()
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
     OnKeyUp = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyUp(sender, key, shift); };
+    OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
     OnResize = [this](TObject* sender) { FormResize(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
 }

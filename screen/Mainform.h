@@ -167,8 +167,73 @@ private:
     void SBGotoweClick(TObject* sender);
     void SBNieClick(TObject* sender);
     void SBTakClick(TObject* sender);
+    /// A typed character: takes a Polish letter that the keyboard layout has on a key of
+    /// its own (the letter keys themselves are taken by FormKeyDown).
+    void FormKeyPress(TObject* sender, char& key);
+
+    /// The keys of FormKeyDown that the form acts on once the gates let a key through.
+    void TakeKey(WORD key, TShiftState shift, bool ctrlOnly);
+    /// A letter key with or without Alt, Shift for capitals; true when the key was a letter.
+    bool TakeLetterKey(WORD key, TShiftState shift);
+    /// Puts a letter into the cursor cell and moves on; false (nothing typed) when no cell
+    /// is open.
+    bool TypeLetter(char letter);
+    /// The cursor to the previous / next editable cell; false, cursor unchanged, when none.
+    bool CursorLeft();
+    bool CursorRight();
+    /// Backspace: the first press clears the cursor cell, further ones move back a cell and
+    /// clear it. False when nothing was cleared.
+    bool EraseBack();
+    /// Delete: the same forwards.
+    bool EraseForward();
+    /// Ctrl+F12: level, exercise, the draw's flags, set and picture in a message box.
+    void ShowDiagnostics();
+    /// The cursor frame's colour tells whether the on-screen keyboard has the focus.
+    void ColorCursorFrame(bool focused);
+    /// Gives the on-screen keyboard the focus (keys steer it) or takes it away; nothing
+    /// without a keyboard.
+    void FocusKeyboard(bool focused);
+    /// Enter and "GOTOWE": the answer buttons and the cursor go, the keyboard loses the
+    /// focus, and the check runs when the countdown runs out.
+    void HandInAnswer();
+    /// The grid row of the cursor: 0 in single-sentence mode.
+    int CursorRow() const;
+    /// The cursor stands on a cell that may be typed into.
+    bool CursorOnOpenCell() const;
+
+    /// The last key down was not a letter key, so the character it types (a Polish letter
+    /// on a key of its own) is the patient's letter.
+    bool LayoutLetterDue = false;
 
     // ==== checking and feedback (MainformCheck.cpp) ========================================
+    /// Judges the answer by rows: every gap framed green, the rows with a wrong or empty
+    /// cell red. Enters StanWynikDetekcji; true when the answer is right.
+    bool CheckDetection();
+    /// Judges the answer letter by letter: each wrong cell gets a red frame inside its box,
+    /// each right one is locked for the rest of the task; all gaps green when all is right.
+    /// Enters StanWynikAnalizy; true when the answer is right.
+    bool CheckAnalysis();
+    /// Before a correction after detection: the cursor's return cell is the first open cell
+    /// of the first wrong row; the reaction time starts again.
+    void PrepareDetectionCorrection();
+    /// Before a correction after analysis: the wrong letters are emptied and their frames
+    /// take their cell's size again; the reaction time starts again.
+    void PrepareAnalysisCorrection();
+    /// Every cell frame of the rows in use idle and hidden, and their gap frames hidden.
+    void HideMarks();
+    /// The correct word in every cell, all gaps green, "PRAWIDŁOWE WYKONANIE" and its sound;
+    /// StanPrawidlowaOdpowiedz for `ticks` (twice as long in group mode).
+    void ShowCorrectAnswer(int ticks);
+    /// "DOBRZE" on the bar, when visual feedback is on.
+    void ShowGood();
+    /// "ŹLE" on the bar, when visual feedback is on.
+    void ShowBad();
+    /// After a check: the verdict on the bar and its sound, by Poprawna.
+    void PlayFeedback();
+    /// Plays an archive sound to its end, when sound feedback is on.
+    void PlayFeedbackSound(const AnsiString& member);
+    /// Frames the gap of row r: green when right, red when wrong; shown.
+    void MarkGap(int r, bool wrong);
 
     // ==== training flow (MainformFlow.cpp) =================================================
     void TimerSecTimer(TObject* sender);
@@ -225,6 +290,8 @@ private:
 
     // ==== automatic run mode (MainformAuto.cpp) ============================================
     void TimerTicsTimer(TObject* sender);
+    /// Ctrl+F11 while answering: the form answers the tasks itself until a key or a click.
+    void StartAutoMode();
 
     // ==== run-time state ===================================================================
     bool NotDelete = true;             ///< the last key taken was not Delete

@@ -14,7 +14,6 @@
 #include "module/ClosingLine.h"
 #include "module/SendResults.h"
 #include "module/log/Log.h"
-#include "platform/SoundPlayer.h"
 #include "screen/FeedbackTexts.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
@@ -227,7 +226,7 @@ void TGapfillFormMain::TickTimeOut()
         Bar->ShowStatus(ControlPanel::StatusTimeOut);
         Repaint();
         if (Context.Settings.InformacjaSluchowa) {
-            Context.Archive.PlayWave(FeedbackSound::TimeOut(), SND_SYNC, false);
+            PlayFeedbackSound(FeedbackSound::TimeOut());
             task.KomunikatCzasu = false;
         }
     }
@@ -264,8 +263,7 @@ void TGapfillFormMain::TickCorrectionPrompt()
     if (task.KomunikatCzasu) {
         Bar->ShowStatus(ControlPanel::StatusCorrectPlease);
         Repaint();
-        if (Context.Settings.InformacjaSluchowa)
-            Context.Archive.PlayWave(FeedbackSound::CorrectPlease(), SND_SYNC, false);
+        PlayFeedbackSound(FeedbackSound::CorrectPlease());
         task.KomunikatCzasu = false;
     }
     if (task.Odliczanie >= 0)
