@@ -58,3 +58,9 @@ TDateTime CzasOdStartu(TDateTime start, TDateTime now)
     TDateTime elapsed = (now - std::floor(now)) - start;
     return elapsed < 0 ? elapsed + 1.0 : elapsed;
 }
+
+bool PonadLimit(TDateTime elapsed, TDateTime limit)
+{
+    constexpr double MsPerDay = 86400000.0;
+    return std::llround(elapsed * MsPerDay) > std::llround(limit * MsPerDay);
+}

@@ -28,3 +28,8 @@ TDateTime MinutyNaCzas(int minutes);
 /// date-time, or a time of day of the last 24 hours: a time of day later than now's was
 /// yesterday's, so a task clock started before midnight keeps counting after it.
 TDateTime CzasOdStartu(TDateTime start, TDateTime now);
+
+/// Whether elapsed is longer than limit, compared in whole milliseconds: the clock's ticks
+/// fall on whole seconds, and the rounding of day fractions must not decide whether a
+/// limit of exactly as many seconds has run out at such a tick.
+bool PonadLimit(TDateTime elapsed, TDateTime limit);

@@ -75,3 +75,14 @@ TEST(Mytime, CzasOdStartuCountsOnAcrossMidnight)
     for (const Case& c : cases)
         EXPECT_NEAR(CzasOdStartu(c.start, c.now), c.seconds * second, 1e-9) << c.start << " " << c.now;
 }
+
+TEST(Mytime, PonadLimitIsNotSwayedByTheRoundingOfDayFractions)
+{
+    // A minute measured between two date-times of a working day is a hair off 60 s.
+    const TDateTime start = 46027.375 + 6.0 / 86400;
+    const TDateTime minuteLater = 46027.375 + 66.0 / 86400;
+    EXPECT_FALSE(PonadLimit(minuteLater - start, SekundyNaCzas(60)));
+    EXPECT_TRUE(PonadLimit(minuteLater - start + 0.001 / 86400, SekundyNaCzas(60)));
+    EXPECT_FALSE(PonadLimit(59.0 / 86400, SekundyNaCzas(60)));
+    EXPECT_TRUE(PonadLimit(61.0 / 86400, SekundyNaCzas(60)));
+}

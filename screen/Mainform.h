@@ -2,6 +2,8 @@
 
 #include "model/Caktualnecw.h"
 #include "model/Cpolozenia.h"
+#include "model/Cproperties.h"
+#include "model/TaskControls.h"
 #include "module/Gapfiller.h"
 #include "module/TrnResults.h"
 #include "toolkit/ControlTypes.h"
@@ -93,6 +95,9 @@ private:
     void CreateCells();
     /// Frees what CreateCells made and clears the references; safe when none exist.
     void FreeCells();
+    /// The control bar of a training: its place along the bottom, its layout with the
+    /// answer buttons and the clock, their colours and handlers; no status text yet.
+    void BuildBar();
     /// The place of the archive beside the host program.
     static AnsiString ArchivePath();
 
@@ -123,19 +128,33 @@ private:
     AnsiString ScrambleSet(int r, const AnsiString& extra) const;
     /// Some in-use cell may still be typed into.
     bool HasOpenCell() const;
-    /// The cells of the rows in use and of the words' letters.
+    /// Rows in use (the sentences; one in single-sentence mode) and cells in use in row r
+    /// (the letters of its answer), both within the grid.
     int RowsInUse() const;
     int CellsInUse(int r) const;
     /// One of the aids that need the on-screen keyboard is on.
     bool KeyboardAidOn() const;
+    /// Makes the keyboard on PParent (the vowels for the missing-vowels aid); a failure is
+    /// shown to the user and leaves Keyboard null.
+    void CreateKeyboard();
+    /// Frees the keyboard and closes its area.
+    void FreeKeyboard();
     /// The screen grid: keyboard area, picture square and frame, the row rectangles, and
     /// every row emptied and hidden.
     void LayoutGrid();
+    /// The controls the task layout places.
+    TaskControls Controls() const;
+    /// The settings as this task shows them: the picture always in single-sentence mode,
+    /// no caption where the level or set asks the word without it.
+    CProperties TaskSettings() const;
+    /// Levels 20 to 23, and the last set of the list, are done without the caption.
+    bool CaptionSwitchedOff() const;
     /// The caption under the picture, fitted to the picture's width.
     void PlaceCaption();
     /// The keyboard between picture and rows for the vowel and scramble aids.
     void PlaceKeyboard(int gapLeft, int firstRowTop);
-    /// The level (or set) and pace written back into the settings panel.
+    /// The level (or set) and pace written back into the settings panel, so the next
+    /// training starts where this one is.
     void WriteBackSettings(int category) const;
 
     // ==== input (MainformInput.cpp) ========================================================
@@ -148,8 +167,73 @@ private:
     void SBGotoweClick(TObject* sender);
     void SBNieClick(TObject* sender);
     void SBTakClick(TObject* sender);
+    /// A typed character: takes a Polish letter that the keyboard layout has on a key of
+    /// its own (the letter keys themselves are taken by FormKeyDown).
+    void FormKeyPress(TObject* sender, char& key);
+
+    /// The keys of FormKeyDown that the form acts on once the gates let a key through.
+    void TakeKey(WORD key, TShiftState shift, bool ctrlOnly);
+    /// A letter key with or without Alt, Shift for capitals; true when the key was a letter.
+    bool TakeLetterKey(WORD key, TShiftState shift);
+    /// Puts a letter into the cursor cell and moves on; false (nothing typed) when no cell
+    /// is open.
+    bool TypeLetter(char letter);
+    /// The cursor to the previous / next editable cell; false, cursor unchanged, when none.
+    bool CursorLeft();
+    bool CursorRight();
+    /// Backspace: the first press clears the cursor cell, further ones move back a cell and
+    /// clear it. False when nothing was cleared.
+    bool EraseBack();
+    /// Delete: the same forwards.
+    bool EraseForward();
+    /// Ctrl+F12: level, exercise, the draw's flags, set and picture in a message box.
+    void ShowDiagnostics();
+    /// The cursor frame's colour tells whether the on-screen keyboard has the focus.
+    void ColorCursorFrame(bool focused);
+    /// Gives the on-screen keyboard the focus (keys steer it) or takes it away; nothing
+    /// without a keyboard.
+    void FocusKeyboard(bool focused);
+    /// Enter and "GOTOWE": the answer buttons and the cursor go, the keyboard loses the
+    /// focus, and the check runs when the countdown runs out.
+    void HandInAnswer();
+    /// The grid row of the cursor: 0 in single-sentence mode.
+    int CursorRow() const;
+    /// The cursor stands on a cell that may be typed into.
+    bool CursorOnOpenCell() const;
+
+    /// The last key down was not a letter key, so the character it types (a Polish letter
+    /// on a key of its own) is the patient's letter.
+    bool LayoutLetterDue = false;
 
     // ==== checking and feedback (MainformCheck.cpp) ========================================
+    /// Judges the answer by rows: every gap framed green, the rows with a wrong or empty
+    /// cell red. Enters StanWynikDetekcji; true when the answer is right.
+    bool CheckDetection();
+    /// Judges the answer letter by letter: each wrong cell gets a red frame inside its box,
+    /// each right one is locked for the rest of the task; all gaps green when all is right.
+    /// Enters StanWynikAnalizy; true when the answer is right.
+    bool CheckAnalysis();
+    /// Before a correction after detection: the cursor's return cell is the first open cell
+    /// of the first wrong row; the reaction time starts again.
+    void PrepareDetectionCorrection();
+    /// Before a correction after analysis: the wrong letters are emptied and their frames
+    /// take their cell's size again; the reaction time starts again.
+    void PrepareAnalysisCorrection();
+    /// Every cell frame of the rows in use idle and hidden, and their gap frames hidden.
+    void HideMarks();
+    /// The correct word in every cell, all gaps green, "PRAWIDŁOWE WYKONANIE" and its sound;
+    /// StanPrawidlowaOdpowiedz for `ticks` (twice as long in group mode).
+    void ShowCorrectAnswer(int ticks);
+    /// "DOBRZE" on the bar, when visual feedback is on.
+    void ShowGood();
+    /// "ŹLE" on the bar, when visual feedback is on.
+    void ShowBad();
+    /// After a check: the verdict on the bar and its sound, by Poprawna.
+    void PlayFeedback();
+    /// Plays an archive sound to its end, when sound feedback is on.
+    void PlayFeedbackSound(const AnsiString& member);
+    /// Frames the gap of row r: green when right, red when wrong; shown.
+    void MarkGap(int r, bool wrong);
 
     // ==== training flow (MainformFlow.cpp) =================================================
     void TimerSecTimer(TObject* sender);

@@ -14,7 +14,6 @@
 #include "module/ClosingLine.h"
 #include "module/SendResults.h"
 #include "module/log/Log.h"
-#include "platform/SoundPlayer.h"
 #include "screen/FeedbackTexts.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
@@ -117,7 +116,7 @@ void TGapfillFormMain::TickAnswering()
         return;
     }
     const TDateTime worked = TaskWorkingTime(now);
-    const bool timeUp = worked > MinutyNaCzas(settings.CzasReakcji);
+    const bool timeUp = PonadLimit(worked, MinutyNaCzas(settings.CzasReakcji));
     if (timeUp && settings.CzasReakcji == NoLimit)
         return;
     Bar->SetClockFraction(ReactionTimeLeft(worked));
@@ -227,7 +226,7 @@ void TGapfillFormMain::TickTimeOut()
         Bar->ShowStatus(ControlPanel::StatusTimeOut);
         Repaint();
         if (Context.Settings.InformacjaSluchowa) {
-            Context.Archive.PlayWave(FeedbackSound::TimeOut(), SND_SYNC, false);
+            PlayFeedbackSound(FeedbackSound::TimeOut());
             task.KomunikatCzasu = false;
         }
     }
@@ -264,8 +263,7 @@ void TGapfillFormMain::TickCorrectionPrompt()
     if (task.KomunikatCzasu) {
         Bar->ShowStatus(ControlPanel::StatusCorrectPlease);
         Repaint();
-        if (Context.Settings.InformacjaSluchowa)
-            Context.Archive.PlayWave(FeedbackSound::CorrectPlease(), SND_SYNC, false);
+        PlayFeedbackSound(FeedbackSound::CorrectPlease());
         task.KomunikatCzasu = false;
     }
     if (task.Odliczanie >= 0)
@@ -377,7 +375,8 @@ void TGapfillFormMain::InfoFont()
 
 bool TGapfillFormMain::TrainingTimeOver(TDateTime now) const
 {
-    return now > Context.TrainingStart + MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal;
+    return PonadLimit(
+        now - Context.TrainingStart, MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal);
 }
 
 TDateTime TGapfillFormMain::TaskWorkingTime(TDateTime now) const
