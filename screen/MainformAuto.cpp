@@ -125,10 +125,11 @@ void TGapfillFormMain::AutoNextTask()
     // The task on the screen is recorded as it stands: no check ran, so as not correct.
     TimerSec->SetEnabled(true);
     FinishTask();
-    if (Context.Task.Stan == StanKoniec)
-        TimerTics->SetEnabled(false); // the end screen runs on TimerSec
-    else
-        TimerSec->SetEnabled(false);
+    // With no task left the end screen runs on TimerSec, whatever the draw did with it.
+    const bool end = Context.Task.Stan == StanKoniec;
+    TimerSec->SetEnabled(end);
+    if (end)
+        TimerTics->SetEnabled(false);
 
     if (settings.Poziom != AutoLevel)
         AutoTasksInLevel = 0;
