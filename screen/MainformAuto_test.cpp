@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         TestArchive archive;
-        archive.Add("kol_Gapfill.txt", Material());
+        archive.Add("kol_Gapfill.txt", MaterialText());
         archive.Write((m_folders.Host() / "kol_Gapfill.dat").string());
         auto backend = std::make_unique<HeadlessBackend>(1024, 768);
         m_backend = backend.get();
@@ -81,6 +81,9 @@ protected:
         GapfillFormMain = nullptr;
         m_form.reset();
     }
+
+    /// The material of the test's archive.
+    virtual std::string MaterialText() const { return Material(); }
 
     TGapfillFormMain& Form() { return *m_form; }
     CAktualneCw& Task() { return m_form->Context.Task; }
@@ -261,6 +264,28 @@ TEST_F(AutoModeTest, AClickOnACellStopsTheModeAtOnce)
     EXPECT_FALSE(Form().TimerTics->Enabled());
     EXPECT_TRUE(Form().TimerSec->Enabled());
     EXPECT_EQ(Task().Stan, StanOdpowiedz);
+}
+
+// A letter the keyboard has no key for is never found: the mode gives up on it, says so in
+// the log and leaves the task to the patient, instead of running along the keys for ever.
+class AutoModeNoKeyTest : public AutoModeTest {
+protected:
+    std::string MaterialText() const override
+    {
+        return Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE 1 fax / fax\n1. Wyślij ... fax\n"
+                            "POZIOM 2\nPOJEDYNCZE 1 fax / fax\n1. Wyślij ... fax\n");
+    }
+};
+
+TEST_F(AutoModeNoKeyTest, ALetterWithoutAKeyStopsTheMode)
+{
+    StartTraining();
+    PressCtrlF11();
+    ASSERT_TRUE(m_backend->RunUntil([&] { return !Form().TimerTics->Enabled(); }, 60000));
+    EXPECT_EQ(RowText(3), "fa");
+    EXPECT_EQ(Task().Stan, StanOdpowiedz);
+    EXPECT_TRUE(Form().TimerSec->Enabled());
+    EXPECT_NE(m_folders.TodaysLog().find("brak klawisza dla litery \"x\""), std::string::npos);
 }
 
 } // namespace
