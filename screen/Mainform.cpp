@@ -6,12 +6,17 @@
 
 #include "controlbar/ControlPanel.h"
 #include "controlbar/InfoPanel.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SoundPlayer.h"
+#include "screen/Kbdpanel.h"
+#include "settings/Panelcont.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
+#include "toolkit/TCheckBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
@@ -24,8 +29,11 @@
 
 namespace {
 
-constexpr TColor FormColor = 10801789; // RGB 125, 210, 164
-constexpr TColor GapColor = 11133817;  // RGB 121, 227, 169
+constexpr TColor FormColor = 10801789;       // RGB 125, 210, 164
+constexpr TColor GapColor = 11133817;        // RGB 121, 227, 169
+constexpr TColor CellColor = 15531007;       // RGB 255, 251, 236
+constexpr TColor CursorIdleColor = 3205375;  // RGB 255, 232, 48
+constexpr TColor PictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// Seconds since 1970 on the application's clock, so a headless run draws the same tasks
 /// every time.
@@ -216,32 +224,111 @@ void TGapfillFormMain::CreateTaskComponents()
     PParent->SetCaption("");
 }
 
+// ---- the cell controls of a training -----------------------------------------------------------
+
+void TGapfillFormMain::CreateCells()
+{
+    for (int r = 0; r < GridRows; ++r) {
+        for (int c = 0; c < GridCells; ++c) {
+            auto* frame = new TShape(this);
+            frame->SetParent(CenterPanel);
+            frame->Hide();
+            frame->Brush().SetColor(CellColor);
+            frame->Pen().SetWidth(8);
+            frame->Pen().SetColor(CursorIdleColor);
+            Podswietlenia[r][c] = frame;
+
+            auto* box = new TShape(this);
+            box->SetParent(CenterPanel);
+            box->Hide();
+            box->Brush().SetColor(CellColor);
+            Kratki[r][c] = box;
+
+            auto* letter = new TLabel(this);
+            letter->SetParent(CenterPanel);
+            letter->Hide();
+            letter->SetAutoSize(false);
+            letter->SetTransparent(true);
+            letter->SetAlignment(taCenter);
+            letter->SetLayout(tlCenter);
+            letter->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                      int y) { LabelMouseDown(sender, button, shift, x, y); };
+            EtykietyLiter[r][c] = letter;
+        }
+    }
+    RamkaObrazka = new TShape(this);
+    RamkaObrazka->SetParent(CenterPanel);
+    RamkaObrazka->Pen().SetColor(PictureFrameColor);
+    RamkaObrazka->Pen().SetWidth(8);
+    RamkaObrazka->Brush().SetColor(CenterPanel->Color());
+    RamkaObrazka->SendToBack();
+}
+
+void TGapfillFormMain::FreeCells()
+{
+    for (int r = 0; r < GridRows; ++r) {
+        for (int c = 0; c < GridCells; ++c) {
+            delete Podswietlenia[r][c];
+            delete Kratki[r][c];
+            delete EtykietyLiter[r][c];
+            Podswietlenia[r][c] = nullptr;
+            Kratki[r][c] = nullptr;
+            EtykietyLiter[r][c] = nullptr;
+        }
+    }
+    CurLetter = nullptr;
+    CurBox = nullptr;
+    CurFrame = nullptr;
+}
+
+AnsiString TGapfillFormMain::ArchivePath()
+{
+    return (HostProgramFolder() / CGapfiller::ArchiveName).string();
+}
+
+// ---- show, resize, paint, close ------------------------------------------------------------------
+
 void TGapfillFormMain::FormShow(TObject*)
 {
     if (MaterialFailed) {
         Close();
         return;
     }
+    Bar = new ControlPanel(Owner(), ArchivePath());
+    Bar->SetParent(this);
+    Bar->Hide();
     Context.StartTraining();
+    Keyboard = nullptr;
     Tempo = 1;
     DisplayStart = Time();
     // A training starts unbroken; without this an Esc of the previous one would be
     // reported again.
     UserBreak = false;
+    try {
+        CreateCells();
+    } catch (const std::exception&) {
+        ShowMessage(Utf8ToCp1250("Błąd alokacji pamięci!"));
+        Close();
+        return;
+    }
     if (WindowState() == wsMaximized)
         FormResize(this);
     else
         SetWindowState(wsMaximized);
     Context.SpisanieUstawien();
+    BuildBar();
     CenterPanel->Hide();
     // On a touch screen the pointer only gets in the way; the host restores it if it wants.
     if (Context.Settings.Ekran)
         Screen->SetCursor(crNone);
+    Bar->Show();
+
     TrainingOver = false;
     // The pace divides countdowns; a settings panel without a chosen pace means slow.
     Tempo = std::clamp(Context.Settings.Tempo, 1, 3);
     StartLevel = Context.Settings.Poziom + 1;
     Losowane.fill(0);
+    LayoutScreen();
     InfoFont();
     LInfo->SetCaption(Utf8ToCp1250("Proszę wpisać brakujące litery."));
     if (Context.Settings.InformacjaSluchowa)
@@ -251,22 +338,67 @@ void TGapfillFormMain::FormShow(TObject*)
     TimerSec->SetEnabled(true);
 }
 
+void TGapfillFormMain::BuildBar()
+{
+    Bar->SetBounds(0, ClientHeight() - ClientHeight() / 8, ClientWidth(), ClientHeight() / 8);
+    Bar->SetInfoMode(Context.Settings.InfoNaPasku);
+    const bool clock = GapfillPanelForm != nullptr && GapfillPanelForm->CkCzasReakcji->Checked();
+    Bar->BuildLayout(10, false, clock, clock ? 40 : 30, true, true);
+    Bar->SetControlsCursor(Cursor());
+    Bar->SetInfoText(1, "Zapel., pis.");
+    Bar->SetButtonsFontColor(255);
+    Bar->SetButtonsColor(clWhite);
+    Bar->SetButtonsFrameWidth(3);
+    Bar->SetClickHandler(5, [this](TObject* sender) { SBTakClick(sender); });
+    Bar->SetClickHandler(6, [this](TObject* sender) { SBNieClick(sender); });
+    Bar->SetClickHandler(7, [this](TObject* sender) { SBGotoweClick(sender); });
+    Bar->ShowStatus(ControlPanel::StatusNone);
+}
+
 void TGapfillFormMain::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->SetEnabled(false);
+    // A closed form takes no ticks: the animation and the automatic mode stop with it.
+    TimerOpoznienie->SetEnabled(false);
+    TimerTics->SetEnabled(false);
     DeliverResults();
+    FreeCells();
+    delete Keyboard;
+    Keyboard = nullptr;
+    delete RamkaObrazka;
+    RamkaObrazka = nullptr;
+    delete Bar;
+    Bar = nullptr;
 }
 
 void TGapfillFormMain::FormResize(TObject*)
 {
-    if (GapfillFormMain == nullptr || !GapfillFormMain->Visible())
+    if (!Visible())
         return;
     if (MaterialFailed) {
         Close();
         return;
     }
+    LWyraz->Hide();
+    const int H = Height();
+    const int b = (H - PictureRect.Height - PictureRect.Top - 4) / 6;
+    for (int r = 0; r < GridRows; ++r) {
+        RowRects[r] = CPolozenia { PictureRect.Height + PictureRect.Top + r * b, 0, Width(), b };
+        RowLabelRects[r] = CPolozenia { 5, 0, 0, b / 2 };
+        RowLabelRects[r].Zastosuj(RowLabels[r]);
+        for (TShape* frame : Podswietlenia[r]) {
+            if (frame != nullptr)
+                frame->SetParent(CenterPanel);
+        }
+    }
     LInfo->SetWidth(Width());
     LInfo->SetTop((Height() - LInfo->Height()) / 2);
+    if (Bar != nullptr)
+        Bar->SetButtonVisible(false, "PGotowe");
+    LDobrzeZle->SetWidth(Width());
+    LDobrzeZle->SetLeft(0);
+    LDobrzeZle->Hide();
+    FormPaint(this);
     // Whatever the task was doing, it starts again when the countdown next runs out.
     Context.Task.Stan = StanStart;
 }

@@ -2,6 +2,8 @@
 
 #include "model/Caktualnecw.h"
 #include "model/Cpolozenia.h"
+#include "model/Cproperties.h"
+#include "model/TaskControls.h"
 #include "module/Gapfiller.h"
 #include "module/TrnResults.h"
 #include "toolkit/ControlTypes.h"
@@ -93,6 +95,9 @@ private:
     void CreateCells();
     /// Frees what CreateCells made and clears the references; safe when none exist.
     void FreeCells();
+    /// The control bar of a training: its place along the bottom, its layout with the
+    /// answer buttons and the clock, their colours and handlers; no status text yet.
+    void BuildBar();
     /// The place of the archive beside the host program.
     static AnsiString ArchivePath();
 
@@ -123,19 +128,33 @@ private:
     AnsiString ScrambleSet(int r, const AnsiString& extra) const;
     /// Some in-use cell may still be typed into.
     bool HasOpenCell() const;
-    /// The cells of the rows in use and of the words' letters.
+    /// Rows in use (the sentences; one in single-sentence mode) and cells in use in row r
+    /// (the letters of its answer), both within the grid.
     int RowsInUse() const;
     int CellsInUse(int r) const;
     /// One of the aids that need the on-screen keyboard is on.
     bool KeyboardAidOn() const;
+    /// Makes the keyboard on PParent (the vowels for the missing-vowels aid); a failure is
+    /// shown to the user and leaves Keyboard null.
+    void CreateKeyboard();
+    /// Frees the keyboard and closes its area.
+    void FreeKeyboard();
     /// The screen grid: keyboard area, picture square and frame, the row rectangles, and
     /// every row emptied and hidden.
     void LayoutGrid();
+    /// The controls the task layout places.
+    TaskControls Controls() const;
+    /// The settings as this task shows them: the picture always in single-sentence mode,
+    /// no caption where the level or set asks the word without it.
+    CProperties TaskSettings() const;
+    /// Levels 20 to 23, and the last set of the list, are done without the caption.
+    bool CaptionSwitchedOff() const;
     /// The caption under the picture, fitted to the picture's width.
     void PlaceCaption();
     /// The keyboard between picture and rows for the vowel and scramble aids.
     void PlaceKeyboard(int gapLeft, int firstRowTop);
-    /// The level (or set) and pace written back into the settings panel.
+    /// The level (or set) and pace written back into the settings panel, so the next
+    /// training starts where this one is.
     void WriteBackSettings(int category) const;
 
     // ==== input (MainformInput.cpp) ========================================================

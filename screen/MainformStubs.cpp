@@ -5,6 +5,7 @@
 // deleted here when its real one lands in MainformInput.cpp, MainformCheck.cpp,
 // MainformFlow.cpp or MainformAuto.cpp.
 
+#include "controlbar/ControlPanel.h"
 #include "model/Mytime.h"
 #include "module/ClosingLine.h"
 #include "module/SendResults.h"
@@ -26,7 +27,17 @@ void TGapfillFormMain::TimerSecTimer(TObject*)
         CenterPanel->Hide();
         if (--task.Odliczanie >= 0)
             return;
+        LInfo->SetCaption("");
         task.Stan = StanOdpowiedz;
+        CenterPanel->Show();
+        Bar->Show();
+        if (NextTask())
+            return;
+        // Nothing to draw at all: the training ends as it does when the tasks run out.
+        InfoFont();
+        ShowMessageScreen("KONIEC TRENINGU", 7);
+        task.Stan = StanKoniec;
+        Bar->ShowStatus(ControlPanel::StatusNone);
         return;
     case StanKoniec:
         task.CzasDodatkowy += SekundyNaCzas(1);
@@ -68,6 +79,7 @@ void TGapfillFormMain::EscapeKey()
         Close();
         return;
     }
+    Bar->ShowStatus(ControlPanel::StatusNone);
     InfoFont();
     ShowMessageScreen("KONIEC TRENINGU", 7);
     Context.Task.Stan = StanKoniec;

@@ -21,3 +21,7 @@ public:
     /// The panel the host embeds; owned by the form, never null.
     TPanel* Panel_Gapfill { nullptr };
 };
+
+/// The module's settings form, or null while there is none (the module's initialisation
+/// makes it and its finalisation frees it).
+extern TGapfillPanelForm* GapfillPanelForm;

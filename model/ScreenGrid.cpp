@@ -1,0 +1,110 @@
+#include "model/ScreenGrid.h"
+
+#include "model/Cproperties.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TShape.h"
+#include "toolkit/TWinControl.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The picture's frame stands this far outside the picture on every side.
+constexpr int FrameMargin = 8;
+
+void Empty(TControl* control)
+{
+    if (control == nullptr)
+        return;
+    control->SetCaption("");
+    control->Hide();
+}
+
+} // namespace
+
+KeyboardKind KeyboardKindFor(const CProperties& ustawienia, bool keyboardExists)
+{
+    if (!keyboardExists)
+        return KeyboardKind::None;
+    if (ustawienia.Litery)
+        return KeyboardKind::Full;
+    if (ustawienia.Samogloski || ustawienia.Rozsypanka)
+        return KeyboardKind::BelowPicture;
+    return KeyboardKind::None;
+}
+
+ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool pojedyncze)
+{
+    ScreenGrid grid;
+    const int a = pojedyncze ? H / 6 : 0;
+    int side = 0;
+    switch (keyboard) {
+    case KeyboardKind::None:
+        grid.ParentWidth = W;
+        grid.ParentHeight = 3;
+        side = H / 2 + a - 3 - 16;
+        grid.Obrazek.Top = 3 + 10;
+        if (pojedyncze) {
+            grid.Obrazek.Top += H / 20;
+            side -= H / 10;
+        }
+        break;
+    case KeyboardKind::Full:
+        grid.ParentWidth = W;
+        grid.ParentHeight = H / 8;
+        side = H / 2 + a - H / 8 - 16;
+        grid.Obrazek.Top = H / 8 + 10;
+        break;
+    case KeyboardKind::BelowPicture:
+        grid.ParentHeight = H / 14;
+        side = H / 2 + a - H / 14 - 48;
+        grid.Obrazek.Top = 16;
+        break;
+    }
+    side = std::max(side, 0);
+    grid.Obrazek.Width = side;
+    grid.Obrazek.Height = side;
+    grid.Obrazek.Left = (W - side) / 2 + 8;
+
+    const int u = H / 10;
+    for (int r = 0; r < TaskControls::Wiersze; ++r) {
+        CPolozenia& row = grid.Wiersze[r];
+        row.Left = 0;
+        row.Width = W;
+        row.Height = u;
+        row.Top = static_cast<int>(static_cast<float>(r) * RowSpacing * static_cast<float>(u)
+            + static_cast<float>(H - 5 * u + 5 + a + a / 3));
+        grid.GoraKratek[r] = row.Top + (u - (u / 2 + 6)) / 4;
+    }
+    return grid;
+}
+
+void ScreenGrid::Apply(const TaskControls& controls, KeyboardKind keyboard, bool obrazek) const
+{
+    if (controls.PParent != nullptr) {
+        if (keyboard == KeyboardKind::BelowPicture)
+            controls.PParent->SetHeight(ParentHeight);
+        else
+            controls.PParent->SetBounds(ParentLeft, ParentTop, ParentWidth, ParentHeight);
+    }
+    Obrazek.Zastosuj(controls.Image);
+    if (controls.RamkaObrazka != nullptr) {
+        const int side = Obrazek.Width + 2 * FrameMargin;
+        controls.RamkaObrazka->SetBounds(Obrazek.Left - FrameMargin, Obrazek.Top - FrameMargin, side, side);
+        controls.RamkaObrazka->SetVisible(obrazek);
+    }
+    for (int r = 0; r < TaskControls::Wiersze; ++r) {
+        Empty(controls.LZdanie[r]);
+        Empty(controls.SWyraz[r]);
+        Empty(controls.LSpec[r]);
+        for (int c = 0; c < TaskControls::Komorki; ++c) {
+            Empty(controls.EtykietyLiter[r][c]);
+            Empty(controls.Podswietlenia[r][c]);
+            if (TShape* box = controls.Kratki[r][c]) {
+                box->Hide();
+                box->SetTop(GoraKratek[r]);
+            }
+        }
+    }
+}
