@@ -3,7 +3,8 @@
 #  1. exit 0; the results record as JSON on stdout and in --results-json, with no task
 #     done and the break flagged; the snapshot written; the app-data family folder made.
 #  2. --set values reach the settings panel as a user's typing and clicks would.
-#  3. a --set of a control the panel lacks, a bad script line and a training that does not
+#  3. every message box of the run leaves one line on stderr, line breaks written as \n.
+#  4. a --set of a control the panel lacks, a bad script line and a training that does not
 #     end within --max-seconds are clear errors with their own exit codes.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
@@ -53,6 +54,10 @@ endif()
 run(0 --set GapfillEPoziom=5 --set GapfillCkZestawy=1 --set GapfillCBKategoria=Dom
   --script ${WORK_DIR}/esc.txt)
 expect("${out}" "GapfillEPoziom=5;" "GapfillUDPoziom=5;" "GapfillCkZestawy=1;" "GapfillCBKategoria=Dom;")
+
+# The settings panel refuses a reaction time of 0 minutes with its range box.
+run(0 --set GapfillCkCzasReakcji=1 --set GapfillECzasReakcji=0 --script ${WORK_DIR}/esc.txt)
+expect("${err}" "message box: Błąd | Wartość poza zakresem: 0.\\nDopuszczalny zakres to: 1 - 5. | OK\n")
 
 run(5 --set GapfillCkNieMa=1 --script ${WORK_DIR}/esc.txt)
 expect("${err}" "--set GapfillCkNieMa=1: the settings panel has no control of that name")

@@ -12,7 +12,8 @@ CAktualneCw::CAktualneCw()
 
 void CAktualneCw::Clear()
 {
-    CzasStartu = Time();
+    // The full date and time, so a task that runs over midnight keeps its clock.
+    CzasStartu = Now();
     CzasDodatkowy = 0.0;
     Stan = StanOdpowiedz;
     LiczbaPauz = 0;

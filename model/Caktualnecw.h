@@ -38,7 +38,7 @@ public:
     static constexpr int MaxZdan = 4;
     static constexpr int MaxLiter = 15;
 
-    /// Every field back to its starting value; CzasStartu takes the current time of day.
+    /// Every field back to its starting value; CzasStartu takes the current date and time.
     CAktualneCw();
 
     /// Resets the fields the next task starts from (the "kept" ones stay).
@@ -75,7 +75,7 @@ public:
     /// case); firstTwo receives its two characters as written, or empty when not.
     static bool Dwuznak(const AnsiString& text, AnsiString& firstTwo);
 
-    TDateTime CzasStartu = 0.0;                    ///< time of day the task clock started
+    TDateTime CzasStartu = 0.0;                    ///< when the task clock started (read with CzasOdStartu)
     TDateTime CzasDodatkowy = 0.0;                 ///< excluded from the task's working time
     std::int32_t Stan = StanOdpowiedz;             ///< state of the task's state machine (StanZadania)
     std::int32_t Odliczanie = 0;                   ///< ticks left in the current state (kept)

@@ -255,6 +255,39 @@ private:
     /// Numpad *: the pace asked for on the bar, kept in the settings too.
     void TempoKey();
 
+    /// A training is on: the form shows and has its bar. Timer ticks outside one do nothing.
+    bool InTraining() const;
+    /// One function per state of TimerSec; each lowers its countdown and acts when it runs
+    /// out.
+    void TickAnswering();          ///< 0: the time limits and the bar's counters
+    void TickPaused();             ///< 1: the pause counts for neither clock
+    void TickResultShown();        ///< 2, 3: on to the next task, a correction or the answer
+    void TickBetweenTasks();       ///< 4: training time over, level news, or the next task
+    void TickWaitingToCheck();     ///< 5: the check and its feedback
+    void TickCorrectAnswerShown(); ///< 6: then a message between tasks
+    void TickTimeOut();            ///< 7: "MINĄŁ CZAS" for five ticks, then the answer
+    void TickEndShown();           ///< 8: "KONIEC TRENINGU", then the form closes
+    void TickCorrectionPrompt();   ///< 9: "PROSZĘ POPRAWIĆ", then answering again
+    void TickStart();              ///< 10: the instruction, then the first task
+    void TickTrainingTimeOver();   ///< 12: "MINĄŁ CZAS TRENINGU", then the form closes
+    void TickLevelAnnouncement();  ///< 15: the level news, then the next task
+    /// Records the finished task and shows the next, or the end screen when none is left.
+    void FinishTask();
+    /// "KONIEC TRENINGU" for 7 / Tempo + 1 ticks (state 8), then the form closes.
+    void ShowEndScreen();
+    /// The reaction time ran out (from answering): state 7 and the clock animation.
+    void StartTimeout();
+    /// The planned length of the training: CzasTreningu minutes, but 1 hour from 60 on.
+    TDateTime PlannedTime() const;
+    /// The bar's info texts: times, level or set, correct and wrong answers of the block.
+    void RefreshStatus();
+    /// The training time (with its pauses) has run out at now.
+    bool TrainingTimeOver(TDateTime now) const;
+    /// The task's working time at now: since its clock started, without the excluded time.
+    TDateTime TaskWorkingTime(TDateTime now) const;
+    /// The share of the reaction time left after worked, for the bar clock.
+    float ReactionTimeLeft(TDateTime worked) const;
+
     // ==== automatic run mode (MainformAuto.cpp) ============================================
     void TimerTicsTimer(TObject* sender);
     /// Ctrl+F11 while answering: the form answers the tasks itself until a key or a click.
