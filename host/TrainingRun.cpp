@@ -44,7 +44,7 @@ void LinkOrCopy(const fs::path& from, const fs::path& to)
 /// The flat JSON object the host writes, one field a line.
 std::map<std::string, std::string> ParseRecord(const std::string& json)
 {
-    static const std::regex field(R"(^\s*"(\w+)": (.*?),?$)");
+    static const std::regex field(R"re(^\s*"(\w+)": (.*?),?$)re");
     std::map<std::string, std::string> fields;
     std::istringstream lines(json);
     for (std::string line; std::getline(lines, line);) {

@@ -320,6 +320,9 @@ void TGapfillFormMain::ShowEndScreen()
     InfoFont();
     ShowMessageScreen("KONIEC TRENINGU", 7);
     Context.Task.Stan = StanKoniec;
+    // A draw that ends the training stops the timer; the end screen still counts down to
+    // closing the form, rather than waiting for an Esc that may never come.
+    TimerSec->SetEnabled(true);
 }
 
 void TGapfillFormMain::StartTimeout()
@@ -446,6 +449,10 @@ void TGapfillFormMain::PauseKey()
     // The summary's first level is the level the training started at.
     TRN_RESULTS summary = Context.BlockSummary();
     summary.LevelStart = StartLevel;
+    // Before the block's first result the current level is the one of the task on the
+    // screen, not the empty record's 0.
+    if (summary.Total == 0)
+        summary.LevelStop = Context.Settings.Poziom + 1;
     Summary->ShowSummary(summary, PlannedTime());
     Summary->BringToFront();
     ++task.LiczbaPauz;
