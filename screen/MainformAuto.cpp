@@ -125,7 +125,8 @@ void TGapfillFormMain::AutoNextTask()
     // The task on the screen is recorded as it stands: no check ran, so as not correct.
     TimerSec->SetEnabled(true);
     FinishTask();
-    // With no task left the end screen runs on TimerSec, whatever the draw did with it.
+    // With no task left the end screen runs on TimerSec and the mode ends; otherwise
+    // TimerSec rests again while the mode types.
     const bool end = Context.Task.Stan == StanKoniec;
     TimerSec->SetEnabled(end);
     if (end)
