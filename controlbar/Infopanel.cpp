@@ -20,6 +20,9 @@ TLabel* addLabel(
     label->SetParent(parent);
     label->Font().SetName("MS Sans Serif");
     label->Font().SetHeight(-11);
+    // Its own font even where the settings match the default, so a parent with a large
+    // font (the exercise form) does not hand it down.
+    label->SetParentFont(false);
     if (value) {
         label->Font().SetStyle(fsBold);
         label->Font().SetColor(clWindowText);
@@ -57,6 +60,10 @@ InfoPanel::InfoPanel(TComponent* owner)
     : TPanel(owner)
 {
     SetBounds(0, 0, kWidth, kHeight);
+    // The group boxes take the panel's small font, whatever font the panel's parent has.
+    Font().SetName("MS Sans Serif");
+    Font().SetHeight(-11);
+    SetParentFont(false);
 
     addLabel(this, this, 8, 8, "Trening - podsumowanie", true); // the title, bold like a value
     addLabel(this, this, 32, 40, "Zatrzymanie", false);

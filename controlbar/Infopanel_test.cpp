@@ -67,3 +67,19 @@ TEST(InfoPanel, SummaryShowsCountsTimesAndPercentages)
     host.form->Show();
     ASSERT_TRUE(host.backend->SaveFormPng(*host.form, OutputPath("controlbar_pause_summary.png")));
 }
+
+TEST(InfoPanel, KeepsItsSmallFontOnAFormWithALargeOne)
+{
+    // The exercise form writes in Arial of 37 pixels; the summary stays at 8 points.
+    HeadlessForm host(1024, 768);
+    host.form->Font().SetName("Arial");
+    host.form->Font().SetHeight(-37);
+    auto* panel = new InfoPanel(host.form.get());
+    panel->SetParent(host.form.get());
+    host.form->Font().SetHeight(-40);
+    for (int i = 0; i < panel->ControlCount(); ++i) {
+        const TFont& font = panel->Controls(i)->Font();
+        EXPECT_EQ(font.Name(), "MS Sans Serif") << i;
+        EXPECT_EQ(font.Height(), -11) << i;
+    }
+}

@@ -3,7 +3,8 @@
 #  1. exit 0; the results record as JSON on stdout and in --results-json, with no task
 #     done and the break flagged; the snapshot written; the app-data family folder made.
 #  2. --set values reach the settings panel as a user's typing and clicks would.
-#  3. a --set of a control the panel lacks, a value the panel refuses, a bad script line, a
+#  3. every message box of the run leaves one line on stderr, line breaks written as \n.
+#     A --set of a control the panel lacks, a value the panel refuses, a bad script line, a
 #     script that is no regular file or is over 1 MiB, and a training that does not end within
 #     --max-seconds are clear errors with their own exit codes.
 #  4. every training is kept under its patient: the next run of the patient starts with the
@@ -63,6 +64,12 @@ endif()
 run(0 ${START} --set GapfillEPoziom=5 --set GapfillCkZestawy=1 --set GapfillCBKategoria=Dom
   --script ${WORK_DIR}/esc.txt)
 expect("${out}" "GapfillEPoziom=5;" "GapfillUDPoziom=5;" "GapfillCkZestawy=1;" "GapfillCBKategoria=Dom;")
+
+# The settings panel refuses a reaction time of 0 minutes with its range box: the box is
+# echoed, and the refused value is a --set error.
+run(5 --patient Zakres ${START} --set GapfillCkCzasReakcji=1 --set GapfillECzasReakcji=0 --script ${WORK_DIR}/esc.txt)
+expect("${err}" "message box: Błąd | Wartość poza zakresem: 0.\\nDopuszczalny zakres to: 1 - 5. | OK\n"
+  "--set GapfillECzasReakcji=0: the settings panel refused it: Wartość poza zakresem: 0.\\nDopuszczalny zakres to: 1 - 5.\n")
 
 run(5 ${START} --set GapfillCkNieMa=1 --script ${WORK_DIR}/esc.txt)
 expect("${err}" "--set GapfillCkNieMa=1: the settings panel has no control of that name")

@@ -2,6 +2,7 @@
 
 #include "host/HostResults.h"
 #include "host/HostSettingsDialog.h"
+#include "host/MessageBoxEcho.h"
 #include "host/ModuleLibrary.h"
 #include "host/PanelSettings.h"
 #include "host/PatientSession.h"
@@ -64,6 +65,28 @@ TDateTime StartOfClock(const HostOptions& options)
         return *options.StartTime;
     return std::floor(SystemNow() * 86400.0) / 86400.0;
 }
+
+/// Writes the echo line of every message box answered while it lives, and nothing after.
+class MessageBoxEchoGuard {
+public:
+    MessageBoxEchoGuard(HeadlessBackend& backend, std::ostream& err)
+        : m_backend(backend)
+    {
+        m_backend.OnMessageBoxAnswered = [&err](const HeadlessBackend::MessageBoxCall& call, int answer) {
+            err << MessageBoxEchoLine(call.caption, call.text, answer) << "\n" << std::flush;
+        };
+    }
+    ~MessageBoxEchoGuard()
+    {
+        m_backend.OnMessageBoxAnswered = nullptr;
+        m_backend.AnswerMessageBox = nullptr;
+    }
+    MessageBoxEchoGuard(const MessageBoxEchoGuard&) = delete;
+    MessageBoxEchoGuard& operator=(const MessageBoxEchoGuard&) = delete;
+
+private:
+    HeadlessBackend& m_backend;
+};
 
 } // namespace
 
@@ -177,10 +200,11 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     backend.SetStartTime(StartOfClock(m_options));
     backend.SetScreenSize(m_options.ScreenWidth, m_options.ScreenHeight);
     backend.SetLoopLimitMs(std::int64_t { m_options.MaxSeconds } * 1000);
+    // Every box of the run, however it is answered, leaves one line on err.
+    MessageBoxEchoGuard echo(backend, err);
     // Until the training starts, message boxes (errors while the forms are made, the
-    // settings panel's checks) are answered by their first button and reported here.
-    backend.AnswerMessageBox = [&err](const HeadlessBackend::MessageBoxCall& call) {
-        err << "kolaris: message box: " << TerminalText(Cp1250ToUtf8(call.text)) << "\n";
+    // settings panel's checks) are answered by their first button.
+    backend.AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall& call) {
         int buttons = call.flags & MB_TYPEMASK;
         return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
     };
@@ -207,17 +231,13 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
 
     // During the training a box is answered only by the script; otherwise it shows as the
     // patient would see it, and the run goes on until the script or the time limit ends it.
-    backend.AnswerMessageBox = [&err](const HeadlessBackend::MessageBoxCall& call) {
-        err << "kolaris: message box left to the script: " << TerminalText(Cp1250ToUtf8(call.text)) << "\n";
-        return 0;
-    };
+    backend.AnswerMessageBox = nullptr;
     // The exercise form is found by its name, as any host finds a module's form; its class
     // is the module's own business.
     ScriptPlayer player(backend, Screen->FindForm("GapfillFormMain"), snapshotDir);
     player.Schedule(actions);
     HostResults::Clear();
     int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);
-    backend.AnswerMessageBox = nullptr;
     for (const std::string& problem : player.Problems())
         err << "kolaris: " << problem << "\n";
     if (shown != 0) {

@@ -12,9 +12,10 @@ CAktualneCw::CAktualneCw()
 
 void CAktualneCw::Clear()
 {
-    CzasStartu = Time();
+    // The full date and time, so a task that runs over midnight keeps its clock.
+    CzasStartu = Now();
     CzasDodatkowy = 0.0;
-    Stan = 0;
+    Stan = StanOdpowiedz;
     LiczbaPauz = 0;
     KoniecCzasu = 0;
     Poprawna = false;

@@ -124,7 +124,7 @@ TEST(CAktualneCw, ClearResetsTheTaskButKeepsTheStateMachinesSavedValues)
 
     task.Clear();
 
-    EXPECT_DOUBLE_EQ(task.CzasStartu, Time());
+    EXPECT_DOUBLE_EQ(task.CzasStartu, Now());
     EXPECT_EQ(task.CzasDodatkowy, 0.0);
     EXPECT_EQ(task.Stan, 0);
     EXPECT_EQ(task.LiczbaPauz, 0);

@@ -26,5 +26,5 @@ public:
 };
 
 /// Records the task that just ended: builds its CWyniki from the task and the settings in
-/// force, timed at the clock's current time of day, and appends it to results.
+/// force, timed by the clock now (a task over midnight counts on), and appends it to results.
 void ZapiszWynik(std::vector<CWyniki>& results, const CAktualneCw& task, const CProperties& settings);

@@ -42,3 +42,21 @@ TEST(CWyniki, ZapiszWynikRecordsTheTaskUnderTheSettingsInForce)
         EXPECT_EQ(w.Kategoria, 2);
     }
 }
+
+TEST(CWyniki, ATaskOverMidnightRecordsItsWorkingTime)
+{
+    // Started ten seconds before midnight, recorded thirty seconds later; the start is the
+    // full date-time of the cleared task, or a time of day as a correction may set it.
+    for (bool timeOfDayStart : { false, true }) {
+        FixedClock clock(46000.0 + 1.0 - 10.0 / 86400);
+        CAktualneCw task;
+        if (timeOfDayStart)
+            task.CzasStartu = Time();
+        task.DodajCzas("00:00:05");
+        clock.AdvanceSeconds(30);
+        std::vector<CWyniki> results;
+        ZapiszWynik(results, task, CProperties());
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NEAR(results[0].CzasZadania, 25.0 / 86400, 1e-9) << timeOfDayStart;
+    }
+}

@@ -3,6 +3,7 @@
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,4 +42,25 @@ int SekundyCzasu(TDateTime time)
     WORD hour = 0, minute = 0, second = 0, millisecond = 0;
     DecodeTime(timeOfDay, hour, minute, second, millisecond);
     return hour * 3600 + minute * 60 + second;
+}
+
+TDateTime MinutyNaCzas(int minutes)
+{
+    constexpr int NoLimitMinutes = 1380;
+    return SekundyNaCzas(std::clamp(minutes, 0, NoLimitMinutes) * 60);
+}
+
+TDateTime CzasOdStartu(TDateTime start, TDateTime now)
+{
+    // A full date-time counts days; a time of day lies in the first day of the calendar.
+    if (start >= 1.0)
+        return now - start;
+    TDateTime elapsed = (now - std::floor(now)) - start;
+    return elapsed < 0 ? elapsed + 1.0 : elapsed;
+}
+
+bool PonadLimit(TDateTime elapsed, TDateTime limit)
+{
+    constexpr double MsPerDay = 86400000.0;
+    return std::llround(elapsed * MsPerDay) > std::llround(limit * MsPerDay);
 }

@@ -45,3 +45,44 @@ TEST(Mytime, SekundyCzasuDropsMillisecondsAndWholeDays)
     for (int s : { 0, 1, 59, 60, 299, 1200, 82800 })
         EXPECT_EQ(SekundyCzasu(SekundyNaCzas(s)), s) << s;
 }
+
+TEST(Mytime, MinutyNaCzasGoesThroughTheTimeTextAndStaysWithinTheNoLimitValue)
+{
+    EXPECT_DOUBLE_EQ(MinutyNaCzas(1), 60.0 / 86400);
+    EXPECT_DOUBLE_EQ(MinutyNaCzas(1380), 23.0 / 24);
+    EXPECT_DOUBLE_EQ(MinutyNaCzas(5000), 23.0 / 24);
+    EXPECT_DOUBLE_EQ(MinutyNaCzas(-3), 0.0);
+}
+
+TEST(Mytime, CzasOdStartuCountsOnAcrossMidnight)
+{
+    const double second = 1.0 / 86400;
+    const TDateTime day = 46027.0; // 2026-01-05
+    struct Case {
+        TDateTime start;
+        TDateTime now;
+        int seconds;
+    } cases[] = {
+        { day + 0.5, day + 0.5 + 30 * second, 30 },
+        // A full date-time start: plain difference, over midnight and over days.
+        { day + 1.0 - 10 * second, day + 1.0 + 20 * second, 30 },
+        { day + 0.25, day + 2.25, 2 * 86400 },
+        // A time-of-day start: the same instant read as today's time.
+        { 0.5, day + 0.5 + 30 * second, 30 },
+        { 1.0 - 10 * second, day + 1.0 + 20 * second, 30 },
+        { 0.5, day + 0.5, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CzasOdStartu(c.start, c.now), c.seconds * second, 1e-9) << c.start << " " << c.now;
+}
+
+TEST(Mytime, PonadLimitIsNotSwayedByTheRoundingOfDayFractions)
+{
+    // A minute measured between two date-times of a working day is a hair off 60 s.
+    const TDateTime start = 46027.375 + 6.0 / 86400;
+    const TDateTime minuteLater = 46027.375 + 66.0 / 86400;
+    EXPECT_FALSE(PonadLimit(minuteLater - start, SekundyNaCzas(60)));
+    EXPECT_TRUE(PonadLimit(minuteLater - start + 0.001 / 86400, SekundyNaCzas(60)));
+    EXPECT_FALSE(PonadLimit(59.0 / 86400, SekundyNaCzas(60)));
+    EXPECT_TRUE(PonadLimit(61.0 / 86400, SekundyNaCzas(60)));
+}

@@ -98,7 +98,7 @@ GAPFILL_EXPORT int InitializeScriptForms(TApplication* application, TScreen* scr
         Application->ShowException(Exception(""));
         return -1;
     }
-    if (GapfillFormMain->Context.Archive.Error() != 0 || GapfillFormMain->MaterialFailed())
+    if (GapfillFormMain->Context.Archive.Error() != 0 || GapfillFormMain->MaterialFailed)
         return -1;
     // A material that loads without an error but yields nothing to train with (only
     // comments, CR-only line ends, an empty member) must not look like a working module.

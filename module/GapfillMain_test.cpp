@@ -76,7 +76,7 @@ TEST_F(ShellExports, InitializeCreatesBothFormsInTheHostsApplicationAndFinalizeF
     EXPECT_EQ(GapfillPanelForm->Owner(), Application);
     EXPECT_FALSE(Application->ShowHint());
     EXPECT_EQ(Application->MainForm(), hostMain) << "a module form became the host's main form";
-    EXPECT_FALSE(GapfillFormMain->MaterialFailed());
+    EXPECT_FALSE(GapfillFormMain->MaterialFailed);
     EXPECT_EQ(SetCallbackFunction(&Receive), 0);
 
     FinalizeScriptForms();
@@ -116,7 +116,7 @@ TEST_F(ShellExports, UnreadableMaterialFailsInitialisationButTheFormStillClosesA
             WriteArchive(c.Material);
         EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
         ASSERT_NE(GetExerFormAddress(), nullptr);
-        EXPECT_TRUE(GapfillFormMain->MaterialFailed());
+        EXPECT_TRUE(GapfillFormMain->MaterialFailed);
         EXPECT_TRUE(m_backend->MessageBoxes().empty()) << "the log has the reason, not a dialog";
 
         ASSERT_EQ(SetCallbackFunction(&Receive), 0);
@@ -141,7 +141,7 @@ TEST_F(ShellExports, AMaterialWithoutAnyExerciseMakesTheModuleUnusable)
         TestArchive().Add("kol_Gapfill.txt", material).Write((m_root / "kol_Gapfill.dat").string());
         EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
         ASSERT_NE(GetExerFormAddress(), nullptr);
-        EXPECT_FALSE(GapfillFormMain->MaterialFailed()) << "the material itself loaded";
+        EXPECT_FALSE(GapfillFormMain->MaterialFailed) << "the material itself loaded";
         ASSERT_FALSE(LogLines().empty());
         EXPECT_THAT(LogLines().back(), testing::EndsWith(" > Materiał nie zawiera żadnego ćwiczenia."));
         FinalizeScriptForms();

@@ -1,16 +1,27 @@
 #include "screen/Mainform.h"
 
-#include "model/Mytime.h"
-#include "module/ClosingLine.h"
-#include "module/SendResults.h"
-#include "module/log/Log.h"
+// The exercise form itself: its components, construction, showing, resizing, painting and
+// closing. A task on the screen is in MainformTask.cpp; input, checking, the training flow
+// and the automatic run mode have their own files.
+
+#include "controlbar/Infopanel.h"
+#include "controlbar/Untcontrolpanel.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SoundPlayer.h"
+#include "screen/Kbdpanel.h"
+#include "settings/Panelcont.h"
+#include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TCheckBox.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
+#include "toolkit/TShape.h"
 #include "toolkit/TTimer.h"
 
 #include <algorithm>
@@ -18,14 +29,11 @@
 
 namespace {
 
-// States of the training's state machine (CAktualneCw::Stan) that this form drives.
-constexpr std::int32_t StanOdpowiedz = 0;       // answering
-constexpr std::int32_t StanMiedzyZadaniami = 4; // a message between tasks
-constexpr std::int32_t StanOpoznienie = 7;      // the reaction time ran out
-constexpr std::int32_t StanKoniec = 8;          // end of training shown
-constexpr std::int32_t StanStart = 10;          // start countdown
-
-constexpr TColor FormColor = 10801789; // RGB 125, 210, 164
+constexpr TColor FormColor = 10801789;       // RGB 125, 210, 164
+constexpr TColor GapColor = 11133817;        // RGB 121, 227, 169
+constexpr TColor CellColor = 15531007;       // RGB 255, 251, 236
+constexpr TColor CursorIdleColor = 3205375;  // RGB 255, 232, 48
+constexpr TColor PictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// Seconds since 1970 on the application's clock, so a headless run draws the same tasks
 /// every time.
@@ -33,6 +41,35 @@ std::uint32_t CalendarSeconds()
 {
     constexpr double UnixEpoch = 25569.0; // 1970-01-01 as a day count
     return static_cast<std::uint32_t>(std::llround((Now() - UnixEpoch) * 86400.0));
+}
+
+TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const AnsiString& name)
+{
+    auto* label = new TLabel(owner);
+    label->SetName(name);
+    label->SetParent(parent);
+    return label;
+}
+
+TButton* MakeNotifier(TGapfillFormMain* form, const char* name, bool enabled, int tabOrder)
+{
+    auto* button = new TButton(form);
+    button->SetName(name);
+    button->SetParent(form);
+    button->SetVisible(false);
+    button->SetEnabled(enabled);
+    button->SetTabOrder(tabOrder);
+    return button;
+}
+
+TTimer* MakeTimer(TComponent* owner, const char* name, bool enabled, unsigned interval, TNotifyEvent handler)
+{
+    auto* timer = new TTimer(owner);
+    timer->SetName(name);
+    timer->SetEnabled(enabled);
+    timer->SetInterval(interval);
+    timer->OnTimer = std::move(handler);
+    return timer;
 }
 
 } // namespace
@@ -43,22 +80,30 @@ TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     : TForm(owner)
 {
     CreateComponents();
-    m_displayStart = 0;
-    m_materialFailed = false;
+    DisplayStart = 0;
+    MaterialFailed = false;
     if (Context.LoadMaterial() != 1) {
-        m_materialFailed = true;
+        MaterialFailed = true;
         return;
     }
+    RowLabels = { LZdanie0, LZdanie1, LZdanie2, LZdanie3 };
+    GapShapes = { SWyraz0, SWyraz1, SWyraz2, SWyraz3 };
+    SuffixLabels = { LSpec0, LSpec1, LSpec2, LSpec3 };
+    AutoTasksInLevel = AutoTaskTotal = AutoLevel = AutoKeystrokes = 0;
     Context.CheckResources();
+    Keyboard = nullptr;
     TimerSec->SetEnabled(false);
-    m_losowane.fill(0);
-    m_rowSpacing = 0.87f;
+    Summary = new InfoPanel(this);
+    Summary->SetParent(this);
+    Summary->Hide();
+    Losowane.fill(0);
+    RowSpacing = 0.87f;
     Srand(CalendarSeconds());
 }
 
 TGapfillFormMain::~TGapfillFormMain()
 {
-    // The timers and labels belong to the form, which frees them before the context goes.
+    // The controls belong to the form, which frees them before the context goes.
     DestroyComponents();
 }
 
@@ -74,9 +119,7 @@ void TGapfillFormMain::CreateComponents()
     SetCaption("GapfillFormMain");
     SetKeyPreview(true);
 
-    LInfo = new TLabel(this);
-    LInfo->SetName("LInfo");
-    LInfo->SetParent(this);
+    LInfo = MakeLabel(this, this, "LInfo");
     LInfo->SetAutoSize(false);
     LInfo->SetBounds(0, 0, 791, 82);
     LInfo->SetAlignment(taCenter);
@@ -93,51 +136,201 @@ void TGapfillFormMain::CreateComponents()
     CenterPanel->SetColor(FormColor);
     CenterPanel->SetCaption("");
 
-    TimerSec = new TTimer(this);
-    TimerSec->SetName("TimerSec");
-    TimerSec->SetEnabled(false);
-    TimerSec->SetInterval(1000);
-    TimerSec->OnTimer = [this](TObject* sender) { TimerSecTimer(sender); };
+    CreateTaskComponents();
 
-    TimerOpoznienie = new TTimer(this);
-    TimerOpoznienie->SetName("TimerOpoznienie");
-    TimerOpoznienie->SetInterval(150);
-    TimerOpoznienie->SetEnabled(true);
-    TimerOpoznienie->OnTimer = [this](TObject* sender) { TimerOpoznienieTimer(sender); };
+    BPressNotifier = MakeNotifier(this, "BPressNotifier", false, 1);
+    BPressNotifier->OnClick = [this](TObject* sender) { BPressNotifierClick(sender); };
+    BEscapeNotifier = MakeNotifier(this, "BEscapeNotifier", false, 3);
+    BEscapeNotifier->OnClick = [this](TObject* sender) { BEscapeNotifierClick(sender); };
+    BActiveNotifier = MakeNotifier(this, "BActiveNotifier", true, 2);
+    BActiveNotifier->OnClick = [this](TObject* sender) { BActiveNotifierClick(sender); };
+
+    TimerSec = MakeTimer(this, "TimerSec", false, 1000, [this](TObject* sender) { TimerSecTimer(sender); });
+    TimerOpoznienie = MakeTimer(
+        this, "TimerOpoznienie", true, 150, [this](TObject* sender) { TimerOpoznienieTimer(sender); });
+    TimerTics = MakeTimer(this, "TimerTics", false, 400, [this](TObject* sender) { TimerTicsTimer(sender); });
 
     OnShow = [this](TObject* sender) { FormShow(sender); };
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnKeyUp = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyUp(sender, key, shift); };
+    OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
     OnResize = [this](TObject* sender) { FormResize(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
 }
 
+void TGapfillFormMain::CreateTaskComponents()
+{
+    LWyraz = MakeLabel(this, CenterPanel, "LWyraz");
+    LWyraz->SetAlignment(taCenter);
+    LWyraz->SetAnchors(akLeft | akRight | akBottom);
+    LWyraz->SetColor(clBlue);
+    LWyraz->Font().SetName("Arial");
+    LWyraz->Font().SetHeight(-29);
+    LWyraz->Font().SetColor(clRed);
+    LWyraz->SetTransparent(true);
+    LWyraz->SetLayout(tlCenter);
+
+    LDobrzeZle = MakeLabel(this, CenterPanel, "LDobrzeZle");
+    LDobrzeZle->SetAutoSize(false);
+    LDobrzeZle->SetBounds(320, 440, 222, 49);
+    LDobrzeZle->SetAlignment(taCenter);
+    LDobrzeZle->SetCaption("Dobrze");
+    LDobrzeZle->Font().SetName("Arial");
+    LDobrzeZle->Font().SetHeight(-53);
+    LDobrzeZle->SetTransparent(true);
+    LDobrzeZle->SetLayout(tlCenter);
+
+    Image = new TImage(this);
+    Image->SetName("Image");
+    Image->SetParent(CenterPanel);
+    // The picture fills its square as far as its shape allows, centred in it.
+    Image->SetProportional(true);
+    Image->SetStretch(true);
+    Image->SetCenter(true);
+
+    std::array<TLabel**, GridRows> before { &LZdanie0, &LZdanie1, &LZdanie2, &LZdanie3 };
+    std::array<TShape**, GridRows> gaps { &SWyraz0, &SWyraz1, &SWyraz2, &SWyraz3 };
+    std::array<TLabel**, GridRows> after { &LSpec0, &LSpec1, &LSpec2, &LSpec3 };
+    for (int r = 0; r < GridRows; ++r) {
+        TLabel* przed = MakeLabel(this, CenterPanel, "LZdanie" + std::to_string(r));
+        przed->SetAlignment(taRightJustify);
+        przed->SetTransparent(true);
+        przed->SetLayout(tlCenter);
+        *before[r] = przed;
+
+        auto* gap = new TShape(this);
+        gap->SetName("SWyraz" + std::to_string(r));
+        gap->SetParent(CenterPanel);
+        gap->SetAnchors(akTop | akRight);
+        gap->Brush().SetColor(GapColor);
+        *gaps[r] = gap;
+
+        TLabel* po = MakeLabel(this, CenterPanel, "LSpec" + std::to_string(r));
+        po->SetAutoSize(false);
+        po->SetWidth(127);
+        po->SetHeight(42);
+        po->SetTransparent(true);
+        po->SetLayout(tlCenter);
+        *after[r] = po;
+    }
+
+    PParent = new TPanel(this);
+    PParent->SetName("PParent");
+    PParent->SetParent(CenterPanel);
+    PParent->SetBounds(0, 0, 791, 16);
+    PParent->SetAlign(alCustom);
+    PParent->SetAnchors(akTop);
+    PParent->SetBevelOuter(bvNone);
+    PParent->SetParentColor(true);
+    PParent->SetCaption("");
+}
+
+// ---- the cell controls of a training -----------------------------------------------------------
+
+void TGapfillFormMain::CreateCells()
+{
+    for (int r = 0; r < GridRows; ++r) {
+        for (int c = 0; c < GridCells; ++c) {
+            auto* frame = new TShape(this);
+            frame->SetParent(CenterPanel);
+            frame->Hide();
+            frame->Brush().SetColor(CellColor);
+            frame->Pen().SetWidth(8);
+            frame->Pen().SetColor(CursorIdleColor);
+            Podswietlenia[r][c] = frame;
+
+            auto* box = new TShape(this);
+            box->SetParent(CenterPanel);
+            box->Hide();
+            box->Brush().SetColor(CellColor);
+            Kratki[r][c] = box;
+
+            auto* letter = new TLabel(this);
+            letter->SetParent(CenterPanel);
+            letter->Hide();
+            letter->SetAutoSize(false);
+            letter->SetTransparent(true);
+            letter->SetAlignment(taCenter);
+            letter->SetLayout(tlCenter);
+            letter->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                      int y) { LabelMouseDown(sender, button, shift, x, y); };
+            EtykietyLiter[r][c] = letter;
+        }
+    }
+    RamkaObrazka = new TShape(this);
+    RamkaObrazka->SetParent(CenterPanel);
+    RamkaObrazka->Pen().SetColor(PictureFrameColor);
+    RamkaObrazka->Pen().SetWidth(8);
+    RamkaObrazka->Brush().SetColor(CenterPanel->Color());
+    RamkaObrazka->SendToBack();
+}
+
+void TGapfillFormMain::FreeCells()
+{
+    for (int r = 0; r < GridRows; ++r) {
+        for (int c = 0; c < GridCells; ++c) {
+            delete Podswietlenia[r][c];
+            delete Kratki[r][c];
+            delete EtykietyLiter[r][c];
+            Podswietlenia[r][c] = nullptr;
+            Kratki[r][c] = nullptr;
+            EtykietyLiter[r][c] = nullptr;
+        }
+    }
+    CurLetter = nullptr;
+    CurBox = nullptr;
+    CurFrame = nullptr;
+}
+
+AnsiString TGapfillFormMain::ArchivePath()
+{
+    return (HostProgramFolder() / CGapfiller::ArchiveName).string();
+}
+
+// ---- show, resize, paint, close ------------------------------------------------------------------
+
 void TGapfillFormMain::FormShow(TObject*)
 {
-    if (m_materialFailed) {
+    if (MaterialFailed) {
         Close();
         return;
     }
+    Bar = new ControlPanel(Owner(), ArchivePath());
+    Bar->SetParent(this);
+    Bar->Hide();
     Context.StartTraining();
-    m_tempo = 1;
-    m_displayStart = Time();
+    Keyboard = nullptr;
+    Tempo = 1;
+    DisplayStart = Time();
     // A training starts unbroken; without this an Esc of the previous one would be
     // reported again.
-    m_userBreak = false;
+    UserBreak = false;
+    try {
+        CreateCells();
+    } catch (const std::exception&) {
+        ShowMessage(Utf8ToCp1250("Błąd alokacji pamięci!"));
+        Close();
+        return;
+    }
     if (WindowState() == wsMaximized)
         FormResize(this);
     else
         SetWindowState(wsMaximized);
     Context.SpisanieUstawien();
+    BuildBar();
     CenterPanel->Hide();
     // On a touch screen the pointer only gets in the way; the host restores it if it wants.
     if (Context.Settings.Ekran)
         Screen->SetCursor(crNone);
-    m_trainingOver = false;
+    Bar->Show();
+
+    TrainingOver = false;
     // The pace divides countdowns; a settings panel without a chosen pace means slow.
-    m_tempo = std::clamp(Context.Settings.Tempo, 1, 3);
-    m_startLevel = Context.Settings.Poziom + 1;
-    m_losowane.fill(0);
+    Tempo = std::clamp(Context.Settings.Tempo, 1, 3);
+    StartLevel = Context.Settings.Poziom + 1;
+    Losowane.fill(0);
+    LayoutScreen();
     InfoFont();
     LInfo->SetCaption(Utf8ToCp1250("Proszę wpisać brakujące litery."));
     if (Context.Settings.InformacjaSluchowa)
@@ -147,37 +340,67 @@ void TGapfillFormMain::FormShow(TObject*)
     TimerSec->SetEnabled(true);
 }
 
+void TGapfillFormMain::BuildBar()
+{
+    Bar->SetBounds(0, ClientHeight() - ClientHeight() / 8, ClientWidth(), ClientHeight() / 8);
+    Bar->SetInfoMode(Context.Settings.InfoNaPasku);
+    const bool clock = GapfillPanelForm != nullptr && GapfillPanelForm->CkCzasReakcji->Checked();
+    Bar->BuildLayout(10, false, clock, clock ? 40 : 30, true, true);
+    Bar->SetControlsCursor(Cursor());
+    Bar->SetInfoText(1, "Zapel., pis.");
+    Bar->SetButtonsFontColor(255);
+    Bar->SetButtonsColor(clWhite);
+    Bar->SetButtonsFrameWidth(3);
+    Bar->SetClickHandler(5, [this](TObject* sender) { SBTakClick(sender); });
+    Bar->SetClickHandler(6, [this](TObject* sender) { SBNieClick(sender); });
+    Bar->SetClickHandler(7, [this](TObject* sender) { SBGotoweClick(sender); });
+    Bar->ShowStatus(ControlPanel::StatusNone);
+}
+
 void TGapfillFormMain::FormClose(TObject*, TCloseAction&)
 {
     TimerSec->SetEnabled(false);
+    // A closed form takes no ticks: the animation and the automatic mode stop with it.
+    TimerOpoznienie->SetEnabled(false);
+    TimerTics->SetEnabled(false);
     DeliverResults();
-}
-
-void TGapfillFormMain::FormKeyDown(TObject*, WORD& key, TShiftState)
-{
-    if (key != VK_ESCAPE || m_trainingOver)
-        return;
-    key = 0;
-    m_userBreak = true;
-    if (Context.Task.Stan == StanKoniec) {
-        Close();
-        return;
-    }
-    InfoFont();
-    ShowMessageScreen("KONIEC TRENINGU", 7);
-    Context.Task.Stan = StanKoniec;
+    FreeCells();
+    delete Keyboard;
+    Keyboard = nullptr;
+    delete RamkaObrazka;
+    RamkaObrazka = nullptr;
+    delete Bar;
+    Bar = nullptr;
 }
 
 void TGapfillFormMain::FormResize(TObject*)
 {
-    if (GapfillFormMain == nullptr || !GapfillFormMain->Visible())
+    if (!Visible())
         return;
-    if (m_materialFailed) {
+    if (MaterialFailed) {
         Close();
         return;
     }
+    LWyraz->Hide();
+    const int H = Height();
+    const int b = (H - PictureRect.Height - PictureRect.Top - 4) / 6;
+    for (int r = 0; r < GridRows; ++r) {
+        RowRects[r] = CPolozenia { PictureRect.Height + PictureRect.Top + r * b, 0, Width(), b };
+        RowLabelRects[r] = CPolozenia { 5, 0, 0, b / 2 };
+        RowLabelRects[r].Zastosuj(RowLabels[r]);
+        for (TShape* frame : Podswietlenia[r]) {
+            if (frame != nullptr)
+                frame->SetParent(CenterPanel);
+        }
+    }
     LInfo->SetWidth(Width());
     LInfo->SetTop((Height() - LInfo->Height()) / 2);
+    if (Bar != nullptr)
+        Bar->SetButtonVisible(false, "PGotowe");
+    LDobrzeZle->SetWidth(Width());
+    LDobrzeZle->SetLeft(0);
+    LDobrzeZle->Hide();
+    FormPaint(this);
     // Whatever the task was doing, it starts again when the countdown next runs out.
     Context.Task.Stan = StanStart;
 }
@@ -186,59 +409,4 @@ void TGapfillFormMain::FormPaint(TObject*)
 {
     if (!TimerSec->Enabled())
         Context.DrawnIndex = 0;
-}
-
-void TGapfillFormMain::TimerSecTimer(TObject*)
-{
-    CAktualneCw& task = Context.Task;
-    switch (task.Stan) {
-    case StanStart:
-        CenterPanel->Hide();
-        if (--task.Odliczanie >= 0)
-            return;
-        // The tasks themselves come with the exercise screen; until then the training
-        // waits on its message line for Esc.
-        task.Stan = StanOdpowiedz;
-        return;
-    case StanKoniec:
-        task.CzasDodatkowy += SekundyNaCzas(1);
-        CenterPanel->Hide();
-        if (--task.Odliczanie >= 0)
-            return;
-        task.Stan = StanOdpowiedz;
-        Close();
-        return;
-    default:
-        return;
-    }
-}
-
-void TGapfillFormMain::TimerOpoznienieTimer(TObject*)
-{
-    if (Context.Task.Stan != StanOpoznienie)
-        TimerOpoznienie->SetEnabled(false);
-}
-
-void TGapfillFormMain::InfoFont()
-{
-    LInfo->Font().SetSize(std::min(ClientHeight() / 24, ClientWidth() / 32));
-    LInfo->SetTop(ClientHeight() / 3);
-}
-
-void TGapfillFormMain::ShowMessageScreen(const AnsiString& text, int n)
-{
-    CenterPanel->Hide();
-    LInfo->SetCaption(text);
-    Context.Task.Stan = StanMiedzyZadaniami;
-    Context.Task.Odliczanie = n / m_tempo;
-}
-
-void TGapfillFormMain::DeliverResults()
-{
-    Context.CloseBlock();
-    Context.FinishResults();
-    const TRN_RESULTS& results = Context.Results;
-    double percent = Context.Settings.MinLiczbaZadan > results.Total ? 0.0 : 99.0;
-    LogWrite(GapfillLogName, ClosingLine(results, percent, m_userBreak));
-    SendResults(Context, HostCallback, percent, m_userBreak);
 }

@@ -72,6 +72,15 @@ public:
         (void)flags;
         return std::nullopt;
     }
+    /// Told of every message box once it is answered, whether the answer came from
+    /// InterceptMessageBox or from a button of the shown box.
+    virtual void MessageBoxAnswered(const AnsiString& text, const AnsiString& caption, int flags, int answer)
+    {
+        (void)text;
+        (void)caption;
+        (void)flags;
+        (void)answer;
+    }
 
     /// Whether this is the headless backend (virtual clock, no real windows).
     virtual bool IsHeadless() const = 0;

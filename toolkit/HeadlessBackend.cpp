@@ -191,3 +191,10 @@ std::optional<int> HeadlessBackend::InterceptMessageBox(
     }
     return std::nullopt;
 }
+
+void HeadlessBackend::MessageBoxAnswered(
+    const AnsiString& text, const AnsiString& caption, int flags, int answer)
+{
+    if (OnMessageBoxAnswered)
+        OnMessageBoxAnswered({ text, caption, flags }, answer);
+}

@@ -77,6 +77,9 @@ public:
     void QueueMessageBoxAnswer(int answer) { m_answers.push_back(answer); }
     /// Asked when no answer is queued; return 0 to show the box as a modal form instead.
     std::function<int(const MessageBoxCall& call)> AnswerMessageBox;
+    /// Told of every box once it has its answer (queued, from AnswerMessageBox, or a button
+    /// of the shown box).
+    std::function<void(const MessageBoxCall& call, int answer)> OnMessageBoxAnswered;
 
     // Backend
     std::int64_t TickMs() override { return m_now; }
@@ -94,6 +97,8 @@ public:
     void Present(TForm&, const FramePixels&) override { }
     std::optional<int> InterceptMessageBox(
         const AnsiString& text, const AnsiString& caption, int flags) override;
+    void MessageBoxAnswered(
+        const AnsiString& text, const AnsiString& caption, int flags, int answer) override;
     bool IsHeadless() const override { return true; }
 
 private:

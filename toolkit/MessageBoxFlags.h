@@ -33,3 +33,7 @@ inline constexpr int IDRETRY = 4;
 inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+
+/// The caption of the button that gives answer, as message boxes show it ("OK", "Tak",
+/// "Anuluj", …, UTF-8); empty for a value no button gives.
+const char* MessageBoxButtonCaptionUtf8(int answer);

@@ -9,26 +9,22 @@
 
 namespace {
 
-struct ButtonChoice {
-    const char* captionUtf8;
-    TModalResult result;
-};
-
-std::vector<ButtonChoice> ButtonsFor(int type)
+/// The answers of the buttons a box of this type shows, left to right.
+std::vector<TModalResult> ButtonsFor(int type)
 {
     switch (type) {
     case MB_OKCANCEL:
-        return { { "OK", mrOk }, { "Anuluj", mrCancel } };
+        return { mrOk, mrCancel };
     case MB_ABORTRETRYIGNORE:
-        return { { "Przerwij", mrAbort }, { "Ponów próbę", mrRetry }, { "Zignoruj", mrIgnore } };
+        return { mrAbort, mrRetry, mrIgnore };
     case MB_YESNOCANCEL:
-        return { { "Tak", mrYes }, { "Nie", mrNo }, { "Anuluj", mrCancel } };
+        return { mrYes, mrNo, mrCancel };
     case MB_YESNO:
-        return { { "Tak", mrYes }, { "Nie", mrNo } };
+        return { mrYes, mrNo };
     case MB_RETRYCANCEL:
-        return { { "Ponów próbę", mrRetry }, { "Anuluj", mrCancel } };
+        return { mrRetry, mrCancel };
     default:
-        return { { "OK", mrOk } };
+        return { mrOk };
     }
 }
 
@@ -39,6 +35,28 @@ constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
 
 } // namespace
+
+const char* MessageBoxButtonCaptionUtf8(int answer)
+{
+    switch (answer) {
+    case IDOK:
+        return "OK";
+    case IDCANCEL:
+        return "Anuluj";
+    case IDABORT:
+        return "Przerwij";
+    case IDRETRY:
+        return "Ponów próbę";
+    case IDIGNORE:
+        return "Zignoruj";
+    case IDYES:
+        return "Tak";
+    case IDNO:
+        return "Nie";
+    default:
+        return "";
+    }
+}
 
 MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption, int flags)
     : TForm(nullptr)
@@ -58,7 +76,7 @@ MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption
     m_text->SetLeft(textLeft);
     m_text->SetTop(textTop);
 
-    std::vector<ButtonChoice> choices = ButtonsFor(flags & MB_TYPEMASK);
+    std::vector<TModalResult> choices = ButtonsFor(flags & MB_TYPEMASK);
     int rowWidth = int(choices.size()) * kButtonWidth + (int(choices.size()) - 1) * kButtonGap;
     int contentBottom = std::max(m_text->Top() + m_text->Height(), icon ? kMargin + kIconSize : 0);
     int width = std::max({ textLeft + m_text->Width() + kMargin, rowWidth + 2 * kMargin, 120 });
@@ -67,17 +85,17 @@ MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
 
     int defaultIndex = std::min((flags & MB_DEFMASK) >> 8, int(choices.size()) - 1);
-    bool hasCancel = std::any_of(
-        choices.begin(), choices.end(), [](const ButtonChoice& s) { return s.result == mrCancel; });
+    bool hasCancel
+        = std::any_of(choices.begin(), choices.end(), [](TModalResult result) { return result == mrCancel; });
     int x = (width - rowWidth) / 2;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetCaption(Utf8ToCp1250(choices[i].captionUtf8));
-        button->SetModalResult(choices[i].result);
+        button->SetCaption(Utf8ToCp1250(MessageBoxButtonCaptionUtf8(choices[i])));
+        button->SetModalResult(choices[i]);
         button->SetBounds(x, buttonsTop, kButtonWidth, kButtonHeight);
         // Esc answers Cancel; a box with only OK takes Esc as OK.
-        button->SetCancel(choices[i].result == mrCancel || (!hasCancel && choices.size() == 1));
+        button->SetCancel(choices[i] == mrCancel || (!hasCancel && choices.size() == 1));
         if (int(i) == defaultIndex) {
             button->SetDefault(true);
             SetActiveControl(button);

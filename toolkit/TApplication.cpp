@@ -201,11 +201,16 @@ void TApplication::HandleException(TObject* sender)
 
 int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags)
 {
-    if (auto answer = GetBackend().InterceptMessageBox(text, caption, flags))
+    Backend& backend = GetBackend();
+    if (auto answer = backend.InterceptMessageBox(text, caption, flags)) {
+        backend.MessageBoxAnswered(text, caption, flags, *answer);
         return *answer;
+    }
     MessageBoxForm box(text, caption, flags);
     try {
-        return box.Run();
+        int answer = box.Run();
+        backend.MessageBoxAnswered(text, caption, flags, answer);
+        return answer;
     } catch (const EIdleLoop& idle) {
         // Say which box nobody answered: often an error report that a test did not expect.
         throw EIdleLoop(idle.Message() + " (unanswered message box \"" + Cp1250ToUtf8(caption) + "\": \""

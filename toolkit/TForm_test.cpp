@@ -193,6 +193,27 @@ TEST_F(FormTest, AnUnansweredErrorDialogInAHeadlessRunNamesTheError)
     }
 }
 
+TEST_F(FormTest, EveryMessageBoxIsReportedWithItsAnswerHoweverItIsAnswered)
+{
+    std::vector<std::string> answered;
+    headless->OnMessageBoxAnswered = [&answered](const HeadlessBackend::MessageBoxCall& call, int answer) {
+        answered.push_back(call.caption + "/" + call.text + "/" + std::to_string(answer));
+    };
+    // A queued answer, one from the answering function, and a shown box whose No button is
+    // pressed with the keyboard.
+    headless->QueueMessageBoxAnswer(IDCANCEL);
+    EXPECT_EQ(Application->MessageBox("queued", "A", MB_OKCANCEL), IDCANCEL);
+    headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDYES; };
+    EXPECT_EQ(Application->MessageBox("asked", "B", MB_YESNO), IDYES);
+    headless->AnswerMessageBox = nullptr;
+    headless->Schedule(10, [this] {
+        headless->Press(VK_TAB);
+        headless->Press(VK_RETURN);
+    });
+    EXPECT_EQ(Application->MessageBox("shown", "C", MB_YESNO), IDNO);
+    EXPECT_EQ(answered, (std::vector<std::string> { "A/queued/2", "B/asked/6", "C/shown/7" }));
+}
+
 TEST_F(FormTest, HidingTheActiveFormActivatesTheNextOneInFront)
 {
     TForm back(nullptr), middle(nullptr), front(nullptr);

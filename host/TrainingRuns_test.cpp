@@ -1,0 +1,313 @@
+// Whole trainings of the built host on archives with known answers. Each expectation is
+// worked out by hand from the training's clock, which the headless host runs virtually
+// from 0 at the call of ShowExerForm:
+//
+// - TimerSec ticks on every whole second. The start instruction takes six ticks, so the
+//   first task shows at second 6 (its clock starts then).
+// - The settings panel's defaults: normal pace (Tempo 2), check by rows (detection), two
+//   corrections, one sentence per task, no reaction-time limit, 30 minutes of training,
+//   no sounds, no level announcements, at least 3 tasks for a full percent.
+// - A state with countdown k lasts k + 1 ticks. With Tempo 2: Enter (countdown 1/2 = 0)
+//   is checked at the next tick; the verdict stays two ticks (3/2 = 1); the message
+//   between tasks one tick; so a right answer handed in half a second after its task
+//   showed at s moves on to the next task at s + 4. A correction prompt lasts two ticks
+//   (3/2), the correct answer seven (6 in one-sentence mode), "MINĄŁ CZAS" five, and
+//   "KONIEC TRENINGU" four (7/2 = 3), after which the form closes.
+// - Script actions fall between ticks (at fractions of a second), so none races a tick.
+// - Ticks of the states 1, 2, 3, 5, 6, 8 and 15 are left out of the task's working time.
+#include "testsupport/TrainingRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Second = 1.0 / 86400;
+
+/// One level per answer, each holding one exercise of one sentence.
+std::string OneTaskPerLevel(const std::vector<std::string>& answers)
+{
+    std::string material = "# one single-sentence exercise per level\n";
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        material += "POZIOM " + std::to_string(i + 1) + "\n";
+        material += "POJEDYNCZE 1 obraz" + std::to_string(i + 1) + " / podpis\n";
+        material += "1. Tutaj widzimy ... na obrazku. " + answers[i] + "\n";
+    }
+    return material;
+}
+
+/// The closing line's items up to Props, which carries the whole parameter text.
+std::string ClosingCounts(const TrainingRun& run)
+{
+    std::vector<std::string> lines = run.LogLines("Zamknięcie: ");
+    if (lines.size() != 1) {
+        ADD_FAILURE() << lines.size() << " closing lines\n" << run.Err;
+        return "";
+    }
+    return lines[0].substr(0, lines[0].find("Props="));
+}
+
+/// A folder name for a case of a table.
+std::string FolderFor(const std::string& test, const std::string& name)
+{
+    std::string folder = test + "_" + name;
+    for (char& c : folder) {
+        if (c == ' ')
+            c = '_';
+    }
+    return folder;
+}
+
+void ExpectClean(const TrainingRun& run)
+{
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+}
+
+TEST(TrainingRuns, AllAnswersRightClimbTheLevelsUntilNoneIsLeft)
+{
+    // Each level is one block of one right answer: 100 % goes up. After level 3 the draw
+    // finds no level 4 and the training ends. Tasks show at 6, 10 and 14, the last ends at
+    // 18 and the form closes at 22. Every task works 1 s: shown at s, moved on at s + 4,
+    // less three excluded ticks (the check and two of the verdict). With the level
+    // announcements on, the announcement (four excluded ticks) follows the first task of
+    // each new block: tasks show at 6, 10 and 18, and the form closes at 30.
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Settings;
+        const char* Script;
+        const char* WorkingTime;
+    };
+    const Case cases[] = {
+        { "plain", {},
+            "6.5 text kot\n6.6 key RETURN\n10.5 text dom\n10.6 key RETURN\n14.5 text las\n14.6 key RETURN\n",
+            "00:00:22" },
+        { "announced", { "GapfillCkInformacjaZmianyPoziomu=1" },
+            "6.5 text kot\n6.6 key RETURN\n10.5 text dom\n10.6 key RETURN\n16.5 snapshot announced\n"
+            "18.5 text las\n18.6 key RETURN\n",
+            "00:00:30" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TrainingFolder folder(FolderFor("climb", c.Name));
+        folder.WriteMaterial(OneTaskPerLevel({ "kot", "dom", "las" }));
+        TrainingRun run = folder.Run(c.Script, c.Settings);
+        ExpectClean(run);
+        EXPECT_EQ(run.Number("Total"), 3);
+        EXPECT_EQ(run.Number("Correct"), 3);
+        EXPECT_EQ(run.Number("Incorrect"), 0);
+        EXPECT_EQ(run.Number("LevelStart"), 1);
+        EXPECT_EQ(run.Number("LevelStop"), 3);
+        EXPECT_EQ(run.Number("Score"), 100); // (1 - 0.5) / 1 * 200 in every block
+        EXPECT_EQ(run.Number("MinTime"), 1);
+        EXPECT_EQ(run.Number("MaxTime"), 1);
+        EXPECT_EQ(run.Number("AvgTime"), 1);
+        EXPECT_EQ(run.Number("Percent"), 99);
+        EXPECT_EQ(run.Number("UsrBreak"), 0);
+        EXPECT_EQ(run.LogLines("Ustawienia: "),
+            (std::vector<std::string> {
+                "LevelStart=1;LevelStop=1;Correct=1;Incorrect=0;Total=1;TimeExp=0;",
+                "LevelStart=2;LevelStop=2;Correct=1;Incorrect=0;Total=1;TimeExp=0;",
+                "LevelStart=3;LevelStop=3;Correct=1;Incorrect=0;Total=1;TimeExp=0;",
+            }));
+        EXPECT_EQ(ClosingCounts(run),
+            std::string("Ekranow=3;CzasPracy=") + c.WorkingTime + ";Percent=99;UsrBreak=0;");
+    }
+}
+
+TEST(TrainingRuns, CorrectionsAreAskedForUntilTheyRunOutAndThenTheAnswerIsShown)
+{
+    // "kat" for "kot" is wrong. Checked at 7, the verdict ends at 9 with a correction
+    // prompt (10, 11); the task clock restarts at 9 less the 3 s excluded so far, so
+    // right at the second try (handed in at 11.6, checked at 12, moved on at 15 after two
+    // more excluded verdict ticks) the task worked 15 - 6 - 6 = 3 s, and one right task
+    // (there is no level 2) ends the training at 19. By rows the patient types the whole
+    // word again; by letters only the wrong one is emptied and the cursor waits on it.
+    // Three wrong answers use up both corrections: the clock restarts at 14 - 6 = 8, the
+    // correct answer shows from 19 for seven excluded ticks, the task ends at 27 with
+    // 27 - 8 - 16 = 3 s, counted wrong with 2 corrections; a wrong block at level 1
+    // cannot go down, so the training ends at 31.
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Settings;
+        const char* Script;
+        int Correct;
+        double Score;
+        double AvgTime;
+        const char* WorkingTime;
+    };
+    const Case cases[] = {
+        { "by rows", {}, "6.5 text kat\n6.6 key RETURN\n11.5 text kot\n11.6 key RETURN\n", 1, 0.5 / 1.2 * 200,
+            3, "00:00:19" },
+        { "by letters", { "GapfillRBAnaliza=1" },
+            "6.5 text kat\n6.6 key RETURN\n10.5 snapshot letters\n11.5 text o\n11.6 key RETURN\n", 1,
+            0.5 / 1.2 * 200, 3, "00:00:19" },
+        { "used up", {},
+            "6.5 text kat\n6.6 key RETURN\n11.5 text kbt\n11.6 key RETURN\n16.5 text kct\n16.6 key RETURN\n"
+            "21.5 snapshot answer\n",
+            0, -0.5 / 1.4 * 200, 0, "00:00:31" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TrainingFolder folder(FolderFor("corrections", c.Name));
+        folder.WriteMaterial(OneTaskPerLevel({ "kot" }));
+        TrainingRun run = folder.Run(c.Script, c.Settings);
+        ExpectClean(run);
+        EXPECT_EQ(run.Number("Total"), 1);
+        EXPECT_EQ(run.Number("Correct"), c.Correct);
+        EXPECT_EQ(run.Number("Corrections"), c.Correct ? 1 : 2);
+        EXPECT_EQ(run.Number("TimeExp"), 0);
+        EXPECT_NEAR(run.Number("Score"), c.Score, 1e-4);
+        EXPECT_EQ(run.Number("MinTime"), 3);
+        EXPECT_EQ(run.Number("MaxTime"), 3);
+        EXPECT_EQ(run.Number("AvgTime"), c.AvgTime);
+        EXPECT_EQ(run.Number("Percent"), 0); // one task, fewer than 3
+        EXPECT_EQ(ClosingCounts(run),
+            std::string("Ekranow=1;CzasPracy=") + c.WorkingTime + ";Percent=0;UsrBreak=0;");
+    }
+}
+
+TEST(TrainingRuns, AReactionTimeThatRunsOutShowsTheAnswerAndCountsAsLate)
+{
+    // One minute to answer. The task shows at 6; without a pause its working time passes
+    // 60 s at the tick of 67 ("MINĄŁ CZAS" 67..72), the answer shows 72..79 (seven
+    // excluded ticks), the task ends at 80 and, wrong at level 1, the training at 84.
+    // A pause from 10.5 to 20.5 leaves ten ticks out of both clocks, so all of it comes
+    // ten seconds later and the record carries the pause.
+    struct Case {
+        const char* Name;
+        const char* Script;
+        int Pauses;
+        int PauseSeconds;
+        const char* WorkingTime;
+    };
+    const Case cases[] = {
+        { "no pause", "30.5 snapshot answering\n70.5 snapshot timeout\n", 0, 0, "00:01:24" },
+        { "paused", "10.5 key PAUSE\n15.5 snapshot paused\n20.5 key PAUSE\n", 1, 10, "00:01:34" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TrainingFolder folder(FolderFor("timeout", c.Name));
+        folder.WriteMaterial(OneTaskPerLevel({ "kot" }));
+        TrainingRun run = folder.Run(c.Script, { "GapfillCkCzasReakcji=1", "GapfillECzasReakcji=1" });
+        ExpectClean(run);
+        EXPECT_EQ(run.Number("Total"), 1);
+        EXPECT_EQ(run.Number("Incorrect"), 1);
+        EXPECT_EQ(run.Number("TimeExp"), 1);
+        EXPECT_EQ(run.Number("Pauses"), c.Pauses);
+        EXPECT_NEAR(run.Number("CzasPrzerw"), c.PauseSeconds * Second, 1e-9);
+        // No answer in time: the times keep their empty values; the late task scores
+        // (0 - 0.5) / (1 + 0.8) * 200.
+        EXPECT_EQ(run.Number("MinTime"), 1);
+        EXPECT_EQ(run.Number("MaxTime"), 0);
+        EXPECT_NEAR(run.Number("Score"), -0.5 / 1.8 * 200, 1e-4);
+        EXPECT_EQ(run.LogLines("Ustawienia: "),
+            (std::vector<std::string> {
+                "LevelStart=1;LevelStop=1;Correct=0;Incorrect=1;Total=1;TimeExp=1;" }));
+        EXPECT_EQ(ClosingCounts(run),
+            std::string("Ekranow=1;CzasPracy=") + c.WorkingTime + ";Percent=0;UsrBreak=0;");
+    }
+}
+
+TEST(TrainingRuns, EscDuringAPauseEndsTheTrainingWithoutTheUnfinishedTask)
+{
+    // Paused at 8.5 (ticks 9..12 paused), Esc at 12.5: "KONIEC TRENINGU" for four ticks,
+    // closed at 16. The task was cut short, so nothing is recorded, but the pause time is.
+    TrainingFolder folder("esc_in_pause");
+    folder.WriteMaterial(OneTaskPerLevel({ "kot" }));
+    TrainingRun run
+        = folder.Run("8.5 key PAUSE\n10.5 snapshot summary\n12.5 key ESCAPE\n14.5 snapshot ending\n");
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 0);
+    EXPECT_EQ(run.Number("UsrBreak"), 1);
+    EXPECT_NEAR(run.Number("CzasPrzerw"), 4 * Second, 1e-9);
+    EXPECT_TRUE(run.LogLines("Ustawienia: ").empty());
+    EXPECT_EQ(ClosingCounts(run), "Ekranow=0;CzasPracy=00:00:16;Percent=0;UsrBreak=1;");
+}
+
+TEST(TrainingRuns, NumpadPlusSkipsTasksWithoutResultsUntilTheLevelIsUsedUp)
+{
+    // Two exercises on level 1. The diagnostics box (Ctrl+F12) names the exercise on the
+    // screen; numpad + at 8.5 shows the other one, at 10.5 the level is used up: an empty
+    // block goes down, which level 1 cannot, so the end shows 11..14.
+    TrainingFolder folder("skip");
+    folder.WriteMaterial("POZIOM 1\n"
+                         "POJEDYNCZE 1 kot\n"
+                         "1. Na dachu siedzi ... teraz. kot\n"
+                         "POJEDYNCZE 1 dom\n"
+                         "1. Stoi tam ... babci. dom\n");
+    TrainingRun run = folder.Run("7.2 key F12+ctrl\n7.4 dialog cancel\n8.5 key ADD\n"
+                                 "9.2 key F12+ctrl\n9.4 dialog cancel\n10.5 key ADD\n");
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 0);
+    EXPECT_EQ(run.Number("UsrBreak"), 0);
+    EXPECT_TRUE(run.LogLines("Ustawienia: ").empty()) << "an empty block leaves no line";
+    EXPECT_EQ(ClosingCounts(run), "Ekranow=0;CzasPracy=00:00:14;Percent=0;UsrBreak=0;");
+    std::vector<std::string> boxes = run.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u) << run.Err;
+    // The map of drawn exercises grows by one; the two boxes name both exercises.
+    EXPECT_NE(boxes[0].find("Losowane = \\tx"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("Losowane = \\txx"), std::string::npos) << boxes[1];
+    bool firstIsOne = boxes[0].find("Nr ćwicz = \\t1\\n") != std::string::npos;
+    EXPECT_NE(boxes[firstIsOne ? 1 : 0].find("Nr ćwicz = \\t2\\n"), std::string::npos) << run.Err;
+    // The box has a single button, which the script's answer presses.
+    EXPECT_EQ(boxes[0].substr(boxes[0].size() - 5), " | OK");
+}
+
+TEST(TrainingRuns, ThematicSetsMoveFromSetToSet)
+{
+    // 23 empty levels, then five sets; the patient starts on "Dom" (the fourth) and
+    // answers right, so the set goes up to "Klimat" (at 10) and, right again, would go
+    // beyond the last set: the training ends at 14 and closes at 18. Levels stay where the
+    // panel had them (1).
+    std::string material;
+    for (int level = 1; level <= 23; ++level)
+        material += "POZIOM " + std::to_string(level) + "\n";
+    for (const char* set : { "Ludzie", "Owoce", "Jedzenie" })
+        material += std::string("KATEGORIA ") + set + "\n";
+    material += "KATEGORIA Dom\nPOJEDYNCZE 1 stol\n1. W kuchni stoi ... i krzesla. stol\n";
+    material += "KATEGORIA Klimat\nPOJEDYNCZE 1 snieg\n1. Zima pada ... na pola. snieg\n";
+    TrainingFolder folder("sets");
+    folder.WriteMaterial(material);
+    TrainingRun run
+        = folder.Run("6.5 text stol\n6.6 key RETURN\n10.5 text snieg\n10.6 key RETURN\n11.5 snapshot sets\n",
+            { "GapfillCkZestawy=1", "GapfillCBKategoria=Dom" });
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 2);
+    EXPECT_EQ(run.Number("Correct"), 2);
+    EXPECT_EQ(run.LogLines("Ustawienia: "),
+        (std::vector<std::string> {
+            "LevelStart=1;LevelStop=1;Correct=1;Incorrect=0;Total=1;TimeExp=0;",
+            "LevelStart=1;LevelStop=1;Correct=1;Incorrect=0;Total=1;TimeExp=0;",
+        }));
+    EXPECT_EQ(ClosingCounts(run), "Ekranow=2;CzasPracy=00:00:18;Percent=0;UsrBreak=0;");
+    // The set reached travels in the parameter text, for the next training.
+    EXPECT_NE(run.Json["Props"].find("GapfillCBKategoria=Klimat;"), std::string::npos) << run.Json["Props"];
+}
+
+TEST(TrainingRuns, TheRealMaterialRunsWithEachAid)
+{
+    // Three empty answers use up the corrections (as above: the answer shows from 19, the
+    // task ends at 27); Esc at 27.5 ends the training at 31 with that one task, wrong.
+    const char* aids[] = { "GapfillCkLitera", "GapfillCkPierwszaSylaba", "GapfillCkBrakujaceLitery",
+        "GapfillCkLiteryNaEkranie", "GapfillCkBrakujaceSamogloski", "GapfillCkRozsypankaLiterowa",
+        "GapfillCkPodpisObrazka" };
+    for (const char* aid : aids) {
+        SCOPED_TRACE(aid);
+        TrainingFolder folder(std::string("real_") + aid);
+        folder.UseRealArchive();
+        TrainingRun run = folder.Run(std::string("6.5 snapshot ") + aid
+                + "\n6.6 key RETURN\n11.6 key RETURN\n16.6 key RETURN\n27.5 key ESCAPE\n",
+            { std::string(aid) + "=1" });
+        ExpectClean(run);
+        EXPECT_EQ(run.Number("Total"), 1);
+        EXPECT_EQ(run.Number("Incorrect"), 1);
+        EXPECT_EQ(run.Number("Corrections"), 2);
+        EXPECT_EQ(ClosingCounts(run), "Ekranow=1;CzasPracy=00:00:31;Percent=0;UsrBreak=1;");
+        EXPECT_NE(run.Json["Props"].find(std::string(aid) + "=1;"), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "screen/Mainform.h"
+
+// Checking an answer and telling the patient: the marks of detection (whole rows) and of
+// analysis (single letters), the preparation of a correction, the correct answer, and the
+// verdict on the bar with its sound.
+
+#include "controlbar/Untcontrolpanel.h"
+#include "platform/SoundPlayer.h"
+#include "screen/AnswerCheck.h"
+#include "screen/FeedbackTexts.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TFont.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TShape.h"
+
+namespace {
+
+constexpr TColor MarkRight = 1295895; // RGB 23, 198, 19
+constexpr TColor MarkWrong = 255;     // RGB 255, 0, 0
+constexpr TColor FrameIdle = 3205375; // RGB 255, 232, 48
+constexpr int MarkWidth = 8;
+/// A cell's frame stands this far outside its box on every side (the layout's margin);
+/// the frame of a wrong letter only half as far, so its red border lies on the box.
+constexpr int FrameMargin = 8;
+constexpr int WrongFrameMargin = 4;
+
+constexpr TColor GoodTextColor = 24612; // RGB 36, 96, 0
+constexpr TColor BadTextColor = 8416;   // RGB 224, 32, 0
+
+/// Places a cell's frame `margin` pixels outside its box on every side. Placing it from
+/// the box, rather than moving it, leaves it right however often a mark is made or undone.
+void FrameAround(TShape* frame, const TShape* box, int margin)
+{
+    if (!frame || !box)
+        return;
+    frame->SetBounds(
+        box->Left() - margin, box->Top() - margin, box->Width() + 2 * margin, box->Height() + 2 * margin);
+}
+
+/// The letters in the cells (the grid of labels, some of them null).
+template <class LabelGrid>
+CellLetters Captions(const LabelGrid& labels)
+{
+    CellLetters cells;
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+            if (labels[r][c])
+                cells[r][c] = labels[r][c]->Caption();
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+// ---- judging ----------------------------------------------------------------------------
+
+void TGapfillFormMain::MarkGap(int r, bool wrong)
+{
+    TShape* gap = GapShapes[r];
+    if (!gap)
+        return;
+    gap->Pen().SetWidth(MarkWidth);
+    gap->Pen().SetColor(wrong ? MarkWrong : MarkRight);
+    gap->Show();
+}
+
+bool TGapfillFormMain::CheckDetection()
+{
+    CAktualneCw& task = Context.Task;
+    const bool single = Context.Settings.Pojedyncze;
+    if (Keyboard)
+        PParent->Hide();
+    task.Stan = StanWynikDetekcji;
+    task.Odliczanie = single ? task.OpoznienieDetekcji / Tempo : task.OpoznienieDetekcji;
+    const AnswerVerdict verdict = JudgeAnswer(task, single, Captions(EtykietyLiter));
+    for (int r = 0; r < RowsInUse(); ++r)
+        MarkGap(r, verdict.RowWrong[r]);
+    if (!verdict.Correct) {
+        task.WierszPowrotu = verdict.FirstWrongRow;
+        task.KolumnaPowrotu = verdict.FirstWrongColumn;
+    }
+    return verdict.Correct;
+}
+
+bool TGapfillFormMain::CheckAnalysis()
+{
+    CAktualneCw& task = Context.Task;
+    const bool single = Context.Settings.Pojedyncze;
+    if (Keyboard)
+        PParent->Hide();
+    task.Stan = StanWynikAnalizy;
+    task.Odliczanie = single ? task.OpoznienieAnalizy / Tempo : task.OpoznienieAnalizy;
+    const AnswerVerdict verdict = JudgeAnswer(task, single, Captions(EtykietyLiter));
+    for (int r = 0; r < RowsInUse(); ++r) {
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            if (!verdict.CellWrong[r][c]) {
+                // A right letter stays for the rest of the task.
+                task.Odkryj(r, c);
+                continue;
+            }
+            TShape* frame = Podswietlenia[r][c];
+            frame->Pen().SetColor(MarkWrong);
+            FrameAround(frame, Kratki[r][c], WrongFrameMargin);
+            frame->BringToFront();
+            EtykietyLiter[r][c]->BringToFront();
+            frame->Show();
+        }
+    }
+    if (verdict.Correct) {
+        for (int r = 0; r < RowsInUse(); ++r)
+            MarkGap(r, false);
+    } else {
+        task.WierszPowrotu = verdict.FirstWrongRow;
+        task.KolumnaPowrotu = verdict.FirstWrongColumn;
+    }
+    return verdict.Correct;
+}
+
+// ---- after a wrong answer -------------------------------------------------------------------
+
+void TGapfillFormMain::PrepareDetectionCorrection()
+{
+    CAktualneCw& task = Context.Task;
+    task.WierszPowrotu = 0;
+    task.KolumnaPowrotu = 0;
+    // Nothing is erased: the patient finds the mistake in the first wrong row.
+    for (int r = 0; r < RowsInUse(); ++r) {
+        if (!GapShapes[r] || GapShapes[r]->Pen().Color() != MarkWrong)
+            continue;
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            if (!task.CzyOdkryta(r, c)) {
+                task.WierszPowrotu = r;
+                task.KolumnaPowrotu = c;
+                break;
+            }
+        }
+        break;
+    }
+    task.CzasStartu = Time() - task.CzasDodatkowy;
+    Bar->SetClockFraction(1.0f);
+    if (Keyboard)
+        PParent->Show();
+}
+
+void TGapfillFormMain::PrepareAnalysisCorrection()
+{
+    CAktualneCw& task = Context.Task;
+    // The letters have not changed since the check, so judging again finds the same cells.
+    const AnswerVerdict verdict = JudgeAnswer(task, Context.Settings.Pojedyncze, Captions(EtykietyLiter));
+    for (int r = 0; r < RowsInUse(); ++r) {
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            if (!verdict.CellWrong[r][c])
+                continue;
+            EtykietyLiter[r][c]->SetCaption("");
+            FrameAround(Podswietlenia[r][c], Kratki[r][c], FrameMargin);
+        }
+    }
+    task.CzasStartu = Time() - task.CzasDodatkowy;
+    Bar->SetClockFraction(1.0f);
+    if (Keyboard)
+        PParent->Show();
+}
+
+void TGapfillFormMain::HideMarks()
+{
+    for (int r = 0; r < RowsInUse(); ++r) {
+        for (TShape* frame : Podswietlenia[r]) {
+            if (!frame)
+                continue;
+            frame->Pen().SetColor(FrameIdle);
+            frame->Hide();
+        }
+        if (GapShapes[r])
+            GapShapes[r]->Hide();
+    }
+}
+
+void TGapfillFormMain::ShowCorrectAnswer(int ticks)
+{
+    CAktualneCw& task = Context.Task;
+    task.Odliczanie = Context.Settings.Pojedyncze ? ticks : 2 * ticks;
+    task.Stan = StanPrawidlowaOdpowiedz;
+    HideMarks();
+    LDobrzeZle->Hide();
+    Bar->ShowStatus(ControlPanel::StatusDoneRight);
+    Repaint();
+    PlayFeedbackSound(FeedbackSound::DoneRight());
+    if (Keyboard)
+        PParent->Hide();
+    for (int r = 0; r < RowsInUse(); ++r) {
+        MarkGap(r, false);
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            EtykietyLiter[r][c]->SetCaption(task.GetLitera(c, r));
+            EtykietyLiter[r][c]->Show();
+        }
+    }
+}
+
+// ---- the verdict --------------------------------------------------------------------------
+
+void TGapfillFormMain::ShowGood()
+{
+    if (!Context.Settings.InformacjaWzrokowa)
+        return;
+    // The label keeps the verdict but stays hidden: the bar shows it.
+    LDobrzeZle->SetCaption("DOBRZE!");
+    LDobrzeZle->Font().SetColor(GoodTextColor);
+    Bar->ShowStatus(ControlPanel::StatusGood);
+}
+
+void TGapfillFormMain::ShowBad()
+{
+    if (!Context.Settings.InformacjaWzrokowa)
+        return;
+    LDobrzeZle->SetCaption(Utf8ToCp1250("ŹLE!"));
+    LDobrzeZle->Font().SetColor(BadTextColor);
+    Bar->ShowStatus(ControlPanel::StatusWrong);
+}
+
+void TGapfillFormMain::PlayFeedback()
+{
+    const bool right = Context.Task.Poprawna;
+    if (right)
+        ShowGood();
+    else
+        ShowBad();
+    Repaint();
+    PlayFeedbackSound(right ? FeedbackSound::Good() : FeedbackSound::Wrong());
+}
+
+void TGapfillFormMain::PlayFeedbackSound(const AnsiString& member)
+{
+    // A missing sound or audio device only means silence; the training goes on.
+    if (Context.Settings.InformacjaSluchowa)
+        Context.Archive.PlayWave(member, SND_SYNC, false);
+}

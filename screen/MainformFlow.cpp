@@ -1,0 +1,495 @@
+// The training's state machine: TimerSec advances it once a second, one short function per
+// state; TimerOpoznienie runs the clock animation when the reaction time runs out. Also the
+// keys that steer the training as a whole (Esc, Pause, numpad + and *), the bar's counters,
+// and the hand-over of the results when the form closes.
+//
+// A state whose countdown starts at k lasts k + 1 ticks: every tick first lowers the
+// countdown and acts once it has fallen below 0. The pace (Tempo 1, 2 or 3) divides most
+// countdowns, so the fast paces move on sooner.
+#include "screen/Mainform.h"
+
+#include "controlbar/Infopanel.h"
+#include "controlbar/Untcontrolpanel.h"
+#include "model/Mytime.h"
+#include "module/ClosingLine.h"
+#include "module/SendResults.h"
+#include "module/log/Log.h"
+#include "screen/FeedbackTexts.h"
+#include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TTimer.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The settings' minutes that mean "no limit" (23:00:00).
+constexpr int NoLimit = 1380;
+
+/// Clock steps of the time-out animation, and their period.
+constexpr int AnimationSteps = 50;
+constexpr int AnimationIntervalMs = 15;
+/// The period TimerOpoznienie rests at between animations.
+constexpr int IdleIntervalMs = 150;
+
+/// The ticks of these states are not the task's working time: pauses, checking delays and
+/// result displays are left out of the task clock.
+bool ExcludesTime(std::int32_t stan)
+{
+    switch (stan) {
+    case StanPauza:
+    case StanWynikDetekcji:
+    case StanWynikAnalizy:
+    case StanOczekiwanieNaOcene:
+    case StanPrawidlowaOdpowiedz:
+    case StanKoniec:
+    case StanZmianaPoziomu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- the one-second tick ---------------------------------------------------------------------
+
+void TGapfillFormMain::TimerSecTimer(TObject*)
+{
+    // Between trainings there is nothing to drive: a tick that comes after the form has
+    // closed (or before it shows) leaves everything as it is.
+    if (!InTraining())
+        return;
+    CAktualneCw& task = Context.Task;
+    if (ExcludesTime(task.Stan))
+        task.CzasDodatkowy += SekundyNaCzas(1);
+    switch (task.Stan) {
+    case StanOdpowiedz:
+        return TickAnswering();
+    case StanPauza:
+        return TickPaused();
+    case StanWynikDetekcji:
+    case StanWynikAnalizy:
+        return TickResultShown();
+    case StanMiedzyZadaniami:
+        return TickBetweenTasks();
+    case StanOczekiwanieNaOcene:
+        return TickWaitingToCheck();
+    case StanPrawidlowaOdpowiedz:
+        return TickCorrectAnswerShown();
+    case StanMinalCzas:
+        return TickTimeOut();
+    case StanKoniec:
+        return TickEndShown();
+    case StanPoprawa:
+        return TickCorrectionPrompt();
+    case StanStart:
+        return TickStart();
+    case StanKoniecCzasuTreningu:
+        return TickTrainingTimeOver();
+    case StanZmianaPoziomu:
+        return TickLevelAnnouncement();
+    default:
+        // 11, 13, 14 and the automatic run mode (20): nothing.
+        return;
+    }
+}
+
+bool TGapfillFormMain::InTraining() const
+{
+    return Visible() && Bar != nullptr;
+}
+
+void TGapfillFormMain::TickAnswering()
+{
+    const TDateTime now = Now();
+    const CProperties& settings = Context.Settings;
+    CAktualneCw& task = Context.Task;
+    // Past the training time the task still runs to its end; the next message between
+    // tasks ends the training.
+    if (TrainingTimeOver(now)) {
+        if (settings.CzasTreningu == NoLimit)
+            return;
+        RefreshStatus();
+        return;
+    }
+    const TDateTime worked = TaskWorkingTime(now);
+    const bool timeUp = PonadLimit(worked, MinutyNaCzas(settings.CzasReakcji));
+    if (timeUp && settings.CzasReakcji == NoLimit)
+        return;
+    Bar->SetClockFraction(ReactionTimeLeft(worked));
+    if (timeUp) {
+        task.KoniecCzasu = 1;
+        StartTimeout();
+        return;
+    }
+    RefreshStatus();
+}
+
+void TGapfillFormMain::TickPaused()
+{
+    // The excluded second is already counted; the training clock leaves out pauses too.
+    Context.PauseTotal += SekundyNaCzas(1);
+}
+
+void TGapfillFormMain::TickResultShown()
+{
+    CAktualneCw& task = Context.Task;
+    if (--task.Odliczanie >= 0)
+        return;
+    const bool byLetters = task.Stan == StanWynikAnalizy;
+    if (byLetters)
+        HideMarks();
+    if (task.Poprawna) {
+        ShowMessageScreen("", 0);
+        if (!byLetters)
+            LDobrzeZle->Hide();
+        return;
+    }
+    ++task.Poprawki;
+    if (task.Poprawki > Context.Settings.LiczbaPoprawek) {
+        ShowCorrectAnswer(6);
+        return;
+    }
+    InfoFont();
+    task.Stan = StanPoprawa;
+    task.Odliczanie = 3 / Tempo;
+    task.KomunikatCzasu = true;
+    if (byLetters) {
+        PrepareAnalysisCorrection();
+    } else {
+        PrepareDetectionCorrection();
+        HideMarks();
+    }
+    LDobrzeZle->Hide();
+    Context.Steering.Wiersz = task.WierszPowrotu;
+    Context.Steering.Kolumna = task.KolumnaPowrotu;
+    ShowCursor();
+}
+
+void TGapfillFormMain::TickBetweenTasks()
+{
+    CAktualneCw& task = Context.Task;
+    if (--task.Odliczanie >= 0)
+        return;
+    // Without a limit the training time still ends after 23 hours.
+    if (TrainingTimeOver(Now())) {
+        CenterPanel->Hide();
+        InfoFont();
+        LInfo->SetCaption(Utf8ToCp1250("MINĄŁ CZAS TRENINGU"));
+        task.Odliczanie = 7 / Tempo;
+        task.Stan = StanKoniecCzasuTreningu;
+        TrainingOver = true;
+        Bar->ShowStatus(ControlPanel::StatusNone);
+        return;
+    }
+    if (Context.Settings.InformacjaZmianyPoziomu && Context.LevelMark != 0) {
+        CenterPanel->Hide();
+        task.Odliczanie = 7 / Tempo;
+        task.Stan = StanZmianaPoziomu;
+        InfoFont();
+        LInfo->SetCaption(LevelChangeText(Context.LevelMark));
+        Context.LevelMark = 0;
+        return;
+    }
+    task.Stan = StanOdpowiedz;
+    CenterPanel->Show();
+    FinishTask();
+}
+
+void TGapfillFormMain::TickWaitingToCheck()
+{
+    CAktualneCw& task = Context.Task;
+    if (--task.Odliczanie >= 0)
+        return;
+    task.Poprawna = Context.Settings.Detekcja ? CheckDetection() : CheckAnalysis();
+    if (task.Poprawna) {
+        ShowGood();
+        Repaint();
+    }
+    PlayFeedback();
+}
+
+void TGapfillFormMain::TickCorrectAnswerShown()
+{
+    if (--Context.Task.Odliczanie < 0)
+        ShowMessageScreen("", 0);
+}
+
+void TGapfillFormMain::TickTimeOut()
+{
+    CAktualneCw& task = Context.Task;
+    // Without sound the bar message is put up again on every tick.
+    if (task.KomunikatCzasu) {
+        Bar->ShowStatus(ControlPanel::StatusTimeOut);
+        Repaint();
+        if (Context.Settings.InformacjaSluchowa) {
+            PlayFeedbackSound(FeedbackSound::TimeOut());
+            task.KomunikatCzasu = false;
+        }
+    }
+    if (--task.Odliczanie < 0) {
+        CenterPanel->Show();
+        TimerOpoznienie->SetEnabled(false);
+        TimerOpoznienie->SetInterval(IdleIntervalMs);
+        ShowCorrectAnswer(6);
+        return;
+    }
+    Bar->HideClock();
+    InfoFont();
+    LInfo->SetCaption(Utf8ToCp1250("MINĄŁ CZAS"));
+    // From its start value 1 the countdown runs 0, 2, 3, 4, then 0 and out: five ticks.
+    task.Odliczanie += 2;
+    if (task.Odliczanie > 4)
+        task.Odliczanie = 0;
+}
+
+void TGapfillFormMain::TickEndShown()
+{
+    CAktualneCw& task = Context.Task;
+    CenterPanel->Hide();
+    if (--task.Odliczanie >= 0)
+        return;
+    task.Stan = StanOdpowiedz;
+    Close();
+}
+
+void TGapfillFormMain::TickCorrectionPrompt()
+{
+    CAktualneCw& task = Context.Task;
+    --task.Odliczanie;
+    if (task.KomunikatCzasu) {
+        Bar->ShowStatus(ControlPanel::StatusCorrectPlease);
+        Repaint();
+        PlayFeedbackSound(FeedbackSound::CorrectPlease());
+        task.KomunikatCzasu = false;
+    }
+    if (task.Odliczanie >= 0)
+        return;
+    task.Stan = StanOdpowiedz;
+    Bar->RestoreControls(true);
+}
+
+void TGapfillFormMain::TickStart()
+{
+    CAktualneCw& task = Context.Task;
+    CenterPanel->Hide();
+    if (--task.Odliczanie >= 0)
+        return;
+    LInfo->SetCaption("");
+    task.Stan = StanOdpowiedz;
+    CenterPanel->Show();
+    Bar->Show();
+    // Material without a single task that fits the settings ends the training here, instead
+    // of leaving the patient in front of an empty screen.
+    if (!NextTask())
+        ShowEndScreen();
+}
+
+void TGapfillFormMain::TickTrainingTimeOver()
+{
+    CenterPanel->Hide();
+    if (--Context.Task.Odliczanie < 0)
+        Close();
+}
+
+void TGapfillFormMain::TickLevelAnnouncement()
+{
+    CAktualneCw& task = Context.Task;
+    CenterPanel->Hide();
+    if (--task.Odliczanie >= 0)
+        return;
+    task.Stan = StanOdpowiedz;
+    CenterPanel->Show();
+    FinishTask();
+}
+
+// ---- moving on -------------------------------------------------------------------------------
+
+void TGapfillFormMain::FinishTask()
+{
+    ZapiszWynik(Context.TaskResults, Context.Task, Context.Settings);
+    if (!NextTask())
+        ShowEndScreen();
+}
+
+void TGapfillFormMain::ShowEndScreen()
+{
+    InfoFont();
+    ShowMessageScreen("KONIEC TRENINGU", 7);
+    Context.Task.Stan = StanKoniec;
+    // A draw that ends the training stops the timer; the end screen still counts down to
+    // closing the form, rather than waiting for an Esc that may never come.
+    TimerSec->SetEnabled(true);
+}
+
+void TGapfillFormMain::StartTimeout()
+{
+    CAktualneCw& task = Context.Task;
+    task.Stan = StanMinalCzas;
+    task.Odliczanie = 1;
+    task.KomunikatCzasu = true;
+    LInfo->SetCaption("");
+    for (const char* button : { "PTak", "PNie", "PGotowe" })
+        Bar->SetButtonVisible(false, button);
+    Bar->ShowClock();
+    ClockLevel = 1.0f;
+    TimerOpoznienie->SetInterval(AnimationIntervalMs);
+    TimerOpoznienie->SetEnabled(true);
+}
+
+void TGapfillFormMain::TimerOpoznienieTimer(TObject*)
+{
+    // At form creation the timer runs at its idle period; its first tick stops it here.
+    if (!InTraining() || Context.Task.Stan != StanMinalCzas) {
+        TimerOpoznienie->SetEnabled(false);
+        return;
+    }
+    Bar->ShowClock();
+    // The count belongs to the task, so the clock empties once per task.
+    if (++Context.Task.LicznikOpoznienia <= AnimationSteps) {
+        ClockLevel -= 0.02f;
+        Bar->SetClockFraction(ClockLevel);
+        return;
+    }
+    TimerOpoznienie->SetEnabled(false);
+    Bar->SetClockFraction(0);
+    Bar->HideClock();
+}
+
+void TGapfillFormMain::ShowMessageScreen(const AnsiString& text, int n)
+{
+    CenterPanel->Hide();
+    Bar->ShowStatus(ControlPanel::StatusNone);
+    LInfo->SetCaption(text);
+    Context.Task.Stan = StanMiedzyZadaniami;
+    Context.Task.Odliczanie = n / Tempo;
+}
+
+void TGapfillFormMain::InfoFont()
+{
+    LInfo->Font().SetSize(std::min(ClientHeight() / 24, ClientWidth() / 32));
+    LInfo->SetTop(ClientHeight() / 3);
+}
+
+// ---- time keeping ----------------------------------------------------------------------------
+
+bool TGapfillFormMain::TrainingTimeOver(TDateTime now) const
+{
+    return PonadLimit(
+        now - Context.TrainingStart, MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal);
+}
+
+TDateTime TGapfillFormMain::TaskWorkingTime(TDateTime now) const
+{
+    const CAktualneCw& task = Context.Task;
+    return CzasOdStartu(task.CzasStartu, now) - task.CzasDodatkowy;
+}
+
+float TGapfillFormMain::ReactionTimeLeft(TDateTime worked) const
+{
+    return static_cast<float>(1.0 - SekundyCzasu(worked) / (Context.Settings.CzasReakcji * 60.0));
+}
+
+TDateTime TGapfillFormMain::PlannedTime() const
+{
+    const int minutes = Context.Settings.CzasTreningu;
+    return minutes >= 60 ? SekundyNaCzas(3600) : MinutyNaCzas(minutes);
+}
+
+void TGapfillFormMain::RefreshStatus()
+{
+    std::int32_t correct = 0;
+    std::int32_t wrong = 0;
+    Context.CountAnswers(correct, wrong);
+    const TDateTime elapsed = CzasOdStartu(DisplayStart, Now()) - Context.Task.CzasDodatkowy;
+    // Once the planned time is used up the time left stays at zero instead of counting up
+    // again while the last task runs to its end.
+    const TDateTime left = std::max(PlannedTime() - elapsed, TDateTime(0));
+    Bar->SetInfoText(2, TimeToStr(elapsed));
+    Bar->SetInfoText(3, TimeToStr(left));
+    const CProperties& settings = Context.Settings;
+    const AnsiString level
+        = settings.Zestaw ? "Kat." + IntToStr(settings.Kategoria + 1) : IntToStr(settings.Poziom + 1);
+    Bar->SetInfoText(4, level);
+    Bar->SetInfoText(7, level);
+    Bar->SetInfoText(5, IntToStr(correct));
+    Bar->SetInfoText(6, IntToStr(wrong));
+}
+
+// ---- keys that steer the training ------------------------------------------------------------
+
+void TGapfillFormMain::EscapeKey()
+{
+    UserBreak = true;
+    Summary->Hide();
+    AutoStep = 0;
+    if (Context.Task.Stan == StanKoniec) {
+        Close();
+        return;
+    }
+    ShowEndScreen();
+}
+
+void TGapfillFormMain::PauseKey()
+{
+    CAktualneCw& task = Context.Task;
+    if (task.Stan == StanPauza) {
+        Summary->Hide();
+        task.Stan = task.StanPrzedPauza;
+        task.Odliczanie = task.OdliczaniePrzedPauza;
+        CenterPanel->Show();
+        Bar->RestoreControls(false);
+        return;
+    }
+    if (task.Stan != StanOdpowiedz)
+        return;
+    // The summary's first level is the level the training started at.
+    TRN_RESULTS summary = Context.BlockSummary();
+    summary.LevelStart = StartLevel;
+    // Before the block's first result the current level is the one of the task on the
+    // screen, not the empty record's 0.
+    if (summary.Total == 0)
+        summary.LevelStop = Context.Settings.Poziom + 1;
+    Summary->ShowSummary(summary, PlannedTime());
+    Summary->BringToFront();
+    ++task.LiczbaPauz;
+    task.StanPrzedPauza = task.Stan;
+    task.OdliczaniePrzedPauza = task.Odliczanie;
+    task.Stan = StanPauza;
+    CenterPanel->Hide();
+    InfoFont();
+    LInfo->SetCaption("PAUZA");
+    Bar->ShowStatus(ControlPanel::StatusNone);
+}
+
+void TGapfillFormMain::SkipTaskKey()
+{
+    if (!NextTask())
+        ShowEndScreen();
+}
+
+void TGapfillFormMain::TempoKey()
+{
+    // The dialog answers 0 when no pace is marked; the pace then stays, as a divisor of 0
+    // would stop every countdown.
+    const int chosen = Bar->AskTempo(Tempo);
+    if (chosen < 1 || chosen > 3)
+        return;
+    Tempo = chosen;
+    Context.Settings.Tempo = chosen;
+}
+
+// ---- the end of the training -----------------------------------------------------------------
+
+void TGapfillFormMain::DeliverResults()
+{
+    Context.CloseBlock();
+    Context.FinishResults();
+    const TRN_RESULTS& results = Context.Results;
+    const double percent = Context.Settings.MinLiczbaZadan > results.Total ? 0.0 : 99.0;
+    LogWrite(GapfillLogName, ClosingLine(results, percent, UserBreak));
+    SendResults(Context, HostCallback, percent, UserBreak);
+}

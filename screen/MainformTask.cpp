@@ -1,0 +1,382 @@
+#include "screen/Mainform.h"
+
+// A task on the exercise screen: the screen reset before each task, the next task after
+// the draw, the picture and its caption, the on-screen keyboard's place and letters, and
+// the input cursor.
+
+#include "controlbar/Untcontrolpanel.h"
+#include "model/Cdisplaypositions.h"
+#include "model/Losowanie.h"
+#include "model/ScrambleDescriptor.h"
+#include "model/ScreenGrid.h"
+#include "platform/Random.h"
+#include "screen/Kbdpanel.h"
+#include "settings/Panelcont.h"
+#include "toolkit/EInvalidGraphic.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TShape.h"
+#include "toolkit/TTimer.h"
+#include "toolkit/TUpDown.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// The vowel keys of the missing-vowels aid (code page 1250).
+AnsiString VowelKeys()
+{
+    return Utf8ToCp1250(" a; ą; e; ę; i; o; u; ó; y; ");
+}
+
+} // namespace
+
+// ---- what is in use --------------------------------------------------------------------------
+
+int TGapfillFormMain::RowsInUse() const
+{
+    const int sentences = std::min(Context.Task.LiczbaZdan(), GridRows);
+    return Context.Settings.Pojedyncze ? std::min(sentences, 1) : sentences;
+}
+
+int TGapfillFormMain::CellsInUse(int r) const
+{
+    if (r < 0 || r >= Context.Task.LiczbaZdan())
+        return 0;
+    return std::min(static_cast<int>(Context.Task.ZnakiWyrazow[r].Znaki.size()), GridCells);
+}
+
+bool TGapfillFormMain::KeyboardAidOn() const
+{
+    const CProperties& s = Context.Settings;
+    return s.Litery || s.Samogloski || s.Rozsypanka;
+}
+
+bool TGapfillFormMain::HasOpenCell() const
+{
+    for (int r = 0; r < RowsInUse(); ++r) {
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            if (!Context.Task.CzyOdkryta(r, c))
+                return true;
+        }
+    }
+    return false;
+}
+
+TaskControls TGapfillFormMain::Controls() const
+{
+    TaskControls controls;
+    controls.LZdanie = RowLabels;
+    controls.SWyraz = GapShapes;
+    controls.LSpec = SuffixLabels;
+    controls.Kratki = Kratki;
+    controls.EtykietyLiter = EtykietyLiter;
+    controls.Podswietlenia = Podswietlenia;
+    controls.Image = Image;
+    controls.RamkaObrazka = RamkaObrazka;
+    controls.PParent = PParent;
+    controls.LWyraz = LWyraz;
+    controls.CenterPanel = CenterPanel;
+    controls.Width = Width();
+    controls.Height = Height();
+    controls.Font = Font();
+    return controls;
+}
+
+CProperties TGapfillFormMain::TaskSettings() const
+{
+    CProperties shown = Context.Settings;
+    // A single sentence always comes with its picture.
+    if (shown.Pojedyncze)
+        shown.Obrazek = true;
+    if (CaptionSwitchedOff())
+        shown.PodpisObr = false;
+    return shown;
+}
+
+bool TGapfillFormMain::CaptionSwitchedOff() const
+{
+    const CProperties& s = Context.Settings;
+    if (GapfillPanelForm == nullptr)
+        return false;
+    if (s.Zestaw) {
+        TComboBox* sets = GapfillPanelForm->CBKategoria;
+        return sets->ItemIndex() == sets->Items().Count() - 1;
+    }
+    // The hardest levels ask for the word without its written form under the picture.
+    return s.Poziom >= 19 && s.Poziom < GapfillPanelForm->UDPoziom->Max();
+}
+
+// ---- the screen before a task ----------------------------------------------------------------
+
+void TGapfillFormMain::LayoutScreen()
+{
+    PParent->Show();
+    Bar->HideClock();
+    if (Keyboard != nullptr) {
+        Keyboard->Deactivate();
+        if (!KeyboardAidOn())
+            FreeKeyboard();
+    }
+    if (KeyboardAidOn() && Keyboard == nullptr)
+        CreateKeyboard();
+
+    LayoutGrid();
+
+    Bar->SetClockFraction(1.0f);
+    if (Context.Settings.CzasReakcji == CProperties::BezLimitu)
+        Bar->HideClock();
+    else
+        Bar->ShowClock();
+
+    Image->Hide();
+    Bar->SetButtonVisible(false, "PTak");
+    Bar->SetButtonVisible(false, "PNie");
+    Bar->SetButtonVisible(false, "PGotowe");
+    Bar->HideClock();
+    LDobrzeZle->Hide();
+    if (Keyboard != nullptr) {
+        Context.Task.NawigacjaPanelu = false;
+        Keyboard->Deactivate();
+    }
+}
+
+void TGapfillFormMain::CreateKeyboard()
+{
+    try {
+        Keyboard = new TKbdPanel(PParent, BPressNotifier, BActiveNotifier, BEscapeNotifier);
+        PParent->SetHeight(static_cast<int>(Keyboard->PreferredHeight()));
+        Keyboard->Layout();
+        if (Context.Settings.Samogloski)
+            Keyboard->SetLetters(VowelKeys(), true);
+    } catch (const std::exception&) {
+        FreeKeyboard();
+        ShowMessage(Utf8ToCp1250("Gapfill - Błąd obiektu KbdPanel."));
+    }
+}
+
+void TGapfillFormMain::FreeKeyboard()
+{
+    PParent->SetHeight(0);
+    delete Keyboard;
+    Keyboard = nullptr;
+}
+
+void TGapfillFormMain::LayoutGrid()
+{
+    const CProperties shown = TaskSettings();
+    const KeyboardKind kind = KeyboardKindFor(shown, Keyboard != nullptr);
+    const ScreenGrid grid = ScreenGrid::Compute(Width(), Height(), kind, shown.Pojedyncze);
+    grid.Apply(Controls(), kind, shown.Obrazek);
+    PictureRect = grid.Obrazek;
+    RowRects = grid.Wiersze;
+    // The keys follow their area: it was sized for the keyboard before the grid placed it.
+    if (Keyboard != nullptr)
+        Keyboard->Layout();
+}
+
+// ---- the next task ---------------------------------------------------------------------------
+
+bool TGapfillFormMain::NextTask()
+{
+    LayoutScreen();
+    CurrentRow = 0;
+    TimerSec->SetEnabled(true);
+    Bar->RestoreControls(true);
+    Bar->ShowClock();
+
+    if (!LosujZadanie()) {
+        TimerTics->SetEnabled(false);
+        return false;
+    }
+    const CProperties shown = TaskSettings();
+    if (shown.Obrazek) {
+        ShowPicture();
+        Image->Show();
+    }
+    if (!shown.PodpisObr)
+        LWyraz->Hide();
+    if (Keyboard != nullptr)
+        Keyboard->ResetHighlight();
+
+    const TaskControls controls = Controls();
+    CDisplayPositions positions(Context.Task, shown, controls, [] { return Rand(); });
+    positions.Dopasuj();
+    positions.Rozmiesc();
+    if (Keyboard != nullptr && !shown.Litery)
+        PlaceKeyboard(positions.Pozycja(2), positions.Pozycja(1));
+    UpdateKeyboardLetters(CurrentRow);
+    PlaceCaption();
+    FindEmptyCell(0);
+
+    CenterPanel->Show();
+    Bar->SetButtonVisible(true, "PTak");
+    Bar->SetButtonVisible(true, "PNie");
+    LetterArmed = true;
+    UserBreak = false;
+    return true;
+}
+
+bool TGapfillFormMain::LosujZadanie()
+{
+    CLosowanie draw(
+        Context.Categories, Context.Settings, Losowane, Context.Task, Context.DrawnIndex,
+        [] { return Rand(); }, [this](int count) { return Context.EvaluateBlock(count); });
+    if (!draw.LosujZadanie()) {
+        TimerSec->SetEnabled(false);
+        return false;
+    }
+    WriteBackSettings(CLosowanie::IndeksKategorii(Context.Settings));
+    return true;
+}
+
+void TGapfillFormMain::WriteBackSettings(int category) const
+{
+    if (GapfillPanelForm == nullptr)
+        return;
+    TGapfillPanelForm& panel = *GapfillPanelForm;
+    if (Context.Settings.Zestaw) {
+        panel.CBKategoria->SetItemIndex(category - CLosowanie::PoziomyMaterialu);
+    } else {
+        panel.UDPoziom->SetPosition(category + 1);
+        panel.EPoziom->SetText(IntToStr(category + 1));
+    }
+    panel.CBSzybkosc->SetItemIndex(Tempo - 1);
+}
+
+void TGapfillFormMain::PlaceKeyboard(int gapLeft, int firstRowTop)
+{
+    const int W = Width();
+    const int H = Height();
+    const int pictureBottom = PictureRect.Top + PictureRect.Height;
+    PParent->SetWidth(static_cast<int>(W * 1.3));
+    PParent->SetHeight(H / 14);
+    const float keysWidth = Keyboard->KeysWidth();
+    int left = Context.Settings.Samogloski ? static_cast<int>((W - keysWidth) * 0.5) : gapLeft + 10;
+    PParent->SetTop((firstRowTop + pictureBottom) / 2 - PParent->Height() / 2);
+    if (left > ClientWidth() - keysWidth)
+        left = static_cast<int>(ClientWidth() - keysWidth - 10);
+    PParent->SetLeft(std::max(left, 0));
+    Keyboard->Layout();
+}
+
+void TGapfillFormMain::PlaceCaption()
+{
+    LWyraz->SetHeight(PictureRect.Height / 10);
+    LWyraz->Font().SetSize(PictureRect.Width / 15);
+    LWyraz->SetCaption(" " + Context.Task.Podpis + " ");
+    while (LWyraz->Width() > PictureRect.Width - 10 && LWyraz->Font().Size() > 0)
+        LWyraz->Font().SetSize(LWyraz->Font().Size() - 1);
+    LWyraz->SetTop(PictureRect.Top + PictureRect.Height - LWyraz->Height());
+    LWyraz->SetLeft(PictureRect.Width / 2 + PictureRect.Left - LWyraz->Width() / 2);
+}
+
+void TGapfillFormMain::ShowPicture()
+{
+    AnsiString name = "v:\\" + Context.Task.NazwaObrazka + ".jpg";
+    if (Context.Archive.FindEntry(name) < 0)
+        name = "fot\\" + Context.Task.NazwaObrazka + ".jpg";
+    try {
+        Context.Archive.LoadJpeg(name, Image, false);
+    } catch (const EInvalidGraphic&) {
+        // A picture that does not decode leaves the square empty; the task goes on.
+        Image->Picture().Assign(nullptr);
+    }
+    Image->Show();
+}
+
+// ---- the cursor and the keyboard's letters ---------------------------------------------------
+
+bool TGapfillFormMain::FindEmptyCell(int start)
+{
+    for (int r = std::max(start, 0); r < RowsInUse(); ++r) {
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            if (EtykietyLiter[r][c]->Caption().empty()) {
+                Context.Steering.Wiersz = r;
+                Context.Steering.Kolumna = c;
+                ShowCursor();
+                return true;
+            }
+        }
+    }
+    if (HasOpenCell())
+        CurLetter = EtykietyLiter[Context.Steering.Wiersz][Context.Steering.Kolumna];
+    return false;
+}
+
+void TGapfillFormMain::ShowCursor()
+{
+    if (CurFrame != nullptr)
+        CurFrame->Hide();
+    const int r = Context.Settings.Pojedyncze ? 0 : std::clamp(Context.Steering.Wiersz, 0, GridRows - 1);
+    const int c = std::clamp(Context.Steering.Kolumna, 0, GridCells - 1);
+    CurrentRow = r;
+    CurFrame = Podswietlenia[r][c];
+    CurLetter = EtykietyLiter[r][c];
+    CurFrame->BringToFront();
+    Kratki[r][c]->BringToFront();
+    CurLetter->BringToFront();
+    CurFrame->Show();
+    Repaint();
+    UpdateKeyboardLetters(CurrentRow);
+}
+
+void TGapfillFormMain::UpdateKeyboardLetters(int r)
+{
+    if (Keyboard == nullptr)
+        return;
+    PoolEmpty = false;
+    if (!Context.Settings.Rozsypanka || r < 0 || r >= RowsInUse())
+        return;
+
+    // The letters still to be typed: those of the editable cells, less what the cells hold.
+    std::vector<AnsiString> pool;
+    for (int c = 0; c < CellsInUse(r); ++c) {
+        if (!Context.Task.CzyOdkryta(r, c))
+            pool.push_back(Context.Task.GetLitera(c, r));
+    }
+    for (int c = 0; c < CellsInUse(r); ++c) {
+        if (Context.Task.CzyOdkryta(r, c))
+            continue;
+        auto used = std::find(pool.begin(), pool.end(), EtykietyLiter[r][c]->Caption());
+        if (used != pool.end())
+            pool.erase(used);
+    }
+
+    const int column = std::clamp(Context.Steering.Kolumna, 0, GridCells - 1);
+    const AnsiString cur = EtykietyLiter[r][column]->Caption();
+    AnsiString extra;
+    if (!cur.empty() && std::find(pool.begin(), pool.end(), cur) != pool.end()
+        && Keyboard->Letters().find(cur) != AnsiString::npos)
+        extra = cur;
+    if (ScrambleSet(r, AnsiString()).size() < 2)
+        extra.clear();
+    const AnsiString letters = ScrambleSet(r, extra);
+    Keyboard->SetLetters(letters, false);
+    if (Trim(letters).empty())
+        PoolEmpty = true;
+
+    // Under the gap, kept on the screen.
+    const float keysWidth = Keyboard->KeysWidth();
+    const int centre = (RowLabels[r]->Left() + RowLabels[r]->Width() + SuffixLabels[r]->Left()) / 2;
+    int left = static_cast<int>(centre - keysWidth * 0.5f);
+    if (left > ClientWidth() - keysWidth)
+        left = static_cast<int>(ClientWidth() - keysWidth - 10);
+    PParent->SetLeft(std::max(left, 0));
+}
+
+AnsiString TGapfillFormMain::ScrambleSet(int r, const AnsiString& extra) const
+{
+    if (r < 0 || r >= Context.Task.LiczbaZdan())
+        return ::ScrambleSet({}, {}, extra);
+    std::vector<AnsiString> captions;
+    for (int c = 0; c < CellsInUse(r); ++c)
+        captions.push_back(EtykietyLiter[r][c]->Caption());
+    return ::ScrambleSet(Context.Task.ZnakiWyrazow[r].Znaki, captions, extra);
+}

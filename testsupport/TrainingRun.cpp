@@ -1,0 +1,190 @@
+#include "testsupport/TrainingRun.h"
+
+#include "testsupport/TestArchive.h"
+#include "toolkit/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The programs a training needs, as the build leaves them in its bin folder.
+constexpr const char* HostFiles[] = { "kolaris", "kol_Gapfill.so", "libtoolkit.so" };
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Hard links where the file system allows them (the folder lies in the build tree), so
+/// a run costs no copies; a copy otherwise.
+void LinkOrCopy(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (error)
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+/// The flat JSON object the host writes, one field a line.
+std::map<std::string, std::string> ParseRecord(const std::string& json)
+{
+    static const std::regex field(R"re(^\s*"(\w+)": (.*?),?$)re");
+    std::map<std::string, std::string> fields;
+    std::istringstream lines(json);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_match(line, match, field))
+            continue;
+        std::string value = match[2];
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        fields[match[1]] = value;
+    }
+    return fields;
+}
+
+/// Every log line under appData, time stamps ("hh:mm:ss > ") cut off.
+std::vector<std::string> ReadLog(const fs::path& appData)
+{
+    std::vector<std::string> lines;
+    const fs::path folder = appData / "Orvane" / "Kolaris" / "Log" / "kol_Gapfill";
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        std::istringstream text(ReadFile(entry.path()));
+        for (std::string line; std::getline(text, line);) {
+            auto mark = line.find(" > ");
+            lines.push_back(mark == std::string::npos ? line : line.substr(mark + 3));
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+}
+
+} // namespace
+
+double TrainingRun::Number(const std::string& field) const
+{
+    auto it = Json.find(field);
+    if (it == Json.end()) {
+        ADD_FAILURE() << "the record has no field " << field << ":\n" << Out << "\n" << Err;
+        return 0;
+    }
+    return std::strtod(it->second.c_str(), nullptr);
+}
+
+std::vector<std::string> TrainingRun::LogLines(const std::string& heading) const
+{
+    return WithPrefix(Log, heading);
+}
+
+std::vector<std::string> TrainingRun::MessageBoxes() const
+{
+    std::vector<std::string> lines;
+    std::istringstream text(Err);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return WithPrefix(lines, "message box: ");
+}
+
+TrainingFolder::TrainingFolder(const std::string& name)
+    : m_path((fs::path(ZAP_BIN_DIR).parent_path() / "training_runs" / name).string())
+{
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
+    for (const char* file : HostFiles)
+        LinkOrCopy(fs::path(ZAP_BIN_DIR) / file, fs::path(m_path) / file);
+}
+
+void TrainingFolder::WriteMaterial(const std::string& utf8Material) const
+{
+    TestArchive archive;
+    archive.Add("kol_Gapfill.txt", Utf8ToCp1250(utf8Material));
+    archive.Write((fs::path(m_path) / "kol_Gapfill.dat").string());
+}
+
+void TrainingFolder::UseRealArchive() const
+{
+    const fs::path archive = fs::path(m_path) / "kol_Gapfill.dat";
+    fs::remove(archive);
+    LinkOrCopy(fs::path(ZAP_BIN_DIR) / "kol_Gapfill.dat", archive);
+}
+
+TrainingRun TrainingFolder::Run(const std::string& script, const std::vector<std::string>& settings) const
+{
+    const fs::path folder(m_path);
+    const fs::path appData = folder / "appdata";
+    fs::remove_all(appData);
+    fs::create_directories(appData);
+    fs::remove(folder / "results.json");
+    std::ofstream(folder / "script.txt", std::ios::binary) << script;
+
+    std::vector<std::string> args { (folder / "kolaris").string(), "--headless", "--screen", "1280x720",
+        "--script", (folder / "script.txt").string(), "--results-json", (folder / "results.json").string(),
+        "--snapshot-dir", (folder / "shots").string(), "--max-seconds", "7200" };
+    for (const std::string& setting : settings) {
+        args.push_back("--set");
+        args.push_back(setting);
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> environment { "APPDATA=" + appData.string() };
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string(*variable).rfind("APPDATA=", 0) != 0)
+            environment.emplace_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    const std::string outPath = (folder / "stdout.txt").string();
+    const std::string errPath = (folder / "stderr.txt").string();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    TrainingRun run;
+    int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0];
+        return run;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.Out = ReadFile(outPath);
+    run.Err = ReadFile(errPath);
+    run.Json = ParseRecord(run.Out);
+    run.Log = ReadLog(appData);
+    return run;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Test support for whole trainings of the built host: a folder of its own holding the
+// host program, the module and an archive, a scripted headless run in it, and what the
+// run left behind (exit code, output, the results record, the module's log).
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// What one headless training left behind.
+struct TrainingRun {
+    int ExitCode = -1;
+    std::string Out; ///< standard output: the results record as JSON
+    std::string Err; ///< standard error: the host's messages and the message-box lines
+    /// The results record's fields as their JSON text: numbers as written, strings without
+    /// their quotes.
+    std::map<std::string, std::string> Json;
+    /// The module's log lines of the run, without their time stamps.
+    std::vector<std::string> Log;
+
+    /// A field of the record as a number; fails the test when it is missing.
+    double Number(const std::string& field) const;
+    /// The log lines that begin with heading ("Ustawienia: ", "Zamknięcie: "), heading cut off.
+    std::vector<std::string> LogLines(const std::string& heading) const;
+    /// The message-box lines of standard error, "message box: " cut off.
+    std::vector<std::string> MessageBoxes() const;
+};
+
+/// A folder under the build tree in which the built host runs trainings. The host, the
+/// module and the toolkit library are linked (or copied) into it, so the module finds the
+/// archive of the folder beside the host program, as it would when installed.
+class TrainingFolder {
+public:
+    /// Makes the folder anew under the build tree; name keeps tests apart.
+    explicit TrainingFolder(const std::string& name);
+
+    /// Writes an archive holding only this material text (UTF-8, written as CP1250).
+    void WriteMaterial(const std::string& utf8Material) const;
+    /// Uses the built archive of the real material.
+    void UseRealArchive() const;
+
+    /// Runs one headless training with the script (lines of the host's script language)
+    /// and the settings panel values (NAME=VALUE, as for --set).
+    TrainingRun Run(const std::string& script, const std::vector<std::string>& settings = {}) const;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
