@@ -518,3 +518,78 @@ TEST_F(InputTest, KeysWaitWhileTheKeyboardSettingIsOff)
         EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
     });
 }
+
+namespace {
+
+/// Ticks the state machine until it waits for an answer again or the task has ended;
+/// returns the states it went through, each once.
+std::vector<int> TickThroughCheck(TGapfillFormMain& f)
+{
+    std::vector<int> states;
+    for (int tick = 0; tick < 60; ++tick) {
+        A::TimerSecTimer(f);
+        const int stan = f.Context.Task.Stan;
+        if (states.empty() || states.back() != stan)
+            states.push_back(stan);
+        if (stan == StanOdpowiedz || stan == StanMiedzyZadaniami)
+            break;
+    }
+    return states;
+}
+
+/// How the finished task was recorded: "correct" or "wrong", and its corrections.
+std::string Recorded(TGapfillFormMain& f)
+{
+    for (int tick = 0; tick < 10 && f.Context.Task.Stan == StanMiedzyZadaniami; ++tick)
+        A::TimerSecTimer(f);
+    const CGapfiller& c = f.Context;
+    if (!c.TaskResults.empty())
+        return std::string(c.TaskResults.back().Poprawna ? "correct" : "wrong") + " "
+            + std::to_string(c.TaskResults.back().Poprawki);
+    if (c.BlockResults.empty())
+        return "nothing";
+    return std::string(c.BlockResults.back().Correct ? "correct" : "wrong") + " "
+        + std::to_string(c.BlockResults.back().Corrections);
+}
+
+} // namespace
+
+TEST_F(InputTest, AWrongAnswerGetsTheCorrectionsTheSettingsAllowThenTheAnswer)
+{
+    // At the slow pace the check waits one tick after the hand-in.
+    const std::vector<int> prompt { StanOczekiwanieNaOcene, StanWynikDetekcji, StanPoprawa, StanOdpowiedz };
+    const std::vector<int> answerShown { StanOczekiwanieNaOcene, StanWynikDetekcji, StanPrawidlowaOdpowiedz,
+        StanMiedzyZadaniami };
+    const std::vector<int> right { StanOczekiwanieNaOcene, StanWynikDetekcji, StanMiedzyZadaniami };
+    struct Case {
+        int allowed;
+        bool fixedAfterFirstPrompt;
+        std::vector<std::vector<int>> answers; // the states after each hand-in
+        const char* recorded;
+    } cases[] = {
+        { 0, false, { answerShown }, "wrong 0" }, { 1, false, { prompt, answerShown }, "wrong 1" },
+        { 2, false, { prompt, prompt, answerShown }, "wrong 2" },
+        { 2, true, { prompt, right }, "correct 1" }, // right after a correction counts as right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.allowed) + (c.fixedAfterFirstPrompt ? " fixed" : ""));
+        OnFirstTask([&](TGapfillFormMain& f) {
+            f.Context.Settings.LiczbaPoprawek = c.allowed;
+            A::Tempo(f) = 1;
+            Type("kotxlosalas"); // the second row is wrong
+            for (std::size_t answer = 0; answer < c.answers.size(); ++answer) {
+                if (answer == 1 && c.fixedAfterFirstPrompt) {
+                    EXPECT_EQ(Cursor(f), "1,0") << "the cursor waits in the first wrong row";
+                    Type("u");
+                }
+                Press(VK_RETURN);
+                EXPECT_EQ(TickThroughCheck(f), c.answers[answer]) << "answer " << answer;
+            }
+            if (c.answers.back() == answerShown)
+                EXPECT_EQ(Cells(f), "kot|ul|osa|las");
+            EXPECT_EQ(Recorded(f), c.recorded);
+        });
+        FinalizeScriptForms();
+        MakeForms();
+    }
+}
