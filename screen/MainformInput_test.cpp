@@ -589,7 +589,7 @@ TEST_F(InputTest, AWrongAnswerGetsTheCorrectionsTheSettingsAllowThenTheAnswer)
                 EXPECT_EQ(Cells(f), "kot|ul|osa|las");
             EXPECT_EQ(Recorded(f), c.recorded);
         });
-        FinalizeScriptForms();
+        m_forms.reset();
         MakeForms();
     }
 }
