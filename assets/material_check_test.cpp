@@ -23,7 +23,7 @@ namespace {
 
 const std::string ArchivePath = std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat";
 constexpr int LevelCount = 23;
-constexpr int MinimumPerMode = 8;
+constexpr int MinimumPerMode = 10;
 
 template <typename Graphic>
 bool Decodes(const std::vector<std::uint8_t>& bytes, int& width, int& height)
