@@ -24,7 +24,7 @@ namespace {
 
 const std::string ArchivePath = std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat";
 constexpr int kLevelCount = 23;
-constexpr int kMinimumPerMode = 8;
+constexpr int kMinimumPerMode = 10;
 
 template <typename Graphic>
 bool Decodes(const std::vector<std::uint8_t>& bytes, int& width, int& height)

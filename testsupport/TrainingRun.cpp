@@ -143,9 +143,12 @@ TrainingRun TrainingFolder::Run(const std::string& script, const std::vector<std
     fs::remove(folder / "results.json");
     std::ofstream(folder / "script.txt", std::ios::binary) << script;
 
+    // A fixed start of the virtual clock: the generator is seeded from it, so every run meets
+    // the same draws.
     std::vector<std::string> args { (folder / "kolaris").string(), "--headless", "--screen", "1280x720",
-        "--script", (folder / "script.txt").string(), "--results-json", (folder / "results.json").string(),
-        "--snapshot-dir", (folder / "shots").string(), "--max-seconds", "7200" };
+        "--start-time", "2026-01-05 09:00:00", "--script", (folder / "script.txt").string(), "--results-json",
+        (folder / "results.json").string(), "--snapshot-dir", (folder / "shots").string(), "--max-seconds",
+        "7200" };
     for (const std::string& setting : settings) {
         args.push_back("--set");
         args.push_back(setting);

@@ -6,15 +6,25 @@ reads it after conversion to CP1250, and fails on anything the exercise screen
 cannot show or a patient could not answer: tokens over 19 characters, lines
 over 16 tokens, answers over 15 letters, sentences without a gap, a gap that a
 label rule would swallow, pictures missing from pictures.tsv, too few
-exercises in a level or set, the same noun twice in one category, and the
-short-word rules of the first four levels.
+exercises in a level or set, the same noun twice in one category, two nouns of
+one category drawn with the same picture, the short-word rules of the first four
+levels, a sentence that appears twice anywhere, a noun of the last four levels
+that an earlier level already used, and a level from 5 on whose mean answer
+length falls below the level before it.
 
-Usage: check_material.py [kol_Gapfill.txt] [pictures.tsv] [--quiet]
+It prints the progression table (answer lengths, digraphs, Polish letters and
+inflected answers per level and set), so that whoever edits the material sees
+how difficulty rises. With --sheets DIR it also draws contact sheets into DIR:
+one PNG page per level and set, every picture beside its noun.
+
+Usage: check_material.py [kol_Gapfill.txt] [pictures.tsv] [--quiet] [--sheets DIR]
 Exit code 0 when the material is sound, 1 otherwise.
 """
 
 import sys
 from pathlib import Path
+
+import contact_sheet
 
 HERE = Path(__file__).resolve().parent
 
@@ -30,13 +40,17 @@ MAX_LINE = 998
 MAX_TOKENS = 16
 MAX_TOKEN = 19
 MAX_ANSWER = 15
-MIN_PER_MODE = 8
+MIN_PER_MODE = 10
 GAP = "..."
 KEYWORDS = {"POZIOM", "KATEGORIA", "CWICZENIE", "POJEDYNCZE"}
 WHITESPACE = " \t\r\n\v\f"
 POLISH_LETTERS = set("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")
 DIGRAPHS = ("sz", "cz", "rz", "ch", "dz", "dź", "dż")
 EASY_LEVELS = range(0, 4)
+# From this level on the mean answer length must not fall from one level to the next.
+RISING_FROM = 4
+# The last four levels take only nouns that no earlier level used.
+LATE_LEVELS = range(19, 23)
 
 
 class Category:
@@ -46,6 +60,15 @@ class Category:
         self.group = 0
         self.single = 0
         self.pictures = {}
+        # (noun, caption, answer letters) per sentence, in file order.
+        self.answers = []
+
+    @property
+    def is_level(self):
+        return 0 <= self.header_index < len(LEVELS)
+
+    def mean_length(self):
+        return sum(len(a) for _, _, a in self.answers) / len(self.answers) if self.answers else 0.0
 
 
 def tokens_of(line):
@@ -83,6 +106,8 @@ class Checker:
         self.categories = []
         self.used_pictures = set()
         self.answers = 0
+        # Sentence text (label dropped) -> first line number, for the duplicate rule.
+        self.sentences = {}
 
     def error(self, number, message):
         self.errors.append(f"{self.path.name}:{number}: {message}")
@@ -123,6 +148,8 @@ class Checker:
                 current = Category("", -1)
             i = self.read_exercise(number, t, lines, i, current)
         self.check_categories()
+        self.check_late_nouns()
+        self.check_rising_length()
 
     def check_line_limits(self, number, line):
         try:
@@ -160,6 +187,7 @@ class Checker:
         if cat.name and picture in cat.pictures:
             self.error(number, f"noun '{picture}' already used in category {cat.name} "
                                f"(line {cat.pictures[picture]})")
+        self.check_shared_artwork(number, picture, cat)
         cat.pictures.setdefault(picture, number)
         if single:
             cat.single += 1
@@ -170,12 +198,25 @@ class Checker:
             if i >= len(lines):
                 self.error(number, "the text ends before all sentences of the exercise")
                 return i
-            answers.append(self.check_sentence(i + 1, lines[i], cat))
+            answer = self.check_sentence(i + 1, lines[i], cat)
+            answers.append(answer)
+            if answer:
+                cat.answers.append((picture, caption, answer))
             i += 1
         firsts = {a[:1].lower() for a in answers if a}
         if len(firsts) > 1:
             self.error(number, f"answers {answers} do not look like forms of one noun")
         return i
+
+    def check_shared_artwork(self, number, picture, cat):
+        """Two nouns of one category must not show the same artwork: the patient could not tell them apart."""
+        source = self.pictures.get(picture)
+        if not source:
+            return
+        for other in cat.pictures:
+            if other != picture and self.pictures.get(other) == source:
+                self.error(number, f"nouns '{picture}' and '{other}' of category {cat.name} "
+                                   f"share the picture {source}")
 
     def picture_and_caption(self, number, t):
         slots = (t + [""] * MAX_TOKENS)[:MAX_TOKENS]
@@ -212,6 +253,7 @@ class Checker:
         if len(t) < 2:
             self.error(number, "sentence line without words and answer")
             return ""
+        self.check_duplicate(number, t)
         words, answer = t[:-1], t[-1]
         if words.count(GAP) != 1:
             self.error(number, f"sentence needs exactly one '{GAP}' gap, has {words.count(GAP)}")
@@ -239,6 +281,13 @@ class Checker:
         self.answers += 1
         return letters
 
+    def check_duplicate(self, number, tokens):
+        """A patient remembers a sentence met before, so no sentence may appear twice."""
+        key = " ".join(tokens).lower()
+        first = self.sentences.setdefault(key, number)
+        if first != number:
+            self.error(number, f"the same sentence as line {first}")
+
     def check_easy(self, number, word):
         low = word.lower()
         if not 3 <= len(low) <= 4:
@@ -257,6 +306,63 @@ class Checker:
                 self.error(0, f"category {c.name}: {c.group} group and {c.single} single "
                               f"exercises (at least {MIN_PER_MODE} of each)")
 
+    def check_late_nouns(self):
+        earlier = {}
+        for c in self.categories:
+            if not c.is_level:
+                continue
+            if c.header_index in LATE_LEVELS:
+                for noun, line in c.pictures.items():
+                    if noun in earlier:
+                        self.error(line, f"noun '{noun}' of level {c.name} already appears in "
+                                         f"level {earlier[noun]}")
+            for noun in c.pictures:
+                earlier.setdefault(noun, c.name)
+
+    def check_rising_length(self):
+        levels = [c for c in self.categories if c.is_level]
+        for before, level in zip(levels, levels[1:]):
+            if level.header_index < RISING_FROM:
+                continue
+            if round(level.mean_length(), 2) < round(before.mean_length(), 2):
+                self.error(0, f"level {level.name}: mean answer length {level.mean_length():.2f} "
+                              f"is below level {before.name}'s {before.mean_length():.2f}")
+
+    def progression(self):
+        """One row per level and set: the figures by which difficulty is judged."""
+        rows = []
+        seen = set()
+        for c in self.categories:
+            lengths = [len(a) for _, _, a in c.answers]
+            if not lengths:
+                continue
+            n = len(lengths)
+
+            def share(test):
+                return 100.0 * sum(1 for noun, cap, a in c.answers if test(noun, cap, a.lower())) / n
+
+            nouns = set(c.pictures)
+            new = f"({len(nouns - seen)})" if c.is_level else "(-)"
+            if c.is_level:
+                seen |= nouns
+            rows.append((
+                f"{'Level ' + c.name if c.is_level else c.name}", n, f"{len(nouns)} {new}",
+                f"{c.mean_length():.1f} / {min(lengths)} / {max(lengths)}",
+                share(lambda _n, _c, a: any(d in a for d in DIGRAPHS)),
+                share(lambda _n, _c, a: bool(POLISH_LETTERS & set(a))),
+                share(lambda _n, _c, a: any(d in a for d in DIGRAPHS) or bool(POLISH_LETTERS & set(a))),
+                share(lambda _n, cap, a: a != cap.lower()),
+            ))
+        return rows
+
+    def print_progression(self):
+        print()
+        print(f"{'section':<18} {'sent.':>5} {'nouns (new)':>11}  {'length mean/min/max':<19} "
+              f"{'digraph':>7} {'Polish':>6} {'either':>6} {'inflected':>9}")
+        for name, n, nouns, length, dig, pol, either, infl in self.progression():
+            print(f"{name:<18} {n:5} {nouns:>11}  {length:<19} {dig:6.0f}% {pol:5.0f}% "
+                  f"{either:5.0f}% {infl:8.0f}%")
+
     def report(self):
         print(f"{'category':<18} group single")
         for c in self.categories:
@@ -269,17 +375,38 @@ class Checker:
         unused = sorted(set(self.pictures) - self.used_pictures)
         if unused:
             print(f"pictures listed but unused: {len(unused)}: {' '.join(unused)}")
+        self.print_progression()
 
 
 def main(argv):
-    quiet = "--quiet" in argv
-    args = [a for a in argv[1:] if a != "--quiet"]
+    args = argv[1:]
+    quiet = "--quiet" in args
+    args = [a for a in args if a != "--quiet"]
+    sheets = None
+    if "--sheets" in args:
+        k = args.index("--sheets")
+        if k + 1 >= len(args):
+            print("--sheets needs a folder", file=sys.stderr)
+            return 1
+        sheets = Path(args[k + 1])
+        del args[k:k + 2]
     text_path = Path(args[0]) if args else HERE / "kol_Gapfill.txt"
     pictures_path = Path(args[1]) if len(args) > 1 else HERE / "pictures.tsv"
     checker = Checker(text_path, load_pictures(pictures_path))
     checker.run()
-    if not quiet:
+    if quiet:
+        checker.print_progression()
+    else:
         checker.report()
+    if sheets is not None:
+        pictures_dir = pictures_path.resolve().parent.parent / "pictures"
+        pages = [(("Poziom " if c.is_level else "") + c.name, list(c.pictures))
+                 for c in checker.categories]
+        try:
+            written = contact_sheet.draw(pages, pictures_dir, sheets)
+            print(f"contact sheets: {len(written)} pages in {sheets}")
+        except contact_sheet.SheetError as e:
+            checker.errors.append(f"contact sheets: {e}")
     for e in checker.errors:
         print(e, file=sys.stderr)
     if checker.errors:

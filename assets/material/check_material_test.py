@@ -13,7 +13,12 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_material as cm  # noqa: E402
 
-NOUNS = [f"rzecz{i}" for i in range(16)]
+PER_MODE = cm.MIN_PER_MODE
+NOUNS = [f"rzecz{i}" for i in range(2 * PER_MODE)]
+# The last four levels take nouns of their own, as no earlier level may use them.
+LATE_NOUNS = {i: [f"nowa{i}x{k}" for k in range(2 * PER_MODE)] for i in cm.LATE_LEVELS}
+PICTURES = {n: f"emoji:{0x1f400 + k:x}"
+            for k, n in enumerate(NOUNS + [n for late in LATE_NOUNS.values() for n in late])}
 
 
 def counted(name, index):
@@ -21,25 +26,26 @@ def counted(name, index):
 
 
 def sound_material():
-    """Every category with 8 group and 8 single exercises, all within the limits."""
+    """Every category with enough group and single exercises, all within the limits."""
     lines = []
     for index, name in enumerate(cm.LEVELS + cm.SETS):
         lines.append(f"{'POZIOM' if index < 23 else 'KATEGORIA'} {name}")
+        nouns = LATE_NOUNS.get(index, NOUNS)
         n = 2 if counted(name, index) else 4
-        for k in range(8):
-            lines.append(f"CWICZENIE {n} {NOUNS[k]} / {NOUNS[k]}")
-            lines += [f"{s + 1}. Na stole leży ... kot" for s in range(n)]
-        for k in range(8, 16):
-            lines.append(f"POJEDYNCZE 1 {NOUNS[k]} / {NOUNS[k]}")
-            lines.append("1. Tu siedzi ... kot")
+        for k in range(PER_MODE):
+            lines.append(f"CWICZENIE {n} {nouns[k]} / {nouns[k]}")
+            lines += [f"{s + 1}. Na stole {index}x{k}x{s} leży ... kot" for s in range(n)]
+        for k in range(PER_MODE, 2 * PER_MODE):
+            lines.append(f"POJEDYNCZE 1 {nouns[k]} / {nouns[k]}")
+            lines.append(f"1. Tu {index}x{k} siedzi ... kot")
     return lines
 
 
-def errors_of(lines):
+def errors_of(lines, pictures=PICTURES):
     with tempfile.TemporaryDirectory() as tmp:
         text = Path(tmp) / "kol_Gapfill.txt"
         text.write_text("\n".join(lines) + "\n", encoding="utf-8")
-        checker = cm.Checker(text, {n: "emoji:1f408" for n in NOUNS})
+        checker = cm.Checker(text, pictures)
         checker.run()
         return checker.errors
 
@@ -64,6 +70,9 @@ class CheckMaterialTest(unittest.TestCase):
         header = s - 1
         okr = base.index("KATEGORIA OKRESLENIA")
         last_single = max(i for i, l in enumerate(base) if l.startswith("POJEDYNCZE"))
+        l21 = base.index("POZIOM 21")
+        l7 = base.index("POZIOM 7")
+        s7 = [i for i in range(l7, base.index("POZIOM 8")) if ". Na stole" in base[i]]
         cases = [
             ("long token", replace_line(base, s5, "1. Na " + "x" * 20 + " ... kot"), "20 characters"),
             ("too many tokens", replace_line(base, s5, "1. " + "a " * 14 + "... kot"), "17 tokens"),
@@ -80,14 +89,42 @@ class CheckMaterialTest(unittest.TestCase):
             ("not one noun", replace_line(base, s, "1. Na stole leży ... pies"), "forms of one noun"),
             ("bad count", replace_line(base, okr + 1, f"CWICZENIE 5 {NOUNS[0]} / x"), "must be 2, 3 or 4"),
             ("header eaten", base[:s + 3] + base[s + 4:], "read as a sentence"),
-            ("too few", base[:last_single] + base[last_single + 2:], "at least 8"),
+            ("too few", base[:last_single] + base[last_single + 2:], f"at least {PER_MODE}"),
             ("order", [l.replace("KATEGORIA DOM", "KATEGORIA DOMY") for l in base], "categories must"),
             ("code page", replace_line(base, s5, "1. Na stole leży ... niño"), "code page 1250"),
+            ("same sentence twice", replace_line(base, s5, base[s]), "the same sentence as line"),
+            ("late noun used earlier", replace_line(base, l21 + 1, f"CWICZENIE 2 {NOUNS[0]} / x"),
+             "already appears in level 1"),
+            ("falling length", base[:s7[0]] + [base[i].replace(" kot", " kotek") for i in s7]
+             + base[s7[-1] + 1:], "is below level 7's"),
         ]
         for name, lines, expected in cases:
             with self.subTest(name):
                 found = errors_of(lines)
                 self.assertTrue(any(expected in e for e in found), f"{expected!r} not in {found}")
+
+    def test_two_nouns_of_one_category_may_not_share_a_picture(self):
+        shared = dict(PICTURES, **{NOUNS[1]: PICTURES[NOUNS[0]]})
+        found = errors_of(sound_material(), shared)
+        self.assertTrue(any(f"'{NOUNS[1]}' and '{NOUNS[0]}'" in e and "share the picture" in e
+                            for e in found), found)
+
+    def test_progression_counts_new_nouns_and_inflected_answers(self):
+        rows = {row[0]: row for row in progression_of(sound_material())}
+        self.assertEqual(rows["Level 1"][2], f"{2 * PER_MODE} ({2 * PER_MODE})")
+        self.assertEqual(rows["Level 2"][2], f"{2 * PER_MODE} (0)")
+        self.assertEqual(rows["Level 20"][2], f"{2 * PER_MODE} ({2 * PER_MODE})")
+        self.assertEqual(rows["LUDZIE"][2], f"{2 * PER_MODE} (-)")
+        self.assertEqual(rows["Level 1"][7], 100.0)  # "kot" is never the caption "rzecz…"
+
+
+def progression_of(lines):
+    with tempfile.TemporaryDirectory() as tmp:
+        text = Path(tmp) / "kol_Gapfill.txt"
+        text.write_text("\n".join(lines) + "\n", encoding="utf-8")
+        checker = cm.Checker(text, PICTURES)
+        checker.run()
+        return checker.progression()
 
 
 if __name__ == "__main__":
