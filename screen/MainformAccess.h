@@ -45,4 +45,5 @@ struct MainformAccess {
     }
     static bool HasOpenCell(const F& f) { return f.HasOpenCell(); }
     static void TimerSecTimer(F& f) { f.TimerSecTimer(&f); }
+    static void TimerOpoznienieTimer(F& f) { f.TimerOpoznienieTimer(&f); }
 };
