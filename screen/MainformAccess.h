@@ -13,6 +13,8 @@ struct MainformAccess {
     static bool& UserBreak(F& f) { return f.UserBreak; }
     static bool& LetterArmed(F& f) { return f.LetterArmed; }
     static bool& PoolEmpty(F& f) { return f.PoolEmpty; }
+    static bool& NotBackspace(F& f) { return f.NotBackspace; }
+    static bool& NotDelete(F& f) { return f.NotDelete; }
     static std::int32_t& Tempo(F& f) { return f.Tempo; }
     static std::int32_t& StartLevel(F& f) { return f.StartLevel; }
     static std::int32_t& CurrentRow(F& f) { return f.CurrentRow; }
@@ -46,4 +48,11 @@ struct MainformAccess {
     static bool HasOpenCell(const F& f) { return f.HasOpenCell(); }
     static void TimerSecTimer(F& f) { f.TimerSecTimer(&f); }
     static void TimerOpoznienieTimer(F& f) { f.TimerOpoznienieTimer(&f); }
+    static bool CheckDetection(F& f) { return f.CheckDetection(); }
+    static bool CheckAnalysis(F& f) { return f.CheckAnalysis(); }
+    static void PrepareDetectionCorrection(F& f) { f.PrepareDetectionCorrection(); }
+    static void PrepareAnalysisCorrection(F& f) { f.PrepareAnalysisCorrection(); }
+    static void HideMarks(F& f) { f.HideMarks(); }
+    static void ShowCorrectAnswer(F& f, int ticks) { f.ShowCorrectAnswer(ticks); }
+    static void PlayFeedback(F& f) { f.PlayFeedback(); }
 };

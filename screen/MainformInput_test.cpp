@@ -1,0 +1,592 @@
+#include "screen/Mainform.h"
+
+#include "controlbar/ControlButton.h"
+#include "controlbar/ControlPanel.h"
+#include "module/GapfillExports.h"
+#include "module/ShellFixture.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "screen/Kbdpanel.h"
+#include "screen/MainformAccess.h"
+#include "settings/Panelcont.h"
+#include "toolkit/TCheckBox.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TRadioButton.h"
+#include "toolkit/TScreen.h"
+#include "toolkit/TShape.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using A = MainformAccess;
+
+/// The first task appears on the sixth tick of the start state.
+constexpr std::int64_t TaskShownMs = 6500;
+
+constexpr TColor FrameIdle = 3205375;
+constexpr TColor FrameKeyboard = 50886;
+constexpr TColor MarkRight = 1295895;
+constexpr TColor MarkWrong = 255;
+
+constexpr TShiftState Shift = ssShift;
+constexpr TShiftState Alt = ssAlt;
+constexpr TShiftState AltGr = ssCtrl | ssAlt;
+
+std::string ReadAsset(const std::string& relative)
+{
+    std::ifstream in(std::string(ZAP_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// One group of four sentences (kot, ul, osa, las) and one single sentence (dom).
+std::string InputMaterial()
+{
+    return Utf8ToCp1250("POZIOM 1\n"
+                        "CWICZENIE 4 kot / kot\n"
+                        "1. Na płocie siedzi ... kot\n"
+                        "2. Pszczoły mieszkają w ... ul\n"
+                        "3. Nad kwiatem lata ... osa\n"
+                        "4. Za rzeką szumi ... las\n"
+                        "POJEDYNCZE 1 dom / dom\n"
+                        "1. Na wzgórzu stoi ... dom\n");
+}
+
+/// The letters of the cells in use, rows joined by '|', '_' for an empty cell (UTF-8).
+std::string Cells(TGapfillFormMain& f)
+{
+    std::string text;
+    const CAktualneCw& task = f.Context.Task;
+    const int rows = f.Context.Settings.Pojedyncze ? 1 : task.LiczbaZdan();
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            text += '|';
+        for (std::size_t c = 0; c < task.ZnakiWyrazow[r].Znaki.size(); ++c) {
+            const AnsiString letter = A::Letter(f, r, static_cast<int>(c))->Caption();
+            text += letter.empty() ? "_" : Cp1250ToUtf8(letter);
+        }
+    }
+    return text;
+}
+
+std::string Cursor(TGapfillFormMain& f)
+{
+    return std::to_string(f.Context.Steering.Wiersz) + "," + std::to_string(f.Context.Steering.Kolumna);
+}
+
+std::string OutputPng(const std::string& name)
+{
+    return std::string(ZAP_TEST_OUTPUT_DIR) + "/input_" + name + ".png";
+}
+
+RecordingSoundPlayer& Sounds()
+{
+    return dynamic_cast<RecordingSoundPlayer&>(SoundPlayer::Current());
+}
+
+class InputTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        TestArchive archive;
+        archive.Add("kol_Gapfill.txt", InputMaterial());
+        archive.Add("fot\\kot.jpg", ReadAsset("assets/pictures/kot.jpg"));
+        for (const char* sound : { "_ping_dobrze.wav", "_ping_zle.wav", "prawidłowe wykonanie.wav" })
+            archive.Add(Utf8ToCp1250(sound), ReadAsset(std::string("assets/sounds/") + sound));
+        archive.Write((m_root / "kol_Gapfill.dat").string());
+        MakeForms();
+        Sounds().Clear();
+    }
+
+    /// Makes the forms; the settings panel starts in group mode with every aid and letter
+    /// hint off.
+    void MakeForms()
+    {
+        ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+        TGapfillPanelForm& panel = *GapfillPanelForm;
+        for (TCheckBox* ck : { panel.CkLitera, panel.CkPierwszaSylaba, panel.CkBrakujaceLitery,
+                 panel.CkLiteryNaEkranie, panel.CkBrakujaceSamogloski, panel.CkRozsypankaLiterowa })
+            ck->SetChecked(false);
+        panel.RBGrupy->SetChecked(true);
+    }
+
+    void TearDown() override
+    {
+        FinalizeScriptForms();
+        ShellFixture::TearDown();
+    }
+
+    TGapfillPanelForm& Panel() { return *GapfillPanelForm; }
+
+    /// Shows the exercise form and runs body while the first task waits for its answer;
+    /// then ends the training with Esc twice.
+    void OnFirstTask(const std::function<void(TGapfillFormMain&)>& body)
+    {
+        bool ran = false;
+        m_backend->Schedule(TaskShownMs, [&] {
+            TGapfillFormMain& f = *GapfillFormMain;
+            ran = true;
+            EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
+            body(f);
+            m_backend->Press(VK_ESCAPE);
+            m_backend->Press(VK_ESCAPE);
+        });
+        EXPECT_EQ(ShowExerForm(0, 0), 0);
+        EXPECT_TRUE(ran);
+    }
+
+    /// Empties every cell and puts the cursor back on the first one.
+    static void Restart(TGapfillFormMain& f)
+    {
+        for (int r = 0; r < TGapfillFormMain::GridRows; ++r) {
+            for (int c = 0; c < TGapfillFormMain::GridCells; ++c)
+                A::Letter(f, r, c)->SetCaption("");
+        }
+        f.Context.Steering = CSterowanie {};
+        A::ShowCursor(f);
+        // Any key other than Backspace and Delete starts their sequences afresh.
+        A::NotBackspace(f) = true;
+        A::NotDelete(f) = true;
+    }
+
+    void Type(const char* utf8) { m_backend->TypeText(utf8); }
+    void Press(WORD key, TShiftState shift = {}) { m_backend->Press(key, shift); }
+};
+
+} // namespace
+
+TEST_F(InputTest, LettersWithAltAltGrAndShiftAndFromTheLayoutTypeOncePerPress)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        ASSERT_EQ(Cells(f), "___|__|___|___");
+        Press('A');
+        Press('A', Shift);
+        Press('S', Alt);
+        Press('S', Shift | Alt);
+        Press('S', AltGr);
+        Press('Q', Alt); // no Polish letter on Q: nothing is typed, the cursor stays
+        // A layout with ą on a key of its own delivers it as a character of that key.
+        m_backend->Press(VK_OEM_7, {}, Utf8ToCp1250("ą")[0]);
+        // AltGr+Z of a Polish layout comes with its character too: typed once, not twice.
+        Type("ż");
+        Press('L', Shift | AltGr);
+        EXPECT_EQ(Cells(f), "aAś|Śś|ążŁ|___");
+    });
+}
+
+TEST_F(InputTest, AHeldKeyTypesOnceAndASecondKeyWaitsForTheRelease)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        for (int repeat = 0; repeat < 3; ++repeat)
+            m_backend->KeyDown('K');
+        m_backend->KeyUp('K');
+        m_backend->KeyDown('O');
+        m_backend->KeyDown('T'); // pressed before O is released: ignored
+        m_backend->KeyUp('T');
+        m_backend->KeyUp('O');
+        const char ogonek = Utf8ToCp1250("ą")[0];
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            m_backend->KeyDown(VK_OEM_7);
+            m_backend->Char(ogonek);
+        }
+        m_backend->KeyUp(VK_OEM_7);
+        m_backend->Char(ogonek); // a character without its key (not from the patient's keys)
+        EXPECT_EQ(Cells(f), "koą|__|___|___");
+    });
+}
+
+TEST_F(InputTest, BackspaceAndDeleteClearTheCursorCellFirstThenWalk)
+{
+    struct Case {
+        const char* typed;
+        std::vector<WORD> keys;
+        const char* cells;
+        const char* cursor;
+    } cases[] = {
+        { "ko", { VK_BACK }, "ko_|__|___|___", "0,2" }, // the empty cell after the typed letters
+        { "ko", { VK_BACK, VK_BACK }, "k__|__|___|___", "0,1" },
+        { "ko", { VK_BACK, VK_BACK, VK_BACK }, "___|__|___|___", "0,0" },
+        { "kotu", { VK_LEFT, VK_BACK }, "kot|__|___|___", "1,0" }, // a move starts the sequence afresh
+        { "", { VK_BACK, VK_BACK }, "___|__|___|___", "3,2" },     // back from the first cell to the last
+        { "kotul", { VK_LEFT, VK_LEFT, VK_DELETE }, "kot|_l|___|___", "1,0" },
+        { "kotul", { VK_LEFT, VK_LEFT, VK_DELETE, VK_DELETE }, "kot|__|___|___", "1,1" },
+        { "kotul", { VK_LEFT, VK_LEFT, VK_DELETE, VK_BACK, VK_DELETE }, "kot|_l|___|___", "1,0" },
+        { "ko", { VK_OEM_COMMA, VK_OEM_COMMA, VK_OEM_PERIOD, VK_BACK }, "k__|__|___|___", "0,1" },
+    };
+    OnFirstTask([&](TGapfillFormMain& f) {
+        for (const Case& c : cases) {
+            Restart(f);
+            Type(c.typed);
+            for (WORD key : c.keys)
+                Press(key);
+            EXPECT_EQ(Cells(f), c.cells) << c.typed << " + " << c.keys.size() << " keys";
+            EXPECT_EQ(Cursor(f), c.cursor) << c.typed << " + " << c.keys.size() << " keys";
+            EXPECT_EQ(A::CurFrame(f), A::Frame(f, f.Context.Steering.Wiersz, f.Context.Steering.Kolumna));
+        }
+    });
+}
+
+TEST_F(InputTest, SingleSentenceModeKeepsTheCursorInItsRow)
+{
+    Panel().RBPojedyncze->SetChecked(true);
+    OnFirstTask([&](TGapfillFormMain& f) {
+        Type("dom");
+        EXPECT_EQ(Cursor(f), "0,2") << "the cursor stays on the last cell";
+        Press(VK_RIGHT);
+        EXPECT_EQ(Cursor(f), "0,2") << "no wrap in single-sentence mode";
+        Press(VK_BACK);
+        EXPECT_EQ(Cells(f), "do_");
+        Press(VK_BACK);
+        EXPECT_EQ(Cells(f), "d__");
+        EXPECT_EQ(Cursor(f), "0,1");
+        Type("xyz"); // the cursor cannot move on from the last cell: z replaces y
+        EXPECT_EQ(Cells(f), "dxz");
+    });
+}
+
+TEST_F(InputTest, ClicksOnCellsMoveTheCursorAndTheRightButtonClears)
+{
+    Panel().CkLitera->SetChecked(true); // the first letter of every word is given
+    OnFirstTask([&](TGapfillFormMain& f) {
+        ASSERT_EQ(Cells(f), "k__|u_|o__|l__");
+        Type("ot");
+        ASSERT_EQ(Cursor(f), "1,1");
+        m_backend->ClickControl(*A::Letter(f, 0, 1));
+        EXPECT_EQ(Cursor(f), "0,1") << "a left click on another cell moves the cursor";
+        EXPECT_EQ(Cells(f), "kot|u_|o__|l__");
+        m_backend->ClickControl(*A::Letter(f, 0, 2), mbRight);
+        EXPECT_EQ(Cells(f), "kot|u_|o__|l__") << "a right click on another cell only moves the cursor";
+        m_backend->ClickControl(*A::Letter(f, 0, 2), mbRight);
+        EXPECT_EQ(Cells(f), "ko_|u_|o__|l__") << "a right click on the cursor cell clears it";
+        m_backend->ClickControl(*A::Letter(f, 1, 0));
+        EXPECT_EQ(Cursor(f), "0,2") << "a given cell takes no click";
+
+        f.Context.Settings.Mysz = false;
+        m_backend->ClickControl(*A::Letter(f, 2, 1));
+        EXPECT_EQ(Cursor(f), "0,2") << "without mouse or touch the cells take no click";
+        f.Context.Settings.Ekran = true;
+        m_backend->ClickControl(*A::Letter(f, 2, 1));
+        EXPECT_EQ(Cursor(f), "2,1") << "a touch screen takes the click";
+    });
+}
+
+TEST_F(InputTest, DetectionMarksRowsAndReturnsToTheFirstWrongRowWithoutErasing)
+{
+    struct Case {
+        bool firstLetterGiven;
+        const char* typed;
+        bool correct;
+        std::vector<TColor> gaps;
+        const char* back;
+    } cases[] = {
+        { false, "kotxlosxlas", false, { MarkRight, MarkWrong, MarkWrong, MarkRight }, "1,0" },
+        { false, "KOTulOsaLAS", true, { MarkRight, MarkRight, MarkRight, MarkRight }, "-1,-1" },
+        { false, "", false, { MarkWrong, MarkWrong, MarkWrong, MarkWrong }, "0,0" }, // empty cells are wrong
+        { true, "otlsxas", false, { MarkRight, MarkRight, MarkWrong, MarkRight }, "2,1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Panel().CkLitera->SetChecked(c.firstLetterGiven);
+        OnFirstTask([&](TGapfillFormMain& f) {
+            Type(c.typed);
+            const std::string typed = Cells(f);
+            Press(VK_RETURN);
+            EXPECT_EQ(A::CheckDetection(f), c.correct);
+            EXPECT_TRUE(m_backend->SaveScreenPng(OutputPng(std::string("detection_marks_") + c.typed)));
+            EXPECT_EQ(f.Context.Task.Stan, StanWynikDetekcji);
+            EXPECT_EQ(f.Context.Task.Odliczanie, f.Context.Task.OpoznienieDetekcji);
+            for (int r = 0; r < 4; ++r) {
+                EXPECT_TRUE(A::GapShape(f, r)->Visible()) << r;
+                EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), c.gaps[r]) << r;
+                EXPECT_EQ(A::GapShape(f, r)->Pen().Width(), 8) << r;
+            }
+            if (!c.correct) {
+                A::PrepareDetectionCorrection(f);
+                EXPECT_EQ(Cells(f), typed) << "detection erases nothing";
+            }
+            EXPECT_EQ(std::to_string(f.Context.Task.WierszPowrotu) + ","
+                    + std::to_string(f.Context.Task.KolumnaPowrotu),
+                c.back);
+            A::HideMarks(f);
+            for (int r = 0; r < 4; ++r)
+                EXPECT_FALSE(A::GapShape(f, r)->Visible()) << r;
+        });
+        FinalizeScriptForms();
+        MakeForms();
+    }
+}
+
+TEST_F(InputTest, AnalysisLocksTheRightLettersAndEmptiesTheWrongOnes)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        f.Context.Settings.Analiza = true;
+        f.Context.Settings.Detekcja = false;
+        Type("kxtulosalas");
+        const TRect box = A::Box(f, 0, 1)->BoundsRect();
+        const TRect idle = A::Frame(f, 0, 1)->BoundsRect();
+        Press(VK_RETURN);
+        EXPECT_FALSE(A::CheckAnalysis(f));
+        EXPECT_TRUE(m_backend->SaveScreenPng(OutputPng("analysis_marks")));
+        EXPECT_EQ(f.Context.Task.Stan, StanWynikAnalizy);
+        TShape* wrong = A::Frame(f, 0, 1);
+        EXPECT_TRUE(wrong->Visible());
+        EXPECT_EQ(wrong->Pen().Color(), MarkWrong);
+        EXPECT_EQ(wrong->BoundsRect(), idle.Inflate(-4, -4)) << "the red frame moves in by 4 on every side";
+        EXPECT_GT(wrong->BoundsRect().Width(), box.Width()) << "the red frame still surrounds the box";
+        EXPECT_FALSE(A::Frame(f, 0, 0)->Visible()) << "a right letter is not marked";
+        EXPECT_FALSE(A::GapShape(f, 0)->Visible()) << "the rows are framed only when all is right";
+
+        A::HideMarks(f);
+        A::PrepareAnalysisCorrection(f);
+        EXPECT_EQ(Cells(f), "k_t|ul|osa|las");
+        EXPECT_EQ(A::Frame(f, 0, 1)->BoundsRect(), idle);
+        EXPECT_EQ(A::Frame(f, 0, 1)->Pen().Color(), FrameIdle);
+        // The flow puts the cursor on the first wrong letter and waits for the answer again;
+        // only that cell is open now.
+        f.Context.Task.Stan = StanOdpowiedz;
+        f.Context.Steering = CSterowanie { f.Context.Task.WierszPowrotu, f.Context.Task.KolumnaPowrotu };
+        A::ShowCursor(f);
+        EXPECT_EQ(Cursor(f), "0,1");
+        for (WORD key : { VK_LEFT, VK_RIGHT, VK_DOWN }) {
+            Press(key);
+            EXPECT_EQ(Cursor(f), "0,1") << key;
+        }
+        m_backend->ClickControl(*A::Letter(f, 2, 0), mbRight);
+        EXPECT_EQ(Cells(f), "k_t|ul|osa|las") << "a locked letter takes no click";
+        Press(VK_DELETE);
+        Press(VK_DELETE);
+        EXPECT_EQ(Cells(f), "k_t|ul|osa|las") << "Delete cannot reach a locked letter";
+        Type("o");
+        EXPECT_TRUE(A::CheckAnalysis(f));
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), MarkRight) << r;
+    });
+}
+
+TEST_F(InputTest, TheCorrectAnswerFillsEveryCellAndIsSaid)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        f.Context.Settings.InformacjaSluchowa = true;
+        Type("k");
+        const std::int64_t before = m_backend->TickMs();
+        A::ShowCorrectAnswer(f, 6);
+        EXPECT_EQ(f.Context.Task.Stan, StanPrawidlowaOdpowiedz);
+        EXPECT_EQ(f.Context.Task.Odliczanie, 12) << "twice as long in group mode";
+        EXPECT_EQ(Cells(f), "kot|ul|osa|las");
+        EXPECT_EQ(Cp1250ToUtf8(A::Bar(f)->StatusLabel()->Caption()), "PRAWIDŁOWE WYKONANIE");
+        ASSERT_EQ(Sounds().Requests().size(), 1u);
+        EXPECT_FALSE(Sounds().Requests()[0].async);
+        EXPECT_GT(m_backend->TickMs(), before) << "the sound is heard to its end before the task goes on";
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), MarkRight) << r;
+    });
+}
+
+TEST_F(InputTest, TheVerdictShowsAndSoundsAsTheFeedbackSettingsSay)
+{
+    struct Case {
+        bool visual, sound, right;
+        const char* status; // the bar's status text, "" when none is shown
+        const char* played;
+    } cases[] = {
+        { true, false, true, "DOBRZE", "" },
+        { true, true, false, "ŹLE", "_ping_zle.wav" },
+        { false, true, false, "", "_ping_zle.wav" },
+        { false, true, true, "", "_ping_dobrze.wav" },
+        { false, false, false, "", "" },
+    };
+    OnFirstTask([&](TGapfillFormMain& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.status + std::string("/") + c.played);
+            A::Bar(f)->ShowStatus(ControlPanel::StatusNone);
+            Sounds().Clear();
+            f.Context.Settings.InformacjaWzrokowa = c.visual;
+            f.Context.Settings.InformacjaSluchowa = c.sound;
+            f.Context.Task.Poprawna = c.right;
+            A::PlayFeedback(f);
+            TLabel* status = A::Bar(f)->StatusLabel();
+            EXPECT_EQ(status && status->Visible() ? Cp1250ToUtf8(status->Caption()) : "", c.status);
+            EXPECT_EQ(Sounds().Requests().size(), *c.played ? 1u : 0u);
+            EXPECT_FALSE(f.LDobrzeZle->Visible()) << "the bar shows the verdict, not the task";
+        }
+    });
+}
+
+TEST_F(InputTest, GotoweAndEnterHandTheAnswerInAtTheNextTick)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        ControlPanel* bar = A::Bar(f);
+        A::Tempo(f) = 1;
+        ASSERT_TRUE(bar->PGotowe()->Showing());
+        m_backend->ClickControl(*bar->PGotowe());
+        EXPECT_EQ(f.Context.Task.Stan, StanOczekiwanieNaOcene);
+        EXPECT_EQ(f.Context.Task.Odliczanie, 1);
+        for (ControlButton* button : { bar->PTak(), bar->PNie(), bar->PGotowe() })
+            EXPECT_FALSE(button->Visible()) << button->Name();
+        EXPECT_FALSE(A::CurFrame(f)->Visible());
+        Type("k");
+        EXPECT_EQ(Cells(f), "___|__|___|___") << "no typing while the answer waits for its check";
+
+        f.Context.Task.Stan = StanOdpowiedz;
+        A::Tempo(f) = 2;
+        Press(VK_RETURN);
+        EXPECT_EQ(f.Context.Task.Stan, StanOczekiwanieNaOcene);
+        EXPECT_EQ(f.Context.Task.Odliczanie, 0) << "a quicker pace checks sooner";
+    });
+}
+
+TEST_F(InputTest, TheOnScreenKeyboardTakesTheFocusAndTypesTheChosenKey)
+{
+    Panel().CkLiteryNaEkranie->SetChecked(true);
+    OnFirstTask([&](TGapfillFormMain& f) {
+        TKbdPanel* keyboard = A::Keyboard(f);
+        ASSERT_NE(keyboard, nullptr);
+        m_backend->KeyUp(VK_TAB);
+        EXPECT_TRUE(keyboard->Focused());
+        EXPECT_TRUE(f.Context.Task.NawigacjaPanelu);
+        EXPECT_EQ(A::CurFrame(f)->Pen().Color(), FrameKeyboard);
+        Press(VK_RIGHT);
+        Press(VK_RIGHT);
+        EXPECT_EQ(Cursor(f), "0,0") << "the arrows steer the keyboard, not the cursor";
+        Press('K');
+        EXPECT_EQ(Cells(f), "___|__|___|___") << "letter keys do not type while the keyboard has the focus";
+        Press(VK_INSERT);
+        EXPECT_EQ(Cells(f), "c__|__|___|___");
+        EXPECT_FALSE(keyboard->Focused());
+        EXPECT_FALSE(f.Context.Task.NawigacjaPanelu);
+        EXPECT_EQ(A::CurFrame(f)->Pen().Color(), FrameIdle);
+
+        Press(VK_UP);
+        EXPECT_TRUE(keyboard->Focused());
+        m_backend->ClickControl(*A::Letter(f, 1, 1));
+        EXPECT_EQ(Cells(f), "c__|_c|___|___")
+            << "with the keyboard's focus a click types the highlighted key";
+        Press(VK_UP);
+        ASSERT_TRUE(keyboard->Focused());
+        m_backend->ClickControl(*A::Bar(f)->PTak());
+        EXPECT_EQ(Cells(f), "c__|_c|c__|___") << "TAK chooses the highlighted key";
+        m_backend->KeyUp(VK_TAB);
+        m_backend->KeyUp(VK_TAB);
+        EXPECT_FALSE(keyboard->Focused()) << "Tab twice gives the focus and takes it away";
+    });
+}
+
+TEST_F(InputTest, NieErasesTheCursorCellAndWithSmoothErasingWalksBack)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        ControlPanel* bar = A::Bar(f);
+        Type("kot");
+        m_backend->ClickControl(*bar->PNie());
+        EXPECT_EQ(Cells(f), "kot|__|___|___");
+        EXPECT_EQ(Cursor(f), "1,0");
+        f.Context.Settings.PlynneKasowanie = true;
+        for (int press = 0; press < 3; ++press)
+            m_backend->ClickControl(*bar->PNie());
+        EXPECT_EQ(Cells(f), "k__|__|___|___");
+        EXPECT_EQ(Cursor(f), "0,0");
+        f.Context.Settings.Mysz = false;
+        m_backend->ClickControl(*bar->PNie());
+        EXPECT_EQ(Cells(f), "k__|__|___|___") << "the bar's buttons need the mouse setting";
+    });
+}
+
+TEST_F(InputTest, CtrlF12ShowsTheDrawInAMessageBox)
+{
+    OnFirstTask([&](TGapfillFormMain&) {
+        m_backend->ClearMessageBoxes();
+        Press(VK_F12);
+        EXPECT_TRUE(m_backend->MessageBoxes().empty()) << "F12 alone does nothing";
+        Press(VK_F12, ssCtrl);
+        ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+        EXPECT_EQ(Cp1250ToUtf8(m_backend->MessageBoxes()[0].text),
+            "\nPoziom = \t1\nNr ćwicz = \t1\nLosowane = \txx\nKategoria = \t---\nObrazek = \tkot");
+    });
+}
+
+TEST_F(InputTest, KeysWaitWhileTheKeyboardSettingIsOff)
+{
+    OnFirstTask([&](TGapfillFormMain& f) {
+        f.Context.Settings.Klawiatura = false;
+        Type("ko");
+        Press(VK_RETURN);
+        EXPECT_EQ(Cells(f), "___|__|___|___");
+        EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
+    });
+}
+
+namespace {
+
+/// Ticks the state machine until it waits for an answer again or the task has ended;
+/// returns the states it went through, each once.
+std::vector<int> TickThroughCheck(TGapfillFormMain& f)
+{
+    std::vector<int> states;
+    for (int tick = 0; tick < 60; ++tick) {
+        A::TimerSecTimer(f);
+        const int stan = f.Context.Task.Stan;
+        if (states.empty() || states.back() != stan)
+            states.push_back(stan);
+        if (stan == StanOdpowiedz || stan == StanMiedzyZadaniami)
+            break;
+    }
+    return states;
+}
+
+/// How the finished task was recorded: "correct" or "wrong", and its corrections.
+std::string Recorded(TGapfillFormMain& f)
+{
+    for (int tick = 0; tick < 10 && f.Context.Task.Stan == StanMiedzyZadaniami; ++tick)
+        A::TimerSecTimer(f);
+    const CGapfiller& c = f.Context;
+    if (!c.TaskResults.empty())
+        return std::string(c.TaskResults.back().Poprawna ? "correct" : "wrong") + " "
+            + std::to_string(c.TaskResults.back().Poprawki);
+    if (c.BlockResults.empty())
+        return "nothing";
+    return std::string(c.BlockResults.back().Correct ? "correct" : "wrong") + " "
+        + std::to_string(c.BlockResults.back().Corrections);
+}
+
+} // namespace
+
+TEST_F(InputTest, AWrongAnswerGetsTheCorrectionsTheSettingsAllowThenTheAnswer)
+{
+    // At the slow pace the check waits one tick after the hand-in.
+    const std::vector<int> prompt { StanOczekiwanieNaOcene, StanWynikDetekcji, StanPoprawa, StanOdpowiedz };
+    const std::vector<int> answerShown { StanOczekiwanieNaOcene, StanWynikDetekcji, StanPrawidlowaOdpowiedz,
+        StanMiedzyZadaniami };
+    const std::vector<int> right { StanOczekiwanieNaOcene, StanWynikDetekcji, StanMiedzyZadaniami };
+    struct Case {
+        int allowed;
+        bool fixedAfterFirstPrompt;
+        std::vector<std::vector<int>> answers; // the states after each hand-in
+        const char* recorded;
+    } cases[] = {
+        { 0, false, { answerShown }, "wrong 0" }, { 1, false, { prompt, answerShown }, "wrong 1" },
+        { 2, false, { prompt, prompt, answerShown }, "wrong 2" },
+        { 2, true, { prompt, right }, "correct 1" }, // right after a correction counts as right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.allowed) + (c.fixedAfterFirstPrompt ? " fixed" : ""));
+        OnFirstTask([&](TGapfillFormMain& f) {
+            f.Context.Settings.LiczbaPoprawek = c.allowed;
+            A::Tempo(f) = 1;
+            Type("kotxlosalas"); // the second row is wrong
+            for (std::size_t answer = 0; answer < c.answers.size(); ++answer) {
+                if (answer == 1 && c.fixedAfterFirstPrompt) {
+                    EXPECT_EQ(Cursor(f), "1,0") << "the cursor waits in the first wrong row";
+                    Type("u");
+                }
+                Press(VK_RETURN);
+                EXPECT_EQ(TickThroughCheck(f), c.answers[answer]) << "answer " << answer;
+            }
+            if (c.answers.back() == answerShown)
+                EXPECT_EQ(Cells(f), "kot|ul|osa|las");
+            EXPECT_EQ(Recorded(f), c.recorded);
+        });
+        FinalizeScriptForms();
+        MakeForms();
+    }
+}
