@@ -61,9 +61,12 @@ std::string FolderFor(const std::string& test, const std::string& name)
     return folder;
 }
 
+/// The run ended well and no error box (a refused setting, a failure) came up.
 void ExpectClean(const TrainingRun& run)
 {
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    for (const std::string& box : run.MessageBoxes())
+        EXPECT_NE(box.rfind("Błąd |", 0), 0u) << box;
 }
 
 TEST(TrainingRuns, AllAnswersRightClimbTheLevelsUntilNoneIsLeft)
@@ -285,6 +288,37 @@ TEST(TrainingRuns, ThematicSetsMoveFromSetToSet)
     EXPECT_EQ(ClosingCounts(run), "Ekranow=2;CzasPracy=00:00:18;Percent=0;UsrBreak=0;");
     // The set reached travels in the parameter text, for the next training.
     EXPECT_NE(run.Json["Props"].find("GapfillCBKategoria=Klimat;"), std::string::npos) << run.Json["Props"];
+}
+
+TEST(TrainingRuns, TheTaskRunningWhenTheTrainingTimeEndsIsFinishedButNotRecorded)
+{
+    // Five minutes of training (the panel's least). They are over at the tick of 301, in
+    // the middle of the task; it runs on, is answered (handed in at 305.6, checked at 306,
+    // verdict until 308), and then "MINĄŁ CZAS TRENINGU" shows from 309 for four ticks:
+    // closed at 313. Keys are no longer taken then, so the Esc at 310.5 is not a break.
+    TrainingFolder folder("training_time");
+    folder.WriteMaterial(OneTaskPerLevel({ "kot", "dom" }));
+    TrainingRun run = folder.Run("305.5 text kot\n305.6 key RETURN\n309.5 snapshot over\n310.5 key ESCAPE\n",
+        { "GapfillECzasTreningu=5" });
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 0);
+    EXPECT_EQ(run.Number("UsrBreak"), 0);
+    EXPECT_TRUE(run.LogLines("Ustawienia: ").empty());
+    EXPECT_EQ(ClosingCounts(run), "Ekranow=0;CzasPracy=00:05:13;Percent=0;UsrBreak=0;");
+}
+
+TEST(TrainingRuns, AtTheSlowPaceEveryDisplayLastsLonger)
+{
+    // Tempo 1 divides nothing: the check comes on the second tick after Enter (8), the
+    // verdict stays four ticks (9..12), the task ends at 13 having worked 7 - 6 = 1 s, and
+    // "KONIEC TRENINGU" stays eight ticks: closed at 21.
+    TrainingFolder folder("slow");
+    folder.WriteMaterial(OneTaskPerLevel({ "kot" }));
+    TrainingRun run = folder.Run("6.5 text kot\n6.6 key RETURN\n", { "GapfillCBSzybkosc=wolne" });
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Correct"), 1);
+    EXPECT_EQ(run.Number("MinTime"), 1);
+    EXPECT_EQ(ClosingCounts(run), "Ekranow=1;CzasPracy=00:00:21;Percent=0;UsrBreak=0;");
 }
 
 TEST(TrainingRuns, TheRealMaterialRunsWithEachAid)

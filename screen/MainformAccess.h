@@ -47,6 +47,7 @@ struct MainformAccess {
     }
     static bool HasOpenCell(const F& f) { return f.HasOpenCell(); }
     static void TimerSecTimer(F& f) { f.TimerSecTimer(&f); }
+    static void TimerOpoznienieTimer(F& f) { f.TimerOpoznienieTimer(&f); }
     static bool CheckDetection(F& f) { return f.CheckDetection(); }
     static bool CheckAnalysis(F& f) { return f.CheckAnalysis(); }
     static void PrepareDetectionCorrection(F& f) { f.PrepareDetectionCorrection(); }
