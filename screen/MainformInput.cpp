@@ -309,8 +309,7 @@ void TGapfillFormMain::ShowDiagnostics()
 
 void TGapfillFormMain::LabelMouseDown(TObject* sender, TMouseButton button, TShiftState, int, int)
 {
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    StopAutoMode(); // a click ends the automatic mode, if it runs
     const CProperties& settings = Context.Settings;
     CAktualneCw& task = Context.Task;
     if (!(settings.Mysz || settings.Ekran) || task.Stan != StanOdpowiedz)
@@ -377,8 +376,7 @@ void TGapfillFormMain::BActiveNotifierClick(TObject*)
 
 void TGapfillFormMain::SBTakClick(TObject*)
 {
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    StopAutoMode(); // a click ends the automatic mode, if it runs
     if (!Context.Settings.Mysz)
         return;
     // "TAK" chooses the highlighted key of the on-screen keyboard.
@@ -390,8 +388,7 @@ void TGapfillFormMain::SBTakClick(TObject*)
 
 void TGapfillFormMain::SBNieClick(TObject*)
 {
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    StopAutoMode(); // a click ends the automatic mode, if it runs
     if (!Context.Settings.Mysz || Context.Task.NawigacjaPanelu)
         return;
     if (HasOpenCell() && CurLetter) {
@@ -408,7 +405,6 @@ void TGapfillFormMain::SBNieClick(TObject*)
 void TGapfillFormMain::SBGotoweClick(TObject*)
 {
     Bar->SetButtonVisible(false, "PGotowe");
-    TimerSec->SetEnabled(true);
-    TimerTics->SetEnabled(false);
+    StopAutoMode(); // a click ends the automatic mode, if it runs
     HandInAnswer();
 }
