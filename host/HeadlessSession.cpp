@@ -167,7 +167,14 @@ ExitCode HeadlessSession::WriteResults(std::ostream& out, std::ostream& err) con
         err << "kolaris: the training ended without handing over its results\n";
         return ExitTraining;
     }
-    const std::string& json = HostResults::All().back().Json;
+    // One training gives its record; a repeated run gives the array of all of them.
+    std::string json = HostResults::All().back().Json;
+    if (m_options.Repeat > 1) {
+        json = "[\n";
+        for (std::size_t i = 0; i < HostResults::All().size(); ++i)
+            json += (i ? ",\n" : "") + HostResults::All()[i].Json;
+        json += "]\n";
+    }
     out << json << std::flush;
     if (m_options.ResultsJsonFile.empty())
         return ExitOk;
@@ -232,22 +239,26 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     // During the training a box is answered only by the script; otherwise it shows as the
     // patient would see it, and the run goes on until the script or the time limit ends it.
     backend.AnswerMessageBox = nullptr;
-    // The exercise form is found by its name, as any host finds a module's form; its class
-    // is the module's own business.
-    ScriptPlayer player(backend, Screen->FindForm("GapfillFormMain"), snapshotDir);
-    player.Schedule(actions);
     HostResults::Clear();
-    int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);
-    for (const std::string& problem : player.Problems())
-        err << "kolaris: " << problem << "\n";
-    if (shown != 0) {
-        err << "kolaris: ShowExerForm gave -1: the training failed\n";
-        return ExitTraining;
+    bool scriptProblems = false;
+    for (int run = 0; run < m_options.Repeat; ++run) {
+        // The exercise form is found by its name, as any host finds a module's form; its
+        // class is the module's own business.
+        ScriptPlayer player(backend, Screen->FindForm("GapfillFormMain"), snapshotDir);
+        player.Schedule(actions);
+        int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);
+        for (const std::string& problem : player.Problems())
+            err << "kolaris: " << TerminalText(problem) << "\n";
+        scriptProblems = scriptProblems || !player.Problems().empty();
+        if (shown != 0) {
+            err << "kolaris: ShowExerForm gave -1: the training failed\n";
+            return ExitTraining;
+        }
     }
     ExitCode written = WriteResults(out, err);
     if (written != ExitOk)
         return written;
-    if (!player.Problems().empty())
+    if (scriptProblems)
         return ExitScript;
     return m_unstored || !m_patient.HasStore() ? ExitOutput : ExitOk;
 }

@@ -53,7 +53,7 @@ const char* HostOptions::Usage()
     return "usage: kolaris [--patient NAME] [--params A,B] [--set NAME=VALUE]... [--quit-after-ms N]\n"
            "       kolaris --headless [--patient NAME] [--screen WxH] [--params A,B]\n"
            "               [--set NAME=VALUE]... [--script FILE] [--snapshot-dir DIR]\n"
-           "               [--results-json FILE] [--max-seconds N]\n"
+           "               [--results-json FILE] [--max-seconds N] [--repeat N]\n"
            "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
            "       kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]\n"
            "\n"
@@ -63,6 +63,8 @@ const char* HostOptions::Usage()
            "results record is printed as JSON. Every training is kept in the results database\n"
            "under the patient (--patient, else the one last used, else \"Pacjent\"); the patient's\n"
            "last settings are applied to the settings panel first, --set values after them.\n"
+           "--repeat N plays the script as N trainings with the same module and forms, as a host\n"
+           "does through a day, and prints a JSON array of the N records.\n"
            "--list-settings prints the panel's controls with the names --set takes.\n"
            "--history prints the patient's trainings as CSV, --export-csv writes them to FILE,\n"
            "--chart draws the progress chart; these run no training.\n"
@@ -93,7 +95,7 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
             || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds"
             || flag == "--quit-after-ms" || flag == "--patient" || flag == "--start-time"
-            || flag == "--export-csv" || flag == "--chart";
+            || flag == "--export-csv" || flag == "--chart" || flag == "--repeat";
         if (!takesValue)
             throw UsageError("unknown argument '" + std::string(flag) + "'");
         if (i + 1 >= argc)
@@ -139,6 +141,10 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.ExportCsvFile = value;
         } else if (flag == "--chart") {
             options.ChartFile = value;
+        } else if (flag == "--repeat") {
+            if (!ReadInt(value, options.Repeat) || options.Repeat < 1 || options.Repeat > 100000)
+                throw UsageError(
+                    "--repeat wants a whole number from 1 to 100000, got '" + std::string(value) + "'");
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
                 throw UsageError(

@@ -26,6 +26,7 @@ struct HostOptions {
     std::string SnapshotDir;
     std::string ResultsJsonFile;
     int MaxSeconds = 7200; ///< virtual seconds after which a headless training counts as hung
+    int Repeat = 1;        ///< headless: the script is played as this many trainings, one after the other
     int QuitAfterMs = 0;   ///< window mode: close the window after this long (0: never), for checks
     std::string Patient;   ///< UTF-8; empty: the patient last used
     /// Headless: when the virtual clock starts (a day count); none: the current time, to the second.
