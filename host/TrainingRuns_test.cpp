@@ -120,6 +120,33 @@ TEST(TrainingRuns, AllAnswersRightClimbTheLevelsUntilNoneIsLeft)
     }
 }
 
+TEST(TrainingRuns, ThePatientsNextTrainingStartsAtTheLevelTheLastOneReached)
+{
+    // Run 1: "kot" and "dom" right climb from level 1 to 3 (tasks at 6 and 10); the draw of
+    // the third task writes level 3 back into the panel, then Esc ends the training. The
+    // host keeps that Props as the patient's settings, so run 2 of the same patient starts
+    // at level 3 ("las"), and, with no level 4, ends after it. Another patient starts at 1.
+    TrainingFolder folder("carry_over");
+    folder.WriteMaterial(OneTaskPerLevel({ "kot", "dom", "las" }));
+
+    TrainingRun first = folder.RunFor("Anna Nowak",
+        "6.5 text kot\n6.6 key RETURN\n10.5 text dom\n10.6 key RETURN\n15 key ESCAPE\n15.5 key ESCAPE\n");
+    ExpectClean(first);
+    EXPECT_EQ(first.Number("LevelStart"), 1);
+    EXPECT_EQ(first.Number("LevelStop"), 2);
+    EXPECT_NE(first.Json["Props"].find("GapfillEPoziom=3;"), std::string::npos) << first.Json["Props"];
+
+    TrainingRun second = folder.RunFor("Anna Nowak", "6.5 text las\n6.6 key RETURN\n");
+    ExpectClean(second);
+    EXPECT_EQ(second.Number("LevelStart"), 3);
+    EXPECT_EQ(second.Number("Correct"), 1);
+
+    TrainingRun other = folder.RunFor("Jan Kowalski",
+        "6.5 text kot\n6.6 key RETURN\n10.5 text dom\n10.6 key RETURN\n14.5 text las\n14.6 key RETURN\n");
+    ExpectClean(other);
+    EXPECT_EQ(other.Number("LevelStart"), 1);
+}
+
 TEST(TrainingRuns, CorrectionsAreAskedForUntilTheyRunOutAndThenTheAnswerIsShown)
 {
     // "kat" for "kot" is wrong. Checked at 7, the verdict ends at 9 with a correction

@@ -134,11 +134,39 @@ void TrainingFolder::UseRealArchive() const
     LinkOrCopy(fs::path(ZAP_BIN_DIR) / "kol_Gapfill.dat", archive);
 }
 
+namespace {
+
+std::vector<std::string> SetOptions(const std::vector<std::string>& settings)
+{
+    std::vector<std::string> options;
+    for (const std::string& setting : settings) {
+        options.push_back("--set");
+        options.push_back(setting);
+    }
+    return options;
+}
+
+} // namespace
+
 TrainingRun TrainingFolder::Run(const std::string& script, const std::vector<std::string>& settings) const
+{
+    fs::remove_all(fs::path(m_path) / "appdata");
+    return Start(script, SetOptions(settings));
+}
+
+TrainingRun TrainingFolder::RunFor(
+    const std::string& patient, const std::string& script, const std::vector<std::string>& settings) const
+{
+    std::vector<std::string> options { "--patient", patient };
+    for (std::string& option : SetOptions(settings))
+        options.push_back(std::move(option));
+    return Start(script, options);
+}
+
+TrainingRun TrainingFolder::Start(const std::string& script, const std::vector<std::string>& options) const
 {
     const fs::path folder(m_path);
     const fs::path appData = folder / "appdata";
-    fs::remove_all(appData);
     fs::create_directories(appData);
     fs::remove(folder / "results.json");
     std::ofstream(folder / "script.txt", std::ios::binary) << script;
@@ -149,10 +177,7 @@ TrainingRun TrainingFolder::Run(const std::string& script, const std::vector<std
         "--start-time", "2026-01-05 09:00:00", "--script", (folder / "script.txt").string(), "--results-json",
         (folder / "results.json").string(), "--snapshot-dir", (folder / "shots").string(), "--max-seconds",
         "7200" };
-    for (const std::string& setting : settings) {
-        args.push_back("--set");
-        args.push_back(setting);
-    }
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());

@@ -42,9 +42,16 @@ public:
     /// Runs one headless training with the script (lines of the host's script language)
     /// and the settings panel values (NAME=VALUE, as for --set).
     TrainingRun Run(const std::string& script, const std::vector<std::string>& settings = {}) const;
+    /// The same for a patient of the host (--patient), keeping the application-data folder,
+    /// and with it the results store, from the runs before: a later run of the patient
+    /// starts where the earlier one ended.
+    TrainingRun RunFor(const std::string& patient, const std::string& script,
+        const std::vector<std::string>& settings = {}) const;
 
     const std::string& Path() const { return m_path; }
 
 private:
+    TrainingRun Start(const std::string& script, const std::vector<std::string>& options) const;
+
     std::string m_path;
 };
