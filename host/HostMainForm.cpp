@@ -4,6 +4,8 @@
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
 #include "host/ResultsTable.h"
+#include "platform/SoundPlayer.h"
+#include "toolkit/Colors.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
@@ -11,6 +13,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TScreen.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -30,7 +33,7 @@ THostMainForm::THostMainForm(TComponent* owner)
 {
     SetName("HostMainForm");
     SetCaption("Kolaris");
-    SetBorderStyle(bsSingle);
+    SetBorderStyle(bsSizeable);
     SetPosition(poScreenCenter);
     SetClientWidth(1000);
     SetClientHeight(420);
@@ -58,6 +61,13 @@ THostMainForm::THostMainForm(TComponent* owner)
     TrainingButton->SetEnabled(false);
     TrainingButton->OnClick = [this](TObject*) { StartTraining(); };
 
+    SoundLabel = new TLabel(this);
+    SoundLabel->SetName("SoundLabel");
+    SoundLabel->SetParent(this);
+    SoundLabel->SetCaption(Utf8ToCp1250(kNoSoundText));
+    SoundLabel->Font().SetColor(clMaroon);
+    SoundLabel->SetVisible(false);
+
     ResultsLabel = new TLabel(this);
     ResultsLabel->SetName("ResultsLabel");
     ResultsLabel->SetParent(this);
@@ -68,6 +78,8 @@ THostMainForm::THostMainForm(TComponent* owner)
     Results->SetParent(this);
 
     HostResults::OnReceived = [this](const ReceivedTraining& training) { Received(training); };
+    OnResize = [this](TObject*) { Layout(); };
+    OnCloseQuery = [this](TObject*, bool& canClose) { CloseQuery(canClose); };
     Layout();
 }
 
@@ -82,6 +94,7 @@ void THostMainForm::Layout()
     CodeLabel->SetBounds(kMargin, kMargin + 24, 400, 20);
     SettingsButton->SetBounds(kMargin, kMargin + 56, 160, 30);
     TrainingButton->SetBounds(kMargin + 172, kMargin + 56, 180, 30);
+    SoundLabel->SetBounds(kMargin + 364, kMargin + 62, std::max(ClientWidth() - 376 - kMargin, 0), 20);
     ResultsLabel->SetBounds(kMargin, kMargin + 100, 400, 20);
     Results->SetBounds(
         kMargin, kMargin + 124, ClientWidth() - 2 * kMargin, ClientHeight() - kMargin * 2 - 124);
@@ -109,7 +122,39 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options)
     module.SetCallbackFunction(&HostResults::Receive);
     SettingsButton->SetEnabled(true);
     TrainingButton->SetEnabled(true);
+    CheckSound();
     return true;
+}
+
+void THostMainForm::CheckSound()
+{
+    // The module has already tried the device (and logged why it failed); a training runs
+    // on without sound either way.
+    SoundLabel->SetVisible(!SoundPlayer::Current().Open());
+}
+
+void THostMainForm::CloseQuery(bool& canClose)
+{
+    if (!Busy())
+        return;
+    canClose = false;
+    m_closeAsked = true;
+    if (m_dialog != nullptr) {
+        m_dialog->Close();
+        return;
+    }
+    // The training ends as when the patient presses Esc: it says so, hands over its results
+    // and closes; the window follows.
+    if (TForm* training = Screen->FindForm("GapfillFormMain"); training != nullptr && training->Visible())
+        Application->CloseRequested(*training);
+}
+
+void THostMainForm::CloseIfAsked()
+{
+    if (!m_closeAsked)
+        return;
+    m_closeAsked = false;
+    Close();
 }
 
 void THostMainForm::OpenSettings()
@@ -117,20 +162,28 @@ void THostMainForm::OpenSettings()
     if (m_module == nullptr || m_module->GetPanelAddress() == nullptr)
         return;
     THostSettingsDialog dialog(nullptr, m_module->GetPanelAddress());
+    m_dialog = &dialog;
     dialog.ShowModal();
+    m_dialog = nullptr;
     dialog.GiveBack();
+    CloseIfAsked();
 }
 
 void THostMainForm::StartTraining()
 {
     if (m_module == nullptr)
         return;
+    if (m_training)
+        return;
+    m_training = true;
     int shown = m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2);
+    m_training = false;
     // A training on a touch screen hides the pointer and leaves it to the host to bring back.
     Screen->SetCursor(crDefault);
-    if (shown != 0)
+    if (shown != 0 && !m_closeAsked)
         Application->MessageBox(
             Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
+    CloseIfAsked();
 }
 
 void THostMainForm::Received(const ReceivedTraining& training)

@@ -1,6 +1,8 @@
 #include "host/HostOptions.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -22,16 +24,31 @@ bool ReadPair(std::string_view text, char separator, Int& first, Int& second)
     return ReadInt(text.substr(0, at), first) && ReadInt(text.substr(at + 1), second);
 }
 
+/// A scale factor from 1 to 4 ("1.5" or "1,5").
+bool ReadScale(std::string_view text, double& scale)
+{
+    std::string number(text);
+    for (char& c : number) {
+        if (c == ',')
+            c = '.';
+    }
+    char* end = nullptr;
+    scale = std::strtod(number.c_str(), &end);
+    return !number.empty() && end == number.c_str() + number.size() && scale >= 1 && scale <= 4;
+}
+
 } // namespace
 
 const char* HostOptions::Usage()
 {
-    return "usage: kolaris [--params A,B] [--quit-after-ms N]\n"
+    return "usage: kolaris [--train] [--patient NAME] [--scale N] [--params A,B] [--quit-after-ms N]\n"
            "       kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]...\n"
            "               [--script FILE] [--snapshot-dir DIR] [--results-json FILE]\n"
            "               [--max-seconds N]\n"
            "\n"
-           "Without --headless kolaris opens its window. With it, one training runs on a virtual\n"
+           "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
+           "--scale N (1 to 4) paints the host's windows N times larger than the desktop's\n"
+           "GDK_SCALE or Xft.dpi would. With --headless, one training runs on a virtual\n"
            "clock that starts at the same moment every run, the script's actions happen at their\n"
            "seconds from the start of the training, and the results record is printed as JSON.\n"
            "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
@@ -54,9 +71,13 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.Help = true;
             continue;
         }
+        if (flag == "--train") {
+            options.Train = true;
+            continue;
+        }
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
             || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds"
-            || flag == "--quit-after-ms";
+            || flag == "--quit-after-ms" || flag == "--patient" || flag == "--scale";
         if (!takesValue)
             throw UsageError("unknown argument '" + std::string(flag) + "'");
         if (i + 1 >= argc)
@@ -87,6 +108,13 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
                 throw UsageError(
                     "--quit-after-ms wants a positive whole number, got '" + std::string(value) + "'");
+        } else if (flag == "--patient") {
+            if (value.empty())
+                throw UsageError("--patient wants a name");
+            options.Patient = value;
+        } else if (flag == "--scale") {
+            if (!ReadScale(value, options.Scale))
+                throw UsageError("--scale wants a number from 1 to 4, got '" + std::string(value) + "'");
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
                 throw UsageError(

@@ -8,7 +8,7 @@
 
 /// The command line of kolaris:
 ///
-///     kolaris [--params A,B] [--quit-after-ms N]
+///     kolaris [--train] [--patient NAME] [--scale N] [--params A,B] [--quit-after-ms N]
 ///     kolaris --headless [--screen WxH] [--params A,B] [--set NAME=VALUE]... [--script FILE]
 ///             [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
 struct HostOptions {
@@ -24,6 +24,9 @@ struct HostOptions {
     std::string ResultsJsonFile;
     int MaxSeconds = 7200; ///< virtual seconds after which a headless training counts as hung
     int QuitAfterMs = 0;   ///< window mode: close the window after this long (0: never), for checks
+    bool Train = false;    ///< window mode: start a training as soon as the window shows
+    std::string Patient;   ///< --patient NAME: whose training it is (accepted, not used yet)
+    double Scale = 0;      ///< --scale N: the host's forms painted N times larger (0: the desktop's)
 
     /// Reads argv[1..argc-1]. Throws UsageError saying which argument is wrong.
     static HostOptions Parse(int argc, const char* const* argv);

@@ -31,7 +31,14 @@ TEST(HostOptions, ReadsAHeadlessCommandLine)
     EXPECT_EQ(options.MaxSeconds, 60);
     EXPECT_EQ(options.QuitAfterMs, 1500);
 
+    HostOptions window = ParseArgs({ "--train", "--patient", "Anna Nowak", "--scale", "1,5" });
+    EXPECT_TRUE(window.Train);
+    EXPECT_EQ(window.Patient, "Anna Nowak");
+    EXPECT_DOUBLE_EQ(window.Scale, 1.5);
+
     HostOptions defaults = ParseArgs({});
+    EXPECT_FALSE(defaults.Train);
+    EXPECT_EQ(defaults.Scale, 0);
     EXPECT_FALSE(defaults.Headless);
     EXPECT_EQ(defaults.MaxSeconds, 7200);
     EXPECT_EQ(defaults.ScreenWidth, 1920);
@@ -53,6 +60,10 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--max-seconds", "0" },
         { "--max-seconds", "ten" },
         { "--quit-after-ms", "-5" },
+        { "--scale", "0.5" },
+        { "--scale", "5" },
+        { "--scale", "2x" },
+        { "--patient", "" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");

@@ -1,7 +1,9 @@
 #include "host/PanelSettings.h"
 
 #include "toolkit/HeadlessBackend.h"
+#include "toolkit/Keys.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -41,10 +43,30 @@ bool ReadSwitch(const std::string& value, bool& on)
 } // namespace
 
 PanelSettings::PanelSettings(HeadlessBackend& backend, TWinControl* panel, TWinControl* leaveTo)
-    : m_backend(backend)
+    : m_backend(&backend)
     , m_panel(panel)
     , m_leaveTo(leaveTo)
 {
+}
+
+PanelSettings::PanelSettings(TWinControl* panel, TWinControl* leaveTo)
+    : m_backend(nullptr)
+    , m_panel(panel)
+    , m_leaveTo(leaveTo)
+{
+}
+
+void PanelSettings::Type(const std::string& utf8)
+{
+    if (m_backend != nullptr) {
+        m_backend->Press(VK_DELETE);
+        m_backend->TypeText(utf8);
+        return;
+    }
+    Application->KeyDown(VK_DELETE, {});
+    Application->KeyUp(VK_DELETE, {});
+    for (char c : Utf8ToCp1250(utf8))
+        Application->KeyChar(c);
 }
 
 TControl* PanelSettings::FindControl(const TWinControl* root, const std::string& name)
@@ -94,8 +116,7 @@ void PanelSettings::Apply(const std::string& name, const std::string& value)
             throw SettingError(what + "the value holds characters the panel cannot show");
         edit->SetFocus();
         edit->SelectAll();
-        m_backend.Press(VK_DELETE);
-        m_backend.TypeText(value);
+        Type(value);
         if (m_leaveTo != nullptr)
             m_leaveTo->SetFocus();
         return;

@@ -17,6 +17,9 @@ public:
     /// panel: the module's settings panel (may be null: then every setting fails).
     /// leaveTo: a control outside the panel that takes the focus after typing.
     PanelSettings(HeadlessBackend& backend, TWinControl* panel, TWinControl* leaveTo);
+    /// The same on any backend: an edit box's new text is typed through the application's
+    /// input, character by character, as a keyboard layout delivers it.
+    PanelSettings(TWinControl* panel, TWinControl* leaveTo);
 
     /// Sets the control called name (ASCII letter case ignored) to the UTF-8 value.
     /// Throws SettingError when there is no such control, it cannot be set by a user
@@ -27,7 +30,10 @@ public:
     static TControl* FindControl(const TWinControl* root, const std::string& name);
 
 private:
-    HeadlessBackend& m_backend;
+    /// Types the text into the focused control.
+    void Type(const std::string& utf8);
+
+    HeadlessBackend* m_backend; ///< null: typed through the application
     TWinControl* m_panel;
     TWinControl* m_leaveTo;
 };
