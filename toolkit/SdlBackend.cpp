@@ -8,6 +8,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TScreen.h"
+#include "toolkit/X11WindowHints.h"
 
 #include <SDL.h>
 
@@ -124,6 +125,10 @@ SdlBackend::SdlBackend()
     // A message box over the full-screen exercise takes the focus for a moment; the exercise
     // must stay where it is, not shrink to an icon.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Painted frames go to the window through the plain software surface. An accelerated one
+    // would make the window again behind our back on its first frame (as an OpenGL window),
+    // losing what the window manager was told about it: that it is a dialog over its owner.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Ctrl+C in the terminal ends the program as it always does, instead of becoming an SDL
     // quit event that no form asked for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -309,8 +314,10 @@ void SdlBackend::ShowWindow(TForm& form)
         // A modal form is transient for the window it was opened from: the window manager
         // keeps it above that one, and the owner takes no input meanwhile.
         if (TForm* owner = form.ModalOwner(); owner && form.Visible()) {
-            if (SDL_Window* ownerWindow = WindowOf(*owner))
+            if (SDL_Window* ownerWindow = WindowOf(*owner)) {
                 SDL_SetWindowModalFor(window, ownerWindow);
+                X11MarkTransient(window, ownerWindow, !form.FullScreen());
+            }
         }
         SDL_ShowWindow(window);
         appears = true;
