@@ -24,8 +24,6 @@ fail() {
   echo "FAIL: $*" >&2
   cat "$WORK/kolaris.log" >&2 2>/dev/null || true
   ps -o pid,stat,cmd -p "${PIDS[@]}" >&2 || true
-  [[ -n ${DEBUG_HANG:-} ]] && xwininfo -root -tree | grep -v "has no name" | head -20 >&2
-  [[ -n ${DEBUG_HANG:-} ]] && gdb -p "${PIDS[2]}" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^#|^Thread" | head -40 >&2
   import -window root "$OUT/desktop_failure.png" 2>/dev/null || true
   exit 1
 }
@@ -105,3 +103,4 @@ LOG=$(ls "$HOME"/.local/share/Orvane/Kolaris/Log/kol_Gapfill/*.log 2>/dev/null |
 grep -q "UsrBreak=1" "$LOG" || fail "the closed training is not recorded as a user break: $(grep Zamk "$LOG")"
 [[ $(grep -c "Zamknięcie" "$LOG") -eq 1 ]] || fail "the results were not handed over exactly once"
 echo "desktop window test: all behaviours hold"
+

@@ -222,9 +222,12 @@ void ShowMessage(const AnsiString& text)
 
 double TApplication::PixelScale()
 {
-    if (m_pixelScale <= 0)
-        m_pixelScale = std::clamp(GetBackend().DesktopScale(), 1.0, kMaxPixelScale);
-    return m_pixelScale;
+    if (m_pixelScale > 0)
+        return m_pixelScale;
+    // The desktop's scale is asked once per backend.
+    if (m_desktopScale <= 0)
+        m_desktopScale = std::clamp(GetBackend().DesktopScale(), 1.0, kMaxPixelScale);
+    return m_desktopScale;
 }
 
 void TApplication::SetPixelScale(double scale)
@@ -254,6 +257,7 @@ Backend& TApplication::GetBackend()
 void TApplication::SetBackend(std::unique_ptr<Backend> backend)
 {
     m_backend = std::move(backend);
+    m_desktopScale = 0;
     InstallClock();
     if (!m_backend)
         return;

@@ -180,7 +180,8 @@ private:
     TForm* m_mainForm { nullptr };
     AnsiString m_title { "Kolaris" };
     bool m_showHint { true };
-    double m_pixelScale { 0 }; ///< 0: not chosen yet
+    double m_pixelScale { 0 };   ///< chosen by SetPixelScale; 0: the desktop's
+    double m_desktopScale { 0 }; ///< the backend's, once asked; 0: not yet
     bool m_terminated { false };
     std::vector<TTimer*> m_timers;
     std::vector<TForm*> m_releasing;
