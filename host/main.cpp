@@ -12,6 +12,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TTimer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -54,6 +55,10 @@ int RunWindow(ModuleLibrary& module, const HostOptions& options)
     Application->CreateForm(window);
     // The window carries the module's title from the start; a module that cannot run
     // says so before the window shows, and the window then offers nothing to start.
+    // On a small or high-density screen the window starts no larger than the screen allows.
+    TSize const screen = window->ScreenExtent();
+    window->SetClientWidth(std::min(window->ClientWidth(), screen.cx * 9 / 10));
+    window->SetClientHeight(std::min(window->ClientHeight(), screen.cy * 9 / 10));
     bool const canTrain = window->Attach(module, options);
     if (options.Train && canTrain) {
         // A launcher starts a patient's training in one click: it begins as soon as the
