@@ -12,6 +12,8 @@
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
 #include "host/ResultsTable.h"
+#include "platform/SoundPlayer.h"
+#include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -22,6 +24,7 @@
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -63,7 +66,7 @@ THostMainForm::THostMainForm(TComponent* owner)
 {
     SetName("HostMainForm");
     SetCaption("Kolaris");
-    SetBorderStyle(bsSingle);
+    SetBorderStyle(bsSizeable);
     SetPosition(poScreenCenter);
     SetClientWidth(1100);
     SetClientHeight(700);
@@ -98,6 +101,10 @@ THostMainForm::THostMainForm(TComponent* owner)
     TrainingButton->SetEnabled(false);
     TrainingButton->OnClick = [this](TObject*) { StartTraining(); };
 
+    SoundLabel = Make<TLabel>(this, "SoundLabel");
+    SoundLabel->SetCaption(Utf8ToCp1250(kNoSoundText));
+    SoundLabel->Font().SetColor(clMaroon);
+    SoundLabel->SetVisible(false);
     ResultsLabel = Make<TLabel>(this, "ResultsLabel");
     ResultsLabel->SetCaption(Utf8ToCp1250("Historia treningów (najnowsze na górze):"));
     Results = Make<TResultsTable>(this, "Results");
@@ -111,6 +118,8 @@ THostMainForm::THostMainForm(TComponent* owner)
         if (m_settingsPending)
             ApplyStoredSettings();
     };
+    OnResize = [this](TObject*) { Layout(); };
+    OnCloseQuery = [this](TObject*, bool& canClose) { CloseQuery(canClose); };
     Layout();
 }
 
@@ -130,10 +139,14 @@ void THostMainForm::Layout()
     CodeLabel->SetBounds(kMargin, kMargin + 64, 400, 20);
     SettingsButton->SetBounds(kMargin, kMargin + 92, 160, 30);
     TrainingButton->SetBounds(kMargin + 172, kMargin + 92, 180, 30);
+    SoundLabel->SetBounds(kMargin + 364, kMargin + 98, std::max(ClientWidth() - 376 - kMargin, 0), 20);
     ResultsLabel->SetBounds(kMargin, kMargin + 136, 400, 20);
-    Results->SetBounds(kMargin, kMargin + 158, width, 200);
-    ChartLabel->SetBounds(kMargin, kMargin + 368, 400, 20);
-    Chart->SetBounds(kMargin, kMargin + 390, width, ClientHeight() - 2 * kMargin - 390);
+    // The table and the chart share the height below the buttons; each keeps a readable least.
+    const int room = std::max(ClientHeight() - kMargin - 158 - kMargin - 32, 2 * 120);
+    const int tableHeight = room / 2;
+    Results->SetBounds(kMargin, kMargin + 158, width, tableHeight);
+    ChartLabel->SetBounds(kMargin, Results->Top() + tableHeight + 10, 400, 20);
+    Chart->SetBounds(kMargin, ChartLabel->Top() + 22, width, room - tableHeight);
 }
 
 bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, PatientSession& patient)
@@ -166,6 +179,7 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, Pa
     } else {
         m_settingsPending = true;
     }
+    CheckSound();
     return true;
 }
 
@@ -253,30 +267,69 @@ void THostMainForm::ExportCsv()
         Application->Title(), MB_OK | MB_ICONINFORMATION);
 }
 
+void THostMainForm::CheckSound()
+{
+    // The module has already tried the device (and logged why it failed); a training runs
+    // on without sound either way.
+    SoundLabel->SetVisible(!SoundPlayer::Current().Open());
+}
+
+void THostMainForm::CloseQuery(bool& canClose)
+{
+    if (!Busy())
+        return;
+    canClose = false;
+    m_closeAsked = true;
+    if (m_dialog != nullptr) {
+        m_dialog->Close();
+        return;
+    }
+    // The training ends as when the patient presses Esc: it says so, hands over its results
+    // and closes; the window follows.
+    if (TForm* training = Screen->FindForm("GapfillFormMain"); training != nullptr && training->Visible())
+        Application->CloseRequested(*training);
+}
+
+void THostMainForm::CloseIfAsked()
+{
+    if (!m_closeAsked)
+        return;
+    m_closeAsked = false;
+    Close();
+}
+
 void THostMainForm::OpenSettings()
 {
     if (m_module == nullptr || m_module->GetPanelAddress() == nullptr)
         return;
     THostSettingsDialog dialog(nullptr, m_module->GetPanelAddress());
+    m_dialog = &dialog;
     dialog.ShowModal();
+    m_dialog = nullptr;
     dialog.GiveBack();
+    CloseIfAsked();
 }
 
 void THostMainForm::StartTraining()
 {
     if (m_module == nullptr)
         return;
+    if (m_training)
+        return;
+    m_training = true;
     m_storeFailed = false;
     int shown = m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2);
+    m_training = false;
     // A training on a touch screen hides the pointer and leaves it to the host to bring back.
     Screen->SetCursor(crDefault);
-    if (shown != 0)
+    if (shown != 0 && !m_closeAsked)
         Application->MessageBox(
             Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
     if (m_storeFailed)
         Application->MessageBox(Utf8ToCp1250("Wyników treningu nie udało się zapisać w bazie wyników.\n\n")
                 + Utf8ToCp1250(m_patient->Problem()),
             Application->Title(), MB_OK | MB_ICONERROR);
+    CloseIfAsked();
 }
 
 void THostMainForm::Received(const ReceivedTraining& training)

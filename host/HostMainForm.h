@@ -17,7 +17,10 @@ struct ReceivedTraining;
 /// The host's main window: the patient list with "Nowy pacjent…" and "Eksport CSV…" at the
 /// top, the module's group and code, the buttons that open the settings and start a
 /// training, and the selected patient's whole history as a table and a progress chart. The
-/// title names the module and the patient.
+/// title names the module and the patient. It can be resized and maximised; the table and
+/// the chart take the room. Closing it while nothing runs is immediate; while the settings
+/// dialog shows, the dialog is cancelled first; while a training runs, the training is ended
+/// as the patient ends it (Esc) and its results are kept, then the window closes.
 class THostMainForm : public TForm {
 public:
     explicit THostMainForm(TComponent* owner);
@@ -41,6 +44,11 @@ public:
     void OpenSettings();
     /// Runs one training; a failure is shown in a message box.
     void StartTraining();
+    /// Whether a training or the settings dialog runs now.
+    bool Busy() const { return m_training || m_dialog != nullptr; }
+
+    /// The line that says the sounds are off (hidden while there is sound).
+    static constexpr const char* kNoSoundText = "Brak urządzenia dźwiękowego – dźwięki są wyłączone.";
 
     TLabel* PatientLabel = nullptr;
     TComboBox* PatientList = nullptr;
@@ -50,6 +58,7 @@ public:
     TLabel* CodeLabel = nullptr;
     TButton* SettingsButton = nullptr;
     TButton* TrainingButton = nullptr;
+    TLabel* SoundLabel = nullptr;
     TLabel* ResultsLabel = nullptr;
     TResultsTable* Results = nullptr;
     TLabel* ChartLabel = nullptr;
@@ -62,12 +71,21 @@ private:
     void ApplyStoredSettings();
     void ShowPatient();
     void ShowStoreProblem();
+    /// OnCloseQuery: what runs ends first, and the window closes after it.
+    void CloseQuery(bool& canClose);
+    /// Shows the no-sound line when the audio device cannot be opened.
+    void CheckSound();
+    /// Closes the window when a close was asked for while something ran.
+    void CloseIfAsked();
 
     ModuleLibrary* m_module = nullptr;
     PatientSession* m_patient = nullptr;
     HostOptions m_options;
     AnsiString m_moduleTitle;
     bool m_formsReady = false;
-    bool m_settingsPending = false; ///< the window was hidden when the patient was chosen
-    bool m_storeFailed = false;     ///< a training of the last run did not reach the store
+    bool m_settingsPending = false;                ///< the window was hidden when the patient was chosen
+    bool m_storeFailed = false;                    ///< a training of the last run did not reach the store
+    class THostSettingsDialog* m_dialog = nullptr; ///< the settings dialog while it shows
+    bool m_training = false;
+    bool m_closeAsked = false;
 };

@@ -5,6 +5,8 @@
 #include "toolkit/EConvertError.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -46,18 +48,34 @@ bool ReadStartTime(std::string_view text, double& when)
     return true;
 }
 
+/// A scale factor from 1 to 4 ("1.5" or "1,5").
+bool ReadScale(std::string_view text, double& scale)
+{
+    std::string number(text);
+    for (char& c : number) {
+        if (c == ',')
+            c = '.';
+    }
+    char* end = nullptr;
+    scale = std::strtod(number.c_str(), &end);
+    return !number.empty() && end == number.c_str() + number.size() && scale >= 1 && scale <= 4;
+}
+
 } // namespace
 
 const char* HostOptions::Usage()
 {
-    return "usage: kolaris [--patient NAME] [--params A,B] [--set NAME=VALUE]... [--quit-after-ms N]\n"
+    return "usage: kolaris [--train] [--patient NAME] [--scale N] [--params A,B] [--set NAME=VALUE]...\n"
+           "              [--quit-after-ms N]\n"
            "       kolaris --headless [--patient NAME] [--screen WxH] [--params A,B]\n"
            "               [--set NAME=VALUE]... [--script FILE] [--snapshot-dir DIR]\n"
            "               [--results-json FILE] [--max-seconds N] [--repeat N]\n"
            "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
            "       kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]\n"
            "\n"
-           "Without --headless kolaris opens its window. With it, one training runs on a virtual\n"
+           "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
+           "--scale N (1 to 4) paints the host's windows N times larger than the desktop's\n"
+           "GDK_SCALE or Xft.dpi would. With --headless, one training runs on a virtual\n"
            "clock that starts now (or at --start-time, which also fixes the exercise's draws),\n"
            "the script's actions happen at their seconds from the start of the training, and the\n"
            "results record is printed as JSON. Every training is kept in the results database\n"
@@ -88,6 +106,10 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.Help = true;
             continue;
         }
+        if (flag == "--train") {
+            options.Train = true;
+            continue;
+        }
         if (flag == "--list-settings" || flag == "--history") {
             (flag == "--history" ? options.History : options.ListSettings) = true;
             continue;
@@ -95,7 +117,7 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
             || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds"
             || flag == "--quit-after-ms" || flag == "--patient" || flag == "--start-time"
-            || flag == "--export-csv" || flag == "--chart" || flag == "--repeat";
+            || flag == "--export-csv" || flag == "--chart" || flag == "--repeat" || flag == "--scale";
         if (!takesValue)
             throw UsageError("unknown argument '" + std::string(flag) + "'");
         if (i + 1 >= argc)
@@ -145,6 +167,9 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             if (!ReadInt(value, options.Repeat) || options.Repeat < 1 || options.Repeat > 100000)
                 throw UsageError(
                     "--repeat wants a whole number from 1 to 100000, got '" + std::string(value) + "'");
+        } else if (flag == "--scale") {
+            if (!ReadScale(value, options.Scale))
+                throw UsageError("--scale wants a number from 1 to 4, got '" + std::string(value) + "'");
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
                 throw UsageError(

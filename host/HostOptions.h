@@ -9,10 +9,11 @@
 
 /// The command line of kolaris:
 ///
-///     kolaris [--patient NAME] [--params A,B] [--set NAME=VALUE]... [--quit-after-ms N]
+///     kolaris [--train] [--patient NAME] [--scale N] [--params A,B] [--set NAME=VALUE]...
+///             [--quit-after-ms N]
 ///     kolaris --headless [--patient NAME] [--screen WxH] [--params A,B] [--set NAME=VALUE]...
 ///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
-///             [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
+///             [--repeat N] [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
 ///     kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]
 struct HostOptions {
     bool Headless = false;
@@ -39,6 +40,8 @@ struct HostOptions {
     /// Whether the command line asks for the history, the export or the chart, which need
     /// no training and no display.
     bool WantsReports() const { return History || !ExportCsvFile.empty() || !ChartFile.empty(); }
+    bool Train = false; ///< window mode: start a training as soon as the window shows
+    double Scale = 0;   ///< --scale N: the host's forms painted N times larger (0: the desktop's)
 
     /// Reads argv[1..argc-1]. Throws UsageError saying which argument is wrong.
     static HostOptions Parse(int argc, const char* const* argv);

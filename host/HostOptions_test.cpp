@@ -33,7 +33,14 @@ TEST(HostOptions, ReadsAHeadlessCommandLine)
     EXPECT_EQ(options.MaxSeconds, 60);
     EXPECT_EQ(options.QuitAfterMs, 1500);
 
+    HostOptions window = ParseArgs({ "--train", "--patient", "Anna Nowak", "--scale", "1,5" });
+    EXPECT_TRUE(window.Train);
+    EXPECT_EQ(window.Patient, "Anna Nowak");
+    EXPECT_DOUBLE_EQ(window.Scale, 1.5);
+
     HostOptions defaults = ParseArgs({});
+    EXPECT_FALSE(defaults.Train);
+    EXPECT_EQ(defaults.Scale, 0);
     EXPECT_FALSE(defaults.Headless);
     EXPECT_EQ(defaults.MaxSeconds, 7200);
     EXPECT_EQ(defaults.ScreenWidth, 1920);
@@ -82,6 +89,9 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--start-time", "2026-02-30 09:00:00" },
         { "--start-time", "2026-01-05 24:00:00" },
         { "--start-time", "2026-01-05T09:00:00" },
+        { "--scale", "0.5" },
+        { "--scale", "5" },
+        { "--scale", "2x" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");

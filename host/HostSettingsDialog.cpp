@@ -1,8 +1,11 @@
 #include "host/HostSettingsDialog.h"
 
+#include "host/PanelSettings.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TPanel.h"
+
+#include <iostream>
 
 namespace {
 
@@ -19,7 +22,8 @@ THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
     SetName("HostSettingsDialog");
     SetCaption(Utf8ToCp1250("Ustawienia ćwiczenia"));
     SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
+    // Over the window it was opened from (the screen's centre when there is none).
+    SetPosition(poOwnerFormCenter);
 
     OkButton = new TButton(this);
     OkButton->SetName("OkButton");
@@ -28,16 +32,30 @@ THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
     OkButton->SetDefault(true);
     OkButton->SetModalResult(mrOk);
 
+    CancelButton = new TButton(this);
+    CancelButton->SetName("CancelButton");
+    CancelButton->SetParent(this);
+    CancelButton->SetCaption("Anuluj");
+    CancelButton->SetCancel(true);
+    CancelButton->SetModalResult(mrCancel);
+
     // Sized for the panel before it shows, so that it is centred as it will be seen.
     int panelWidth = panel != nullptr ? panel->Width() : 0;
     int panelHeight = panel != nullptr ? panel->Height() : 0;
     int buttonsTop = panelHeight + 2 * kMargin;
     SetClientWidth(panelWidth + 2 * kMargin);
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
-    OkButton->SetBounds(ClientWidth() - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+    CancelButton->SetBounds(ClientWidth() - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+    OkButton->SetBounds(
+        CancelButton->Left() - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
 
     OnShow = [this](TObject*) { Embed(); };
-    OnClose = [this](TObject*, TCloseAction&) { GiveBack(); };
+    OnClose = [this](TObject*, TCloseAction&) {
+        // A modal close without "OK" (Anuluj, Esc, the title bar) is a cancel.
+        if (Modal() && ModalResult() != mrOk)
+            RestorePanel();
+        GiveBack();
+    };
 }
 
 THostSettingsDialog::~THostSettingsDialog()
@@ -48,8 +66,19 @@ THostSettingsDialog::~THostSettingsDialog()
 
 void THostSettingsDialog::Embed()
 {
-    if (!m_loan && m_panel != nullptr)
-        m_loan.emplace(m_panel, this, TPoint(kMargin, kMargin));
+    if (m_loan || m_panel == nullptr)
+        return;
+    m_loan.emplace(m_panel, this, TPoint(kMargin, kMargin));
+    m_atOpening = PanelSnapshot::Take(m_panel);
+}
+
+void THostSettingsDialog::RestorePanel()
+{
+    if (!m_loan)
+        return;
+    PanelSettings settings(m_panel, OkButton);
+    for (const std::string& setting : m_atOpening.Restore(m_panel, settings))
+        std::cerr << "kolaris: cancelling the settings could not put back " << setting << "\n";
 }
 
 void THostSettingsDialog::GiveBack()

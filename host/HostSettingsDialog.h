@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/PanelLoan.h"
+#include "host/PanelSnapshot.h"
 #include "toolkit/TForm.h"
 
 #include <optional>
@@ -10,7 +11,9 @@ class TPanel;
 
 /// The host's settings dialog. While it shows, it holds the module's settings panel (moved
 /// in from the module's settings form); when it closes or is destroyed, the panel goes back
-/// where it came from, so the module's form frees it as its owner.
+/// where it came from, so the module's form frees it as its owner. "OK" keeps the changes;
+/// "Anuluj", Esc and the title bar's close button put every control back as it was when the
+/// dialog opened, through the panel's controls by name, so that the panel's rules run.
 class THostSettingsDialog : public TForm {
 public:
     /// panel is the module's Panel_Gapfill; the dialog never owns it.
@@ -25,8 +28,13 @@ public:
     bool Embedded() const { return m_loan.has_value(); }
 
     TButton* OkButton = nullptr;
+    TButton* CancelButton = nullptr;
 
 private:
+    /// Puts the panel's controls back as they were at Embed.
+    void RestorePanel();
+
     TPanel* m_panel;
     std::optional<PanelLoan> m_loan;
+    PanelSnapshot m_atOpening;
 };

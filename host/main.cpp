@@ -14,6 +14,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TTimer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -29,8 +30,8 @@ void CreateFamilyFolder()
 {
     std::filesystem::path appData = AppDataFolder();
     if (appData.empty()) {
-        std::cerr << "kolaris: no application-data folder ($APPDATA, $XDG_DATA_HOME, $HOME); "
-                     "the module's log goes beside the program\n";
+        std::cerr << "kolaris: no folder to keep data in (no home folder, or $APPDATA or "
+                     "$XDG_DATA_HOME cannot be used); running without a log\n";
         return;
     }
     std::error_code error;
@@ -59,11 +60,27 @@ int RunWindow(ModuleLibrary& module, const HostOptions& options, PatientSession&
                   << "  kolaris --headless --script FILE --results-json results.json\n";
         return ExitWindow;
     }
+    if (options.Scale > 0)
+        Application->SetPixelScale(options.Scale);
     THostMainForm* window = nullptr;
     Application->CreateForm(window);
     // The window carries the module's title from the start; a module that cannot run
     // says so before the window shows, and the window then offers nothing to start.
-    window->Attach(module, options, patient);
+    // On a small or high-density screen the window starts no larger than the screen allows.
+    TSize const screen = window->ScreenExtent();
+    window->SetClientWidth(std::min(window->ClientWidth(), screen.cx * 9 / 10));
+    window->SetClientHeight(std::min(window->ClientHeight(), screen.cy * 9 / 10));
+    bool const canTrain = window->Attach(module, options, patient);
+    if (options.Train && canTrain) {
+        // A launcher starts a patient's training in one click: it begins as soon as the
+        // window shows, and the window stays open afterwards.
+        auto* start = new TTimer(window);
+        start->SetInterval(1);
+        start->OnTimer = [window, start](TObject*) {
+            start->SetEnabled(false);
+            window->StartTraining();
+        };
+    }
     if (options.QuitAfterMs > 0) {
         auto* quit = new TTimer(window);
         quit->SetInterval(static_cast<unsigned>(options.QuitAfterMs));

@@ -6,6 +6,7 @@
 #include "module/ReportItem.h"
 #include "module/log/Log.h"
 #include "platform/Paths.h"
+#include "platform/SoundPlayer.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
@@ -22,6 +23,19 @@ CGapfiller::CGapfiller()
     ResetContext();
     LogInit(GapfillLogName);
     LogCleanup(GapfillLogName);
+    LogSoundProblem();
+}
+
+void CGapfiller::LogSoundProblem()
+{
+    // Without an audio device the exercise runs silently; the diary says why.
+    SoundPlayer& sound = SoundPlayer::Current();
+    if (sound.Open())
+        return;
+    AnsiString why;
+    if (!TryUtf8ToCp1250(sound.Problem(), why))
+        why = "?";
+    LogWrite(GapfillLogName, Utf8ToCp1250("Brak urządzenia dźwiękowego – dźwięki są wyłączone: ") + why);
 }
 
 CGapfiller::~CGapfiller()

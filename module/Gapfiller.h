@@ -28,7 +28,8 @@ public:
 
     /// Opens the archive beside the host program (an archive that does not open leaves the
     /// reader in its error state and the context usable but empty), resets the context,
-    /// and prepares the log: its folders are made and its old files removed.
+    /// and prepares the log: its folders are made and its old files removed. When no audio
+    /// device can be opened, the log says so and why.
     CGapfiller();
     ~CGapfiller();
     CGapfiller(const CGapfiller&) = delete;
@@ -48,6 +49,10 @@ public:
 
     /// Writes the log line listing every exercise whose picture the archive lacks.
     void CheckResources();
+
+    /// Tries the audio device; when there is none, logs "Brak urządzenia dźwiękowego –
+    /// dźwięki są wyłączone: <why>".
+    void LogSoundProblem();
 
     /// Begins a training: the current date-time becomes its start; pauses, the drawn index,
     /// task results and block records are cleared. Material, settings and the last level

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -16,6 +20,30 @@ std::filesystem::path freshFolder(const char* name)
     std::filesystem::create_directories(folder);
     return folder;
 }
+
+/// Gives the variables the data folder reads back as they were.
+class SavedEnvironment {
+public:
+    SavedEnvironment()
+    {
+        for (const char* name : { "APPDATA", "XDG_DATA_HOME", "HOME" }) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~SavedEnvironment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
 
 } // namespace
 
@@ -47,6 +75,7 @@ TEST(Files, CreatesListsAndDeletes)
 
 TEST(Paths, AppDataFollowsTheEnvironmentAndNeedsAnExistingFolder)
 {
+    SavedEnvironment saved;
     auto root = freshFolder("zap_paths_test");
     setenv("APPDATA", root.c_str(), 1);
     EXPECT_EQ(AppDataFolder(), root);
@@ -62,4 +91,38 @@ TEST(Paths, AppDataFollowsTheEnvironmentAndNeedsAnExistingFolder)
     EXPECT_EQ(HostProgramFolder(), root);
     SetHostProgramFolder({});
     EXPECT_NE(HostProgramFolder(), root);
+}
+
+// The data folder with a temporary home: the XDG folders are made private when missing,
+// a folder named by $APPDATA must exist, and without a home there is none.
+TEST(Paths, TheXdgDataFolderIsCreatedPrivateWhenMissing)
+{
+    SavedEnvironment saved;
+    auto home = freshFolder("zap_home_test");
+    unsetenv("APPDATA");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", home.c_str(), 1);
+
+    EXPECT_EQ(AppDataFolder(), home / ".local" / "share");
+    for (auto folder : { home / ".local", home / ".local" / "share" }) {
+        struct stat info { };
+        ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+
+    setenv("XDG_DATA_HOME", (home / "data" / "here").c_str(), 1);
+    EXPECT_EQ(AppDataFolder(), home / "data" / "here");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "data" / "here"));
+
+    setenv("APPDATA", (home / "missing").c_str(), 1);
+    EXPECT_TRUE(AppDataFolder().empty());
+    EXPECT_FALSE(std::filesystem::exists(home / "missing"));
+
+    unsetenv("APPDATA");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", (home / "gone").c_str(), 1);
+    EXPECT_TRUE(AppDataFolder().empty());
+    EXPECT_FALSE(std::filesystem::exists(home / "gone"));
+    unsetenv("HOME");
+    EXPECT_TRUE(AppDataFolder().empty());
 }

@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -23,18 +25,43 @@ const char* nonEmptyEnv(const char* name)
     return (value && *value) ? value : nullptr;
 }
 
-/// The folder the override or the environment names, whether it exists or not.
-std::filesystem::path configuredAppData()
+/// The folder the override or the environment names, whether it exists or not, and whether
+/// it is an XDG data folder that is ours to create.
+struct ConfiguredAppData {
+    std::filesystem::path folder;
+    bool createWhenMissing { false };
+};
+
+ConfiguredAppData configuredAppData()
 {
     if (!overriddenAppData().empty())
-        return overriddenAppData();
+        return { overriddenAppData() };
     if (const char* appData = nonEmptyEnv("APPDATA"))
-        return appData;
+        return { appData };
     if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"))
-        return xdg;
-    if (const char* home = nonEmptyEnv("HOME"))
-        return std::filesystem::path(home) / ".local" / "share";
-    return {};
+        return { xdg, true };
+    const char* home = nonEmptyEnv("HOME");
+    std::error_code ec;
+    // Without a home there is nowhere a user's data belongs: the caller says so and runs on
+    // without writing anything.
+    if (home == nullptr || !std::filesystem::is_directory(home, ec))
+        return {};
+    return { std::filesystem::path(home) / ".local" / "share", true };
+}
+
+/// Makes folder and the missing folders above it, each with mode 0700 (the XDG rule for the
+/// data folders an application creates). false when it still is no folder.
+bool createPrivateFolders(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec))
+        return true;
+    if (folder.has_parent_path() && folder.parent_path() != folder
+        && !createPrivateFolders(folder.parent_path()))
+        return false;
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return std::filesystem::is_directory(folder, ec);
 }
 
 } // namespace
@@ -57,13 +84,15 @@ void SetHostProgramFolder(const std::filesystem::path& folder)
 
 std::filesystem::path AppDataFolder()
 {
-    std::filesystem::path folder = configuredAppData();
+    auto [folder, createWhenMissing] = configuredAppData();
     if (folder.empty())
         return {};
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        return {};
-    return folder;
+    if (std::filesystem::is_directory(folder, ec))
+        return folder;
+    if (createWhenMissing && createPrivateFolders(folder))
+        return folder;
+    return {};
 }
 
 void SetAppDataFolder(const std::filesystem::path& folder)

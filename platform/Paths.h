@@ -12,8 +12,10 @@ std::filesystem::path HostProgramFolder();
 void SetHostProgramFolder(const std::filesystem::path& folder);
 
 /// The per-user application-data folder: the folder set by SetAppDataFolder, else $APPDATA
-/// if set, else $XDG_DATA_HOME, else $HOME/.local/share. Empty when none of them is set or
-/// the chosen folder does not exist.
+/// if set, else $XDG_DATA_HOME, else $HOME/.local/share. The two XDG folders are created
+/// when missing (the folders made get mode 0700), as the XDG base directory rules say; the
+/// others must exist. Empty when there is no home at all ($HOME unset or not a folder, and
+/// nothing else set) or the chosen folder does not exist and cannot be made.
 std::filesystem::path AppDataFolder();
 
 /// Makes AppDataFolder() answer folder whatever the environment says (tests, and hosts that

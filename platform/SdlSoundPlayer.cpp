@@ -32,7 +32,8 @@ bool SdlSoundPlayer::OpenDevice()
         return false;
     m_triedToOpen = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "sound: no audio available (%s); sounds will not play\n", SDL_GetError());
+        m_problem = std::string("no audio available (") + SDL_GetError() + ")";
+        std::fprintf(stderr, "sound: %s; sounds will not play\n", m_problem.c_str());
         return false;
     }
     m_audioInitialised = true;
@@ -44,8 +45,8 @@ bool SdlSoundPlayer::OpenDevice()
     SDL_AudioSpec obtained {};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (!m_device) {
-        std::fprintf(
-            stderr, "sound: cannot open the audio device (%s); sounds will not play\n", SDL_GetError());
+        m_problem = std::string("cannot open the audio device (") + SDL_GetError() + ")";
+        std::fprintf(stderr, "sound: %s; sounds will not play\n", m_problem.c_str());
         return false;
     }
     m_frequency = obtained.freq;

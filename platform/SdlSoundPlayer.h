@@ -3,6 +3,7 @@
 #include "platform/SoundPlayer.h"
 
 #include <cstdint>
+#include <string>
 
 /// Plays sounds on the default audio device through SDL's audio queue. The device is opened on
 /// the first sound and kept until the player is destroyed; when it cannot be opened every sound
@@ -16,6 +17,8 @@ public:
 
     /// Clears the queue: the sound stops within one device buffer.
     void Stop() override;
+    bool Open() override { return OpenDevice(); }
+    std::string Problem() const override { return m_problem; }
 
 protected:
     bool Play(const std::optional<WaveSound>& sound, const std::string& source, bool async) override;
@@ -27,6 +30,7 @@ private:
     void WaitUntilDrained(double soundMs);
 
     std::uint32_t m_device { 0 };
+    std::string m_problem;
     bool m_triedToOpen { false };
     bool m_audioInitialised { false };
     int m_frequency { 0 };

@@ -33,6 +33,12 @@ public:
     /// Stops the sound that is playing, if any.
     virtual void Stop() = 0;
 
+    /// Opens the audio device now, if that has not been tried yet. false when sounds cannot
+    /// play (Problem says why); one attempt only, later calls give the same answer.
+    virtual bool Open() { return true; }
+    /// Why sounds cannot play (in English, as the audio system says it), or empty.
+    virtual std::string Problem() const { return {}; }
+
     /// The process's player. Created on first use: the recording player when the application
     /// runs on its headless backend, else the SDL player;
     /// a player made here is replaced when the application later turns headless (or back).

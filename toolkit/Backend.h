@@ -40,6 +40,9 @@ public:
 
     /// The screen (desktop) size in pixels.
     virtual TSize ScreenSize() = 0;
+    /// The desktop's scale factor for a high-density screen (2 at 192 dots per inch); 1 when
+    /// the desktop names none.
+    virtual double DesktopScale() { return 1.0; }
     /// The pointer's position in screen coordinates.
     virtual TPoint CursorPos() = 0;
     /// crNone hides the pointer.

@@ -1,6 +1,7 @@
 #include "toolkit/FormPicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 FormPicture::~FormPicture()
 {
@@ -12,11 +13,12 @@ FormPicture::~FormPicture()
         cairo_surface_destroy(m_surface);
 }
 
-void FormPicture::EnsureSize(int width, int height)
+void FormPicture::EnsureSize(int width, int height, double scale)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (m_surface && width == m_width && height == m_height)
+    scale = std::max(scale, 0.25);
+    if (m_surface && width == m_width && height == m_height && scale == m_scale)
         return;
     if (m_clientCr)
         cairo_destroy(m_clientCr);
@@ -25,10 +27,13 @@ void FormPicture::EnsureSize(int width, int height)
         cairo_destroy(m_cr);
     if (m_surface)
         cairo_surface_destroy(m_surface);
-    m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    m_surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, int(std::ceil(width * scale)), int(std::ceil(height * scale)));
+    cairo_surface_set_device_scale(m_surface, scale, scale);
     m_cr = cairo_create(m_surface);
     m_width = width;
     m_height = height;
+    m_scale = scale;
 }
 
 bool FormPicture::WritePng(const std::string& path) const

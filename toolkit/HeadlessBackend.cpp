@@ -166,8 +166,12 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
         if (!form->Visible())
             continue;
         form->PaintPicture();
+        // A form painted at a scale covers that many screen pixels per unit.
+        cairo_save(cr);
+        cairo_scale(cr, form->PixelScale(), form->PixelScale());
         cairo_set_source_surface(cr, form->Picture().Surface(), form->Left(), form->Top());
         cairo_paint(cr);
+        cairo_restore(cr);
     }
     cairo_destroy(cr);
     bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;

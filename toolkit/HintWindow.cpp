@@ -32,7 +32,7 @@ void HintWindow::ShowAt(const AnsiString& text, TPoint screen)
     // "short|long": a hint window shows the short part.
     m_label->SetCaption(text.substr(0, text.find('|')));
     int width = m_label->Width() + 2 * kPadding + 1, height = m_label->Height() + 2 * kPadding;
-    TSize limit = Application->GetBackend().ScreenSize();
+    TSize limit = ScreenExtent();
     int left = std::clamp(screen.x, 0, std::max(limit.cx - width, 0));
     int top = screen.y + height + 20 > limit.cy ? std::max(screen.y - height - 4, 0) : screen.y + 20;
     SetBounds(left, top, width, height);

@@ -63,7 +63,7 @@ MessageBoxForm::MessageBoxForm(const AnsiString& text, const AnsiString& caption
     , m_flags(flags)
 {
     SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
+    SetPosition(poOwnerFormCenter);
     SetCaption(caption);
     bool icon = (flags & MB_ICONMASK) != 0;
 

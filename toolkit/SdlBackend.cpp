@@ -5,12 +5,16 @@
 #include "toolkit/Exception.h"
 #include "toolkit/SdlKeyMap.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TScreen.h"
+#include "toolkit/X11WindowHints.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -118,6 +122,13 @@ SdlBackend::SdlBackend()
     // stated here because the toolkit relies on it).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A message box over the full-screen exercise takes the focus for a moment; the exercise
+    // must stay where it is, not shrink to an icon.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Painted frames go to the window through the plain software surface. An accelerated one
+    // would make the window again behind our back on its first frame (as an OpenGL window),
+    // losing what the window manager was told about it: that it is a dialog over its owner.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Ctrl+C in the terminal ends the program as it always does, instead of becoming an SDL
     // quit event that no form asked for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -157,10 +168,20 @@ void SdlBackend::Sleep(std::int64_t ms)
         SDL_Delay(Uint32(std::min<std::int64_t>(ms, UINT32_MAX)));
 }
 
+int SdlBackend::CurrentDisplay() const
+{
+    // The screen is the one the main window is on, so a training opens where the therapist
+    // works.
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    SDL_Window* window = main ? WindowOf(*main) : nullptr;
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    return display < 0 ? 0 : display;
+}
+
 TSize SdlBackend::ScreenSize()
 {
     SDL_Rect bounds {};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+    if (SDL_GetDisplayBounds(CurrentDisplay(), &bounds) != 0)
         return TSize(1024, 768);
     return TSize(bounds.w, bounds.h);
 }
@@ -168,9 +189,14 @@ TSize SdlBackend::ScreenSize()
 TPoint SdlBackend::DesktopOrigin() const
 {
     SDL_Rect bounds {};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+    if (SDL_GetDisplayBounds(CurrentDisplay(), &bounds) != 0)
         return TPoint();
     return TPoint(bounds.x, bounds.y);
+}
+
+double SdlBackend::DesktopScale()
+{
+    return DesktopScaleFromEnvironment();
 }
 
 TPoint SdlBackend::CursorPos()
@@ -217,52 +243,103 @@ TForm* SdlBackend::FormOfWindow(std::uint32_t windowId) const
     return nullptr;
 }
 
-void SdlBackend::ShowWindow(TForm& form)
+TRect SdlBackend::WantedPlace(const TForm& form) const
 {
     TPoint const origin = DesktopOrigin();
-    bool const fullScreen = form.BorderStyle() == bsNone && form.WindowState() == wsMaximized;
-    TPoint position = form.ClientOrigin();
-    int width = std::max(1, form.ClientWidth());
-    int height = std::max(1, form.ClientHeight());
-    if (fullScreen) {
-        TSize const screen = ScreenSize();
-        position = TPoint();
-        width = screen.cx;
-        height = screen.cy;
+    if (form.FullScreen()) {
+        TSize const screen = const_cast<SdlBackend*>(this)->ScreenSize();
+        return Bounds(origin.x, origin.y, screen.cx, screen.cy);
     }
-    std::string const title = Cp1250ToUtf8(form.Caption());
-    TRect const wanted = Bounds(origin.x + position.x, origin.y + position.y, width, height);
+    // The form counts in its own units; the window in screen pixels.
+    double const scale = form.PixelScale();
+    TPoint const position = form.ClientOrigin();
+    int const width = std::max(1, int(std::ceil(form.ClientWidth() * scale)));
+    int const height = std::max(1, int(std::ceil(form.ClientHeight() * scale)));
+    return Bounds(origin.x + int(position.x * scale), origin.y + int(position.y * scale), width, height);
+}
+
+std::string SdlBackend::TitleOf(const TForm& form) const
+{
+    // A full-screen form has no title bar; in a window list it goes by the program's name.
+    if (form.FullScreen() && Application)
+        return Cp1250ToUtf8(Application->Title());
+    return Cp1250ToUtf8(form.Caption());
+}
+
+void SdlBackend::ShowWindow(TForm& form)
+{
+    TRect const wanted = WantedPlace(form);
+    std::string const title = TitleOf(form);
     SDL_Window* window = WindowOf(form);
+    bool appears = false;
     if (!window) {
-        Uint32 flags = SDL_WINDOW_SHOWN;
+        Uint32 flags = SDL_WINDOW_HIDDEN;
         if (form.BorderStyle() == bsNone)
             flags |= SDL_WINDOW_BORDERLESS;
         if (form.BorderStyle() == bsSizeable || form.BorderStyle() == bsSizeToolWin)
             flags |= SDL_WINDOW_RESIZABLE;
-        window = SDL_CreateWindow(title.c_str(), wanted.Left, wanted.Top, width, height, flags);
+        // Borderless desktop full screen: the window manager keeps it over its panels and
+        // every window; without one it is simply made at the desktop's size and origin.
+        if (form.FullScreen())
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(
+            title.c_str(), wanted.Left, wanted.Top, wanted.Width(), wanted.Height(), flags);
         if (!window)
             throw Exception(std::string("Cannot open a window: ") + SDL_GetError());
-        m_windows[&form] = Window { window, wanted };
-        return;
+        m_windows[&form] = Window { window, wanted, false, false };
+        if (form.BorderStyle() == bsDialog || form.BorderStyle() == bsSingle
+            || form.BorderStyle() == bsToolWindow)
+            SDL_SetWindowResizable(window, SDL_FALSE);
+    } else {
+        SDL_SetWindowTitle(window, title.c_str());
+        Window& entry = m_windows[&form];
+        bool const fullScreen = form.FullScreen();
+        if (fullScreen != entry.fullScreen)
+            SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!fullScreen) {
+            SDL_SetWindowBordered(window, form.BorderStyle() == bsNone ? SDL_FALSE : SDL_TRUE);
+            // Only a change the toolkit asked for moves the window: one the user dragged
+            // elsewhere stays there when, say, its caption changes.
+            TRect& placed = entry.placed;
+            if (wanted.Width() != placed.Width() || wanted.Height() != placed.Height())
+                SDL_SetWindowSize(window, wanted.Width(), wanted.Height());
+            if (wanted.Left != placed.Left || wanted.Top != placed.Top)
+                SDL_SetWindowPosition(window, wanted.Left, wanted.Top);
+        }
+        entry.placed = wanted;
     }
-    SDL_SetWindowTitle(window, title.c_str());
-    SDL_SetWindowBordered(window, form.BorderStyle() == bsNone ? SDL_FALSE : SDL_TRUE);
-    // Only a change the toolkit asked for moves the window: one the user dragged elsewhere
-    // stays there when, say, its caption changes.
-    TRect& placed = m_windows[&form].placed;
-    if (wanted.Width() != placed.Width() || wanted.Height() != placed.Height())
-        SDL_SetWindowSize(window, width, height);
-    if (wanted.Left != placed.Left || wanted.Top != placed.Top)
-        SDL_SetWindowPosition(window, wanted.Left, wanted.Top);
-    placed = wanted;
-    SDL_ShowWindow(window);
+    Window& entry = m_windows[&form];
+    entry.fullScreen = form.FullScreen();
+    if (!entry.shown) {
+        // A modal form is transient for the window it was opened from: the window manager
+        // keeps it above that one, and the owner takes no input meanwhile.
+        if (TForm* owner = form.ModalOwner(); owner && form.Visible()) {
+            if (SDL_Window* ownerWindow = WindowOf(*owner)) {
+                SDL_SetWindowModalFor(window, ownerWindow);
+                X11MarkTransient(window, ownerWindow, !form.FullScreen());
+            }
+        }
+        SDL_ShowWindow(window);
+        appears = true;
+        entry.shown = true;
+    }
+    if (appears && form.Activates())
+        BringToFront(window);
+}
+
+void SdlBackend::BringToFront(SDL_Window* window)
+{
     SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
 }
 
 void SdlBackend::HideWindow(TForm& form)
 {
-    if (SDL_Window* window = WindowOf(form))
-        SDL_HideWindow(window);
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end())
+        return;
+    SDL_HideWindow(it->second.window);
+    it->second.shown = false;
 }
 
 void SdlBackend::DestroyWindow(TForm& form)
@@ -295,10 +372,43 @@ void SdlBackend::Present(TForm& form, const FramePixels& frame)
 TPoint SdlBackend::ToScreen(TForm& form, int x, int y) const
 {
     // The toolkit places the client area at ClientOrigin; a full-screen form at the origin.
-    TPoint origin = form.ClientOrigin();
-    if (form.BorderStyle() == bsNone && form.WindowState() == wsMaximized)
-        origin = TPoint();
-    return TPoint(origin.x + x, origin.y + y);
+    // The window's pixels go back into the form's units.
+    if (form.FullScreen())
+        return TPoint(x, y);
+    double const scale = form.PixelScale();
+    TPoint const origin = form.ClientOrigin();
+    return TPoint(origin.x + int(std::floor(x / scale)), origin.y + int(std::floor(y / scale)));
+}
+
+void SdlBackend::WindowMoved(TForm& form, int x, int y)
+{
+    if (form.FullScreen())
+        return;
+    // The user (or the window manager) moved the window: the form takes the new place, so
+    // that dialogs open over it, without the window being moved again.
+    double const scale = form.PixelScale();
+    TPoint const origin = DesktopOrigin();
+    TPoint const offset = form.ClientOffset();
+    int const left = int(std::lround((x - origin.x) / scale)) - offset.x;
+    int const top = int(std::lround((y - origin.y) / scale)) - offset.y;
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end() || (left == form.Left() && top == form.Top()))
+        return;
+    TRect placed = it->second.placed;
+    it->second.placed = Bounds(origin.x + int((left + offset.x) * scale),
+        origin.y + int((top + offset.y) * scale), placed.Width(), placed.Height());
+    form.SetBounds(left, top, form.Width(), form.Height());
+}
+
+void SdlBackend::FocusGained(TForm& form)
+{
+    // While a modal form is up its owner takes no input: a click on the owner's window
+    // brings the modal one back to the front instead.
+    TForm* active = Screen ? Screen->ActiveForm() : nullptr;
+    if (!active || active == &form || !active->Modal() || !active->Visible())
+        return;
+    if (SDL_Window* window = WindowOf(*active))
+        BringToFront(window);
 }
 
 bool SdlBackend::PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs)
@@ -370,12 +480,27 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
             sink.CloseRequested(*form);
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The user resized a sizeable window: the form takes the new client size.
-            if (!(form->BorderStyle() == bsNone && form->WindowState() == wsMaximized)) {
-                form->SetClientWidth(event.window.data1);
-                form->SetClientHeight(event.window.data2);
+            // The user resized a sizeable window (or maximised it): the form takes the new
+            // client size in its own units.
+            if (!form->FullScreen()) {
+                double const scale = form->PixelScale();
+                int const width = int(std::lround(event.window.data1 / scale));
+                int const height = int(std::lround(event.window.data2 / scale));
+                auto it = m_windows.find(form);
+                if (it != m_windows.end()) {
+                    TRect& placed = it->second.placed;
+                    placed = Bounds(placed.Left, placed.Top, event.window.data1, event.window.data2);
+                }
+                form->SetClientWidth(width);
+                form->SetClientHeight(height);
             }
             sink.Exposed(*form);
+            return;
+        case SDL_WINDOWEVENT_MOVED:
+            WindowMoved(*form, event.window.data1, event.window.data2);
+            return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            FocusGained(*form);
             return;
         case SDL_WINDOWEVENT_EXPOSED:
             sink.Exposed(*form);

@@ -5,14 +5,25 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+
+/// The desktop's scale factor from its settings: GDK_SCALE when it is a number from 1 to 4,
+/// else the X resource Xft.dpi divided by 96 (rounded to a quarter), else 1.
+double DesktopScaleFromEnvironment();
+
+/// The scale a Xft.dpi value stands for (dpi / 96 rounded to a quarter, at least 1); 1 for
+/// a text that is no number. Public so the rule can be checked.
+double ScaleFromXftDpi(const char* dpi);
 
 struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
 /// Real windows, input and time through SDL2. Every shown form gets a window of its client
-/// size; a maximised borderless form covers the desktop (made at the desktop's size and
-/// origin, so it is full screen also without a window manager). Keys arrive as Windows
+/// size times its PixelScale; a maximised borderless form is a borderless desktop full-screen
+/// window on the display of the main window (made at that display's size and origin, so it
+/// is full screen also without a window manager). A modal form's window is transient for its
+/// owner's, raised and focused when it appears. Keys arrive as Windows
 /// virtual-key codes, typed text as CP1250 characters, touches as the mouse.
 class SdlBackend final : public Backend {
 public:
@@ -28,6 +39,8 @@ public:
     void Sleep(std::int64_t ms) override;
 
     TSize ScreenSize() override;
+    /// GDK_SCALE, else the X resource Xft.dpi / 96, else 1 (DesktopScaleFromEnvironment).
+    double DesktopScale() override;
     TPoint CursorPos() override;
     void SetCursor(TCursor cursor) override;
 
@@ -49,12 +62,22 @@ public:
 
 private:
     TForm* FormOfWindow(std::uint32_t windowId) const;
+    /// The display the main window is on (0 before it has a window).
+    int CurrentDisplay() const;
     TPoint DesktopOrigin() const;
+    /// Where the form's window goes, in screen pixels.
+    TRect WantedPlace(const TForm& form) const;
+    std::string TitleOf(const TForm& form) const;
     TPoint ToScreen(TForm& form, int x, int y) const;
+    void WindowMoved(TForm& form, int x, int y);
+    void FocusGained(TForm& form);
+    static void BringToFront(SDL_Window* window);
 
     struct Window {
         SDL_Window* window { nullptr };
         TRect placed; ///< where the toolkit last asked the window to be (desktop coordinates)
+        bool shown { false };
+        bool fullScreen { false };
     };
     std::map<const TForm*, Window> m_windows;
     std::uint64_t m_startTicks { 0 };

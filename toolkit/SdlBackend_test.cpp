@@ -3,6 +3,7 @@
 #include "testsupport/HeadlessTest.h"
 #include "toolkit/EventSink.h"
 #include "toolkit/Exception.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
 #include <SDL.h>
@@ -126,6 +127,19 @@ SDL_Event keyEvent(Uint32 type, SDL_Keycode sym, SDL_Scancode scan, Uint16 mod)
     return e;
 }
 
+/// A press of the left button at (x, y) in the window's pixels.
+SDL_Event leftPress(SDL_Window* window, int x, int y, Uint8 clicks)
+{
+    SDL_Event press {};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(window);
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.clicks = clicks;
+    press.button.x = x;
+    press.button.y = y;
+    return press;
+}
+
 } // namespace
 
 TEST_F(SdlBackendTest, NoDisplayIsSaidPlainly)
@@ -160,13 +174,7 @@ TEST_F(OffscreenSdl, EventsArriveAsTheToolkitSpeaksThem)
     sdl->Dispatch(keyEvent(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A, KMOD_RALT), sink);
     sdl->Dispatch(keyEvent(SDL_KEYDOWN, SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, 0), sink);
 
-    SDL_Event press {};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.windowID = SDL_GetWindowID(window);
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.clicks = 2;
-    press.button.x = 5;
-    press.button.y = 7;
+    SDL_Event press = leftPress(window, 5, 7, 2);
     sdl->Dispatch(press, sink);
     press.type = SDL_MOUSEBUTTONUP;
     press.button.button = SDL_BUTTON_RIGHT;
@@ -234,4 +242,38 @@ TEST_F(OffscreenSdl, MaximisedBorderlessFormCoversTheDesktop)
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     sdl->SetCursor(crDefault);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST(DesktopScale, ComesFromGdkScaleElseXftDpi)
+{
+    struct Case {
+        const char* dpi;
+        double scale;
+    } const cases[] = { { "96", 1 }, { "192", 2 }, { "144", 1.5 }, { "120", 1.25 }, { "72", 1 }, { "", 1 },
+        { "dpi", 1 }, { "960", 4 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaleFromXftDpi(c.dpi), c.scale) << c.dpi;
+
+    EnvScope env;
+    env.Set("DISPLAY", nullptr);
+    env.Set("GDK_SCALE", "2");
+    EXPECT_EQ(DesktopScaleFromEnvironment(), 2);
+    env.Set("GDK_SCALE", "nonsense");
+    EXPECT_EQ(DesktopScaleFromEnvironment(), 1);
+}
+
+TEST_F(OffscreenSdl, AScaledFormGetsALargerWindowAndTheMouseComesBackInItsUnits)
+{
+    Application->SetPixelScale(2);
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(100, 50, 320, 200);
+    TSize size;
+    SDL_Window* window = ShowForm(size);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(size, TSize(640, 400));
+
+    RecordingSink sink;
+    sdl->Dispatch(leftPress(window, 11, 14, 1), sink);
+    Application->SetPixelScale(0);
+    EXPECT_EQ(sink.calls, std::vector<std::string> { "mousedown 105,57 0" });
 }

@@ -225,6 +225,29 @@ void ShowMessage(const AnsiString& text)
 
 // ---- Backend and clock ----------------------------------------------------------------
 
+double TApplication::PixelScale()
+{
+    if (m_pixelScale > 0)
+        return m_pixelScale;
+    // The desktop's scale is asked once per backend.
+    if (m_desktopScale <= 0)
+        m_desktopScale = std::clamp(GetBackend().DesktopScale(), 1.0, kMaxPixelScale);
+    return m_desktopScale;
+}
+
+void TApplication::SetPixelScale(double scale)
+{
+    m_pixelScale = scale <= 0 ? 0 : std::clamp(scale, 1.0, kMaxPixelScale);
+    if (!Screen)
+        return;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TForm* form = Screen->Forms(i);
+        form->SetNeedsPaint();
+        if (form->Visible() && m_backend)
+            m_backend->ShowWindow(*form);
+    }
+}
+
 Backend& TApplication::GetBackend()
 {
     if (!m_backend) {
@@ -239,6 +262,7 @@ Backend& TApplication::GetBackend()
 void TApplication::SetBackend(std::unique_ptr<Backend> backend)
 {
     m_backend = std::move(backend);
+    m_desktopScale = 0;
     InstallClock();
     if (!m_backend)
         return;
@@ -387,14 +411,18 @@ void TApplication::PaintForm(TForm& form)
     FormPicture& picture = form.Picture();
     cairo_surface_t* surface = picture.Surface();
     cairo_surface_flush(surface);
-    int f = form.FrameWidth();
+    // The client area inside the frame, in the picture's pixels.
+    int const left = picture.ToPixels(form.FrameWidth());
+    int const top = picture.ToPixels(form.FrameWidth() + form.CaptionHeight());
+    int const right = picture.ToPixels(std::max(form.Width() - form.FrameWidth(), 0));
+    int const bottom = picture.ToPixels(std::max(form.Height() - form.FrameWidth(), 0));
     int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     FramePixels frame;
     frame.pixels = reinterpret_cast<const std::uint32_t*>(
-        data + std::size_t(f + form.CaptionHeight()) * std::size_t(stride) + std::size_t(f) * 4);
-    frame.width = std::max(form.Width() - 2 * f, 0);
-    frame.height = std::max(form.Height() - 2 * f - form.CaptionHeight(), 0);
+        data + std::size_t(top) * std::size_t(stride) + std::size_t(left) * 4);
+    frame.width = std::clamp(right - left, 0, picture.PixelWidth() - left);
+    frame.height = std::clamp(bottom - top, 0, picture.PixelHeight() - top);
     frame.stride = stride;
     backend.Present(form, frame);
 }
@@ -625,6 +653,8 @@ TControl* TApplication::MouseTarget(TForm* form, TPoint screen, TPoint& client) 
 void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift)
 {
     try {
+        if (!m_mouseCapture && form && form->Visible() && BlockedByModal(*form))
+            return;
         TPoint p;
         TControl* target = MouseTarget(form, screen, p);
         if (!target)
@@ -644,6 +674,8 @@ void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShi
 void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
 {
     try {
+        if (!m_mouseCapture && form && form->Visible() && BlockedByModal(*form))
+            return;
         TPoint p;
         TControl* target = MouseTarget(form, screen, p);
         if (!target)
@@ -729,7 +761,10 @@ void TApplication::HintTimerFired()
         return;
     if (!m_hintWindow)
         m_hintWindow = std::make_unique<HintWindow>();
-    m_hintWindow->ShowAt(m_hintControl->Hint(), GetBackend().CursorPos());
+    // The pointer is where the screen's pixels say; the hint window counts in its own units.
+    TPoint const pointer = GetBackend().CursorPos();
+    double const scale = m_hintWindow->PixelScale();
+    m_hintWindow->ShowAt(m_hintControl->Hint(), TPoint(int(pointer.x / scale), int(pointer.y / scale)));
     m_hintTimer->SetInterval(HintHidePause);
     m_hintTimer->SetEnabled(true);
 }
@@ -748,9 +783,29 @@ AnsiString TApplication::CurrentHint() const
     return m_hintWindow && m_hintWindow->Visible() ? m_hintWindow->Text() : AnsiString();
 }
 
+bool TApplication::BlockedByModal(const TForm& form) const
+{
+    TForm* active = InputForm();
+    return active && active != &form && active->Modal() && active->Visible();
+}
+
 void TApplication::CloseRequested(TForm& form)
 {
     try {
+        if (form.FullScreen()) {
+            // A full-screen form has no title bar: a close request comes from the window
+            // manager (Alt+F4, a task list) and means the user wants out, which on such a
+            // form is Esc. The form ends itself the way it always does.
+            if (InputForm() == &form) {
+                KeyDown(VK_ESCAPE, {});
+                KeyUp(VK_ESCAPE, {});
+            }
+            return;
+        }
+        // While a modal form is up its owner takes no input; only the main form is asked,
+        // since closing it may have to end what runs (its OnCloseQuery decides).
+        if (BlockedByModal(form) && &form != m_mainForm)
+            return;
         form.Close();
     } catch (...) {
         HandleException(&form);

@@ -101,6 +101,14 @@ public:
     /// timer or capMs (none when negative). Raises EIdleLoop when the wait cannot end.
     void StepUntil(std::int64_t capMs);
 
+    /// How many screen pixels one unit of a form takes (forms other than full-screen ones
+    /// are painted this much larger): the one set by SetPixelScale, else the desktop's
+    /// (Backend::DesktopScale), between 1 and kMaxPixelScale.
+    double PixelScale();
+    /// Sets the scale (a --scale option); 0 goes back to the desktop's. Shown forms repaint.
+    void SetPixelScale(double scale);
+    static constexpr double kMaxPixelScale = 4.0;
+
     /// The backend; made on first use: headless when ZAP_HEADLESS=1 or UseHeadless() was
     /// called, SDL otherwise.
     Backend& GetBackend();
@@ -140,6 +148,9 @@ public:
     void MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
     void MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
     void MouseMove(TForm* form, TPoint screen, TShiftState shift) override;
+    /// The window system asks to close the form (its title bar's close button). A
+    /// full-screen form gets Esc instead, when it is the active form; a form under a modal
+    /// one ignores the request, except the main form, whose OnCloseQuery decides.
     void CloseRequested(TForm& form) override;
     void Exposed(TForm& form) override;
 
@@ -151,6 +162,8 @@ private:
     void ReleasePending();
     TForm* FormAt(TPoint screen) const;
     TForm* InputForm() const;
+    /// Whether a modal form other than `form` is up, so that `form` takes no input.
+    bool BlockedByModal(const TForm& form) const;
     /// The control that gets a mouse event at screen (the one holding the mouse, else the one
     /// under the point) and the point in its client coordinates; null when none.
     TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
@@ -167,6 +180,8 @@ private:
     TForm* m_mainForm { nullptr };
     AnsiString m_title { "Kolaris" };
     bool m_showHint { true };
+    double m_pixelScale { 0 };   ///< chosen by SetPixelScale; 0: the desktop's
+    double m_desktopScale { 0 }; ///< the backend's, once asked; 0: not yet
     bool m_terminated { false };
     std::vector<TTimer*> m_timers;
     std::vector<TForm*> m_releasing;

@@ -296,7 +296,10 @@ TColor TCanvas::Pixels(int x, int y) const
     cairo_surface_t* surface = m_target->Surface();
     if (!surface || !m_target->Clip().Contains(TPoint(x, y)))
         return 0xFFFFFFFF;
-    int sx = x + m_target->Origin().x, sy = y + m_target->Origin().y;
+    // A picture painted at a device scale has that many pixels per unit.
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    int sx = int((x + m_target->Origin().x) * scaleX), sy = int((y + m_target->Origin().y) * scaleY);
     if (sx < 0 || sy < 0 || sx >= cairo_image_surface_get_width(surface)
         || sy >= cairo_image_surface_get_height(surface))
         return 0xFFFFFFFF;

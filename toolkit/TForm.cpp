@@ -32,8 +32,13 @@ TForm::~TForm()
         OnDestroy(this);
     SetDestroying();
     DestroyComponents();
-    if (Screen)
+    if (Screen) {
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            if (Screen->Forms(i)->m_modalOwner == this)
+                Screen->Forms(i)->m_modalOwner = nullptr;
+        }
         Screen->RemoveForm(ToolkitKey(), *this);
+    }
     if (Application)
         Application->FormDestroyed(ToolkitKey(), *this);
 }
@@ -98,7 +103,7 @@ void TForm::SetWindowState(TWindowState state)
     if (state == wsMaximized) {
         if (old == wsNormal)
             m_restoreBounds = BoundsRect();
-        TSize screen = Application ? Application->GetBackend().ScreenSize() : TSize(Width(), Height());
+        TSize screen = ScreenExtent();
         SetBounds(0, 0, screen.cx, screen.cy);
     } else if (state == wsNormal && old == wsMaximized) {
         SetBoundsRect(m_restoreBounds);
@@ -167,15 +172,7 @@ void TForm::SetVisible(bool visible)
         DoHide(wasActive);
         return;
     }
-    if (m_windowState == wsMaximized && Application) {
-        TSize screen = Application->GetBackend().ScreenSize();
-        SetBounds(0, 0, screen.cx, screen.cy);
-    } else if (Application
-        && (m_position == poScreenCenter || m_position == poDesktopCenter || m_position == poMainFormCenter
-            || m_position == poOwnerFormCenter)) {
-        TSize screen = Application->GetBackend().ScreenSize();
-        SetBounds((screen.cx - Width()) / 2, (screen.cy - Height()) / 2, Width(), Height());
-    }
+    PlaceForShow();
     AdjustSize();
     TControl::SetVisible(true);
     if (Screen) {
@@ -185,6 +182,52 @@ void TForm::SetVisible(bool visible)
             Screen->SetActiveForm(ToolkitKey(), this);
     }
     DoShow();
+}
+
+double TForm::PixelScale() const
+{
+    if (FullScreen() || !Application)
+        return 1.0;
+    return Application->PixelScale();
+}
+
+TSize TForm::ScreenExtent() const
+{
+    if (!Application)
+        return TSize(Width(), Height());
+    TSize screen = Application->GetBackend().ScreenSize();
+    double scale = PixelScale();
+    return TSize(int(screen.cx / scale), int(screen.cy / scale));
+}
+
+void TForm::PlaceForShow()
+{
+    if (!Application)
+        return;
+    if (m_windowState == wsMaximized) {
+        TSize screen = ScreenExtent();
+        SetBounds(0, 0, screen.cx, screen.cy);
+        return;
+    }
+    if (m_position != poScreenCenter && m_position != poDesktopCenter && m_position != poMainFormCenter
+        && m_position != poOwnerFormCenter)
+        return;
+    TSize screen = ScreenExtent();
+    int left = (screen.cx - Width()) / 2;
+    int top = (screen.cy - Height()) / 2;
+    TForm* over = m_position == poOwnerFormCenter ? m_modalOwner
+        : m_position == poMainFormCenter          ? Application->MainForm()
+                                                  : nullptr;
+    if (over && over != this && over->Visible()) {
+        // The other form may paint at another scale (the full-screen exercise): its centre
+        // is found in screen pixels and brought into this form's units.
+        double const theirs = over->PixelScale(), ours = PixelScale();
+        double const centreX = (over->Left() + over->Width() / 2.0) * theirs / ours;
+        double const centreY = (over->Top() + over->Height() / 2.0) * theirs / ours;
+        left = std::clamp(int(centreX - Width() / 2.0), 0, std::max(screen.cx - Width(), 0));
+        top = std::clamp(int(centreY - Height() / 2.0), 0, std::max(screen.cy - Height(), 0));
+    }
+    SetBounds(left, top, Width(), Height());
 }
 
 void TForm::DoShow()
@@ -221,12 +264,14 @@ int TForm::ShowModal()
     TForm* previous = Screen ? Screen->ActiveForm() : nullptr;
     m_modalResult = mrNone;
     ++m_modalLevel;
+    m_modalOwner = previous != this && previous && previous->Visible() ? previous : nullptr;
     struct Leave {
         TForm& form;
         TForm* previous;
         ~Leave()
         {
             --form.m_modalLevel;
+            form.m_modalOwner = nullptr;
             form.SetVisible(false);
             if (Screen && previous && previous != &form && previous->Visible() && !Screen->ActiveForm())
                 Screen->SetActiveForm(ToolkitKey(), previous);
@@ -329,7 +374,7 @@ void TForm::Paint()
 void TForm::PaintPicture()
 {
     m_needsPaint = false;
-    m_picture->EnsureSize(Width(), Height());
+    m_picture->EnsureSize(Width(), Height(), PixelScale());
     cairo_t* cr = m_picture->Context();
     {
         // A failing paint handler still leaves a whole frame and a usable canvas.
@@ -373,7 +418,7 @@ void TForm::PaintPicture()
 
 void TForm::BindCanvasOutsidePaint()
 {
-    m_picture->EnsureSize(Width(), Height());
+    m_picture->EnsureSize(Width(), Height(), PixelScale());
     TPoint offset = ClientOffset();
     TRect client = ClientRect();
     cairo_t* cr = m_picture->ClientContext(offset.x, offset.y, client.Width(), client.Height());

@@ -33,7 +33,9 @@ public:
     /// back the bounds it had before.
     TWindowState WindowState() const { return m_windowState; }
     void SetWindowState(TWindowState state);
-    /// poScreenCenter (and the other centring kinds) centre the form on the screen when shown.
+    /// poScreenCenter and poDesktopCenter centre the form on the screen when shown;
+    /// poOwnerFormCenter centres it over the form it is shown modally for (ModalOwner), and
+    /// poMainFormCenter over the main form, each on the screen when that form is not showing.
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition position) { m_position = position; }
     /// With KeyPreview the form sees every key before the focused control does.
@@ -62,6 +64,17 @@ public:
     /// left to do raises EIdleLoop.
     int ShowModal();
     bool Modal() const { return m_modalLevel > 0; }
+    /// While the form shows modally: the form that was active when it was shown, which takes
+    /// no input until this one closes; else null.
+    TForm* ModalOwner() const { return m_modalOwner; }
+    /// A borderless maximised form: it covers the whole screen (the exercise's full-screen
+    /// window).
+    bool FullScreen() const { return m_borderStyle == bsNone && m_windowState == wsMaximized; }
+    /// How many screen pixels one unit of the form takes: the application's PixelScale, but
+    /// 1 for a full-screen form, which lays itself out by the screen's pixel size.
+    double PixelScale() const;
+    /// The screen's size in the form's units (the pixel size divided by PixelScale).
+    TSize ScreenExtent() const;
     TModalResult ModalResult() const { return m_modalResult; }
     void SetModalResult(TModalResult result) { m_modalResult = result; }
     /// Asks OnCloseQuery, runs OnClose and acts on its action: a modal form ends its loop
@@ -113,6 +126,8 @@ private:
     void BindCanvasOutsidePaint();
     void DoShow();
     void DoHide(bool wasActive);
+    /// Where the form goes when shown, by Position (centred on the screen or over a form).
+    void PlaceForShow();
 
     TFormBorderStyle m_borderStyle { bsSizeable };
     TWindowState m_windowState { wsNormal };
@@ -122,6 +137,7 @@ private:
     TWinControl* m_activeControl { nullptr };
     TModalResult m_modalResult { mrNone };
     int m_modalLevel { 0 };
+    TForm* m_modalOwner { nullptr };
     bool m_needsPaint { true };
     bool m_activates { true };
     std::unique_ptr<FormPicture> m_picture;

@@ -1,6 +1,7 @@
 #include "testsupport/HeadlessTest.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
+#include "toolkit/FormPicture.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
 #include "toolkit/TButton.h"
@@ -488,6 +489,112 @@ TEST_F(FormTest, MessageBoxFormLaysOutItsTextAndButtonsInsideTheDialog)
         EXPECT_GE(b.Top, box.TextLabel().Top() + box.TextLabel().Height());
     }
     EXPECT_LE(box.TextLabel().Left() + box.TextLabel().Width(), client.Right);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormTest, AModalFormOpensCentredOverItsOwnerWhichTakesNoInputMeanwhile)
+{
+    TForm owner(nullptr);
+    owner.SetBounds(100, 80, 400, 300);
+    auto* button = new TButton(&owner);
+    button->SetParent(&owner);
+    button->SetBounds(10, 10, 100, 30);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    owner.Show();
+
+    TForm dialog(nullptr);
+    dialog.SetBounds(0, 0, 200, 100);
+    dialog.SetPosition(poOwnerFormCenter);
+    bool ownerClosed = false;
+    owner.OnClose = [&](TObject*, TCloseAction&) { ownerClosed = true; };
+    TRect placed;
+    TForm* ownerSeen = nullptr;
+    headless->Schedule(100, [&] {
+        placed = dialog.BoundsRect();
+        ownerSeen = dialog.ModalOwner();
+        headless->ClickControl(*button);
+        Application->CloseRequested(owner);
+        // The title bar's close button of the dialog itself ends it as a cancel.
+        Application->CloseRequested(dialog);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrCancel);
+    EXPECT_EQ(placed, Bounds(200, 180, 200, 100));
+    EXPECT_EQ(ownerSeen, &owner);
+    EXPECT_EQ(dialog.ModalOwner(), nullptr);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(ownerClosed);
+    EXPECT_TRUE(owner.Visible());
+}
+
+TEST_F(FormTest, ACloseRequestOnAFullScreenFormIsTheEscKey)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetWindowState(wsMaximized);
+    form.SetKeyPreview(true);
+    std::vector<WORD> keys;
+    form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys.push_back(key); };
+    bool closed = false;
+    form.OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    form.Show();
+    ASSERT_TRUE(form.FullScreen());
+    EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 800, 600));
+
+    Application->CloseRequested(form);
+
+    EXPECT_EQ(keys, std::vector<WORD> { VK_ESCAPE });
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form.Visible());
+}
+
+/// The colour of the picture's pixel (x, y), in picture pixels.
+std::uint32_t PicturePixel(TForm& form, int x, int y)
+{
+    cairo_surface_t* surface = form.Picture().Surface();
+    cairo_surface_flush(surface);
+    const unsigned char* row
+        = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+TEST_F(FormTest, HostFormsPaintAtTheScaleFactorAndFullScreenOnesByTheirPixels)
+{
+    Application->SetPixelScale(2);
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 100, 60);
+    form.SetColor(clWhite);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clRed);
+    panel->SetBounds(10, 10, 20, 20);
+    form.Show();
+    form.PaintPicture();
+    EXPECT_TRUE(headless->SaveFormPng(form, OutputPath("toolkit_form_scale2.png")));
+
+    // Twice the pixels each way; the panel covers units 10..29, so pixels 20..59.
+    EXPECT_EQ(form.Picture().PixelWidth(), 200);
+    EXPECT_EQ(form.Picture().PixelHeight(), 120);
+    EXPECT_EQ(PicturePixel(form, 19, 30), 0xFFFFFFu);
+    EXPECT_EQ(PicturePixel(form, 20, 20), 0xFF0000u);
+    EXPECT_EQ(PicturePixel(form, 59, 59), 0xFF0000u);
+    EXPECT_EQ(PicturePixel(form, 60, 40), 0xFFFFFFu);
+    // The screen counts in the form's units: 800 x 600 pixels hold 400 x 300 of them.
+    EXPECT_EQ(form.ScreenExtent(), TSize(400, 300));
+
+    // A full-screen form keeps laying itself out by the screen's pixels.
+    form.SetWindowState(wsMaximized);
+    form.PaintPicture();
+    EXPECT_EQ(form.PixelScale(), 1.0);
+    EXPECT_EQ(form.Width(), 800);
+    EXPECT_EQ(form.Picture().PixelWidth(), 800);
+    Application->SetPixelScale(0);
+    EXPECT_EQ(Application->PixelScale(), 1.0);
 }
 
 } // namespace

@@ -61,18 +61,24 @@ std::filesystem::path LogBaseDir()
 {
     std::filesystem::path appData = AppDataFolder();
     if (appData.empty())
-        return HostProgramFolder();
+        return {};
     return appData / "Orvane" / "Kolaris";
 }
 
 std::filesystem::path LogFolder(const AnsiString& name)
 {
-    return LogBaseDir() / "Log" / name;
+    std::filesystem::path base = LogBaseDir();
+    if (base.empty())
+        return {};
+    return base / "Log" / name;
 }
 
 void LogInit(const AnsiString& name)
 {
-    CreateFolder(LogBaseDir() / "Log");
+    std::filesystem::path base = LogBaseDir();
+    if (base.empty())
+        return;
+    CreateFolder(base / "Log");
     CreateFolder(LogFolder(name));
 }
 
@@ -108,7 +114,7 @@ void LogWrite(const AnsiString& name, const AnsiString& message)
 {
     std::filesystem::path folder = LogFolder(name);
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec))
         return;
     // One reading of the clock names both the file and the line, so a line written at
     // midnight cannot land in the other day's file.

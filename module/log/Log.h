@@ -15,10 +15,11 @@ inline constexpr const char* GapfillLogName = "kol_Gapfill";
 inline constexpr double LogKeepDays = 92;
 
 /// The host family's folder in the application-data folder (<app data>/Orvane/Kolaris), or
-/// the host program's folder when there is no application-data folder.
+/// empty when there is no application-data folder: the log is then not written at all (it
+/// never goes beside the program, which may lie in a folder shared by every user).
 std::filesystem::path LogBaseDir();
 
-/// <base>/Log/<name>.
+/// <base>/Log/<name>, or empty without a base folder.
 std::filesystem::path LogFolder(const AnsiString& name);
 
 /// Creates <base>/Log and then <base>/Log/<name>, one level each; the base folder itself is

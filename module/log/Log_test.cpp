@@ -220,16 +220,20 @@ TEST_F(LogTest, AFifoWhereTheDaysFileBelongsDropsTheLineWithoutBlocking)
     EXPECT_TRUE(fs::is_fifo(Folder() / "2026-12-22.log"));
 }
 
-TEST_F(LogTest, WithoutAppDataTheLogLiesInTheHostFolder)
+TEST_F(LogTest, WithoutAHomeNothingIsWrittenAnywhere)
 {
     for (const char* name : { "APPDATA", "XDG_DATA_HOME", "HOME" })
         unsetenv(name);
-    EXPECT_EQ(LogBaseDir(), m_root / "host");
+    EXPECT_TRUE(LogBaseDir().empty());
+    EXPECT_TRUE(LogFolder(GapfillLogName).empty());
 
     LogInit(GapfillLogName);
     LogWrite(GapfillLogName, "tu");
+    LogCleanup(GapfillLogName);
 
-    EXPECT_EQ(Read(m_root / "host" / "Log" / "kol_Gapfill" / "2026-12-22.log"), "10:11:12 > tu\n");
+    // Never beside the program, nor in the working folder.
+    EXPECT_FALSE(fs::exists(m_root / "host" / "Log"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "Log"));
 }
 
 TEST_F(LogTest, WithoutTheBaseFolderNothingIsCreatedAndLinesAreDropped)

@@ -1,0 +1,10 @@
+#pragma once
+// Toolkit-internal: what SDL does not tell an X11 window manager about a window.
+
+struct SDL_Window;
+
+/// Before the window first shows: marks it transient for owner (WM_TRANSIENT_FOR), so that the
+/// window manager keeps it above the owner and treats the two as one; a dialog is also typed
+/// as one (_NET_WM_WINDOW_TYPE_DIALOG: no maximise button, placed over its owner). Does
+/// nothing off X11.
+void X11MarkTransient(SDL_Window* window, SDL_Window* owner, bool dialog);
