@@ -11,10 +11,13 @@
 class WaveSound {
 public:
     /// Decodes a RIFF/WAVE image (PCM, IEEE float, ADPCM and the other kinds SDL reads).
-    /// Returns nothing when the bytes are not a WAVE sound; the caller keeps the buffer.
+    /// Returns nothing when the bytes are not a WAVE sound or exceed 64 MiB; the caller keeps
+    /// the buffer. Memory taken stays in proportion to the bytes given, whatever lengths the
+    /// file declares.
     static std::optional<WaveSound> Decode(const void* data, std::size_t size);
 
-    /// Reads and decodes a WAVE file; nothing when it cannot be read or decoded.
+    /// Reads and decodes a WAVE file (a regular file, never blocking); nothing when it cannot
+    /// be read or decoded.
     static std::optional<WaveSound> Load(const std::string& path);
 
     int Frequency() const { return m_frequency; }

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Larger pictures than this are damaged data rather than anything the material holds.
-constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
-
 std::uint32_t U32(const std::uint8_t* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
@@ -68,7 +65,7 @@ void TBitmap::Decode(const std::uint8_t* data, std::size_t size)
     bool topDown = rawHeight < 0;
     std::int64_t height = topDown ? -std::int64_t(rawHeight) : rawHeight;
     if (std::int64_t(width) * height > kMaxPixels)
-        Fail("rozmiar poza zakresem");
+        Fail("obraz większy niż 16 megapikseli");
 
     std::uint32_t palette[256] = {};
     std::uint32_t paletteSize = 0;

@@ -17,6 +17,11 @@ class GraphicCache;
 /// and leaves the graphic empty.
 class TGraphic : public TObject {
 public:
+    /// The most pixels a picture may have (4096 x 4096). Anything larger is refused before
+    /// decoding: the material's pictures are far smaller, so a bigger size means damaged or
+    /// hostile data, and decoding it would only take memory.
+    static constexpr std::int64_t kMaxPixels = 16LL * 1024 * 1024;
+
     TGraphic();
     ~TGraphic() override;
 

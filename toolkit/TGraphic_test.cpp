@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,7 +76,12 @@ std::uint32_t Pattern(int x, int y)
     return x < 2 ? 0xFF0000 : (y == 0 ? 0x00FF00 : 0x0000FF);
 }
 
-Bytes MakeJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+struct JpegKind {
+    bool progressive { false };
+    bool fullColour { false }; ///< colour at full resolution (4:4:4) instead of 4:2:0
+};
+
+Bytes MakeJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, JpegKind kind = {})
 {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
@@ -90,6 +96,10 @@ Bytes MakeJpeg(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 95, TRUE);
+    if (kind.fullColour)
+        cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
+    if (kind.progressive)
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<std::uint8_t> row(std::size_t(width) * 3);
     for (int x = 0; x < width; ++x) {
@@ -163,6 +173,94 @@ TEST(BitmapTest, DamagedOrUnsupportedFilesRaiseTheToolkitErrorAndLeaveItEmpty)
         EXPECT_THROW(bitmap.LoadFromMemory(c.data.data(), c.data.size()), EInvalidGraphic);
         EXPECT_TRUE(bitmap.Empty());
     }
+}
+
+// The file with the size in its frame header changed; the scans stay those of the small
+// picture, so a decoder that accepts the size runs out of data.
+Bytes DeclaringSize(Bytes jpeg, std::uint16_t width, std::uint16_t height)
+{
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = std::uint8_t(height >> 8);
+            jpeg[i + 6] = std::uint8_t(height);
+            jpeg[i + 7] = std::uint8_t(width >> 8);
+            jpeg[i + 8] = std::uint8_t(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// Loads data into a fresh graphic of type G and gives the message it was refused with ("" when
+// it loaded).
+template <class G>
+std::string RefusalOf(const Bytes& data)
+{
+    G graphic;
+    try {
+        graphic.LoadFromMemory(data.data(), data.size());
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_TRUE(graphic.Empty());
+        return e.Message();
+    }
+    return "";
+}
+
+constexpr const char* kTooLarge = "16 megapikseli";
+
+TEST(BitmapTest, HeadersDeclaringMoreThanSixteenMegapixelsAreRefusedBeforeReadingPixels)
+{
+    Bytes small = MakeBmp(2, 2, 24, false, Pattern);
+    struct Case {
+        std::int32_t width;
+        std::int32_t height;
+        bool tooLarge;
+    };
+    for (Case c : { Case { 4097, 4097, true }, Case { 4096, 4097, true }, Case { 16777217, 1, true },
+             Case { 1, -16777217, true }, Case { 4096, 4096, false }, Case { 16777216, 1, false } }) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Bytes header = small;
+        Put32(header, 18, std::uint32_t(c.width));
+        Put32(header, 22, std::uint32_t(c.height));
+        std::string why = RefusalOf<TBitmap>(header);
+        // A size within the limit is refused only for its missing pixels.
+        EXPECT_EQ(why.find(kTooLarge) != std::string::npos, c.tooLarge) << why;
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(JpegTest, HeadersDeclaringMoreThanSixteenMegapixelsAreRefusedBeforeDecoding)
+{
+    Bytes small = MakeJpeg(8, 8, 90, 90, 90);
+    struct Case {
+        std::uint16_t width;
+        std::uint16_t height;
+        bool tooLarge;
+    };
+    for (Case c : { Case { 4097, 4097, true }, Case { 65500, 257, true }, Case { 4096, 4096, false },
+             Case { 65500, 256, false } }) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        std::string why = RefusalOf<TJPEGImage>(DeclaringSize(small, c.width, c.height));
+        EXPECT_EQ(why.find(kTooLarge) != std::string::npos, c.tooLarge) << why;
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(JpegTest, TheDecoderWorksUnderAMemoryLimit)
+{
+    // A progressive picture keeps all its coefficients until the last scan: 16 megapixels in
+    // 4:2:0 take 48 MiB and are allowed; at full colour resolution they would take 96 MiB,
+    // and the decoder refuses before allocating them (and before our pixel buffer is made).
+    Bytes usual = MakeJpeg(16, 16, 10, 200, 30, { .progressive = true });
+    Bytes full = MakeJpeg(16, 16, 10, 200, 30, { .progressive = true, .fullColour = true });
+    ASSERT_EQ(RefusalOf<TJPEGImage>(usual), "");
+    ASSERT_EQ(RefusalOf<TJPEGImage>(full), "");
+
+    std::string usualWhy = RefusalOf<TJPEGImage>(DeclaringSize(usual, 4096, 4096));
+    std::string fullWhy = RefusalOf<TJPEGImage>(DeclaringSize(full, 4096, 4096));
+    EXPECT_EQ(usualWhy.find("Backing store"), std::string::npos) << usualWhy;
+    EXPECT_NE(fullWhy.find("Backing store"), std::string::npos) << fullWhy;
 }
 
 TEST(JpegTest, DecodesIntoTheToolkitPixelFormat)

@@ -6,12 +6,38 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <jpeglib.h>
 
 namespace {
 
-constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
+// What the decoder may take for its own work beside our pixel buffer. A baseline picture
+// needs a few rows of blocks; a progressive one keeps every coefficient until the last scan,
+// about 2 bytes per pixel and colour channel, so 16 megapixels in the usual 4:2:0 take 48 MiB.
+// A header asking for more (full-resolution colour, extra channels) is refused with the
+// decoder's own out-of-memory error before it allocates anything.
+constexpr long kDecoderMemory = 64L * 1024 * 1024;
+
+// Says whether a picture of this size may be decoded; fills `message` when not.
+bool SizeAllowed(JDIMENSION width, JDIMENSION height, char* message)
+{
+    if (std::int64_t(width) * height <= TGraphic::kMaxPixels)
+        return true;
+    std::snprintf(message, JMSG_LENGTH_MAX, "obraz %ux%u większy niż 16 megapikseli", width, height);
+    return false;
+}
+
+// Says whether the rows the decoder will hand out fit the pixel buffer we are about to make.
+bool OutputFits(const jpeg_decompress_struct& cinfo, char* message)
+{
+    if (!SizeAllowed(cinfo.output_width, cinfo.output_height, message))
+        return false;
+    if (cinfo.output_components == 4)
+        return true;
+    std::snprintf(message, JMSG_LENGTH_MAX, "nieoczekiwany format wyjścia");
+    return false;
+}
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -58,16 +84,22 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kDecoderMemory;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
-    if (std::int64_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
-        std::strcpy(message, "image too large");
+    if (!SizeAllowed(cinfo.image_width, cinfo.image_height, message)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     // Straight into the paint format: B, G, R, X bytes = 0x00RRGGBB words on this machine.
     cinfo.out_color_space = JCS_EXT_BGRX;
+    // The decoder sets up its own buffers here, under the limit above, so a picture it cannot
+    // afford fails before we allocate the pixels.
     jpeg_start_decompress(&cinfo);
+    if (!OutputFits(cinfo, message)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     out.width = int(cinfo.output_width);
     out.height = int(cinfo.output_height);
     out.pixels.assign(std::size_t(out.width) * std::size_t(out.height), 0);
@@ -97,7 +129,7 @@ void TJPEGImage::Decode(const std::uint8_t* data, std::size_t size)
     Decoded decoded;
     char message[JMSG_LENGTH_MAX] = {};
     if (!DecodeInto(data, size, decoded, message))
-        throw EInvalidGraphic(Utf8ToCp1250("Nieprawidłowy obraz JPEG: ") + message);
+        throw EInvalidGraphic(Utf8ToCp1250(std::string("Nieprawidłowy obraz JPEG: ") + message));
     for (std::uint32_t& p : decoded.pixels)
         p &= 0xFFFFFF;
     SetPixels(decoded.width, decoded.height, std::move(decoded.pixels));
