@@ -60,7 +60,9 @@ void TGapfillFormMain::TimerSecTimer(TObject*)
         Bar->Show();
         if (NextTask())
             return;
-        // Nothing to draw at all: the training ends as it does when the tasks run out.
+        // Nothing to draw at all: the training ends as it does when the tasks run out. The
+        // draw stopped the timer; the end screen needs it to close.
+        TimerSec->SetEnabled(true);
         InfoFont();
         ShowMessageScreen("KONIEC TRENINGU", 7);
         task.Stan = StanKoniec;
