@@ -3,6 +3,7 @@
 #include "controlbar/BarTestSupport.h"
 #include "controlbar/ControlButton.h"
 #include "controlbar/ControlPanel.h"
+#include "material/TestJpeg.h"
 #include "module/GapfillExports.h"
 #include "module/ShellFixture.h"
 #include "screen/Kbdpanel.h"
@@ -78,36 +79,6 @@ std::string SingleSentenceLevels(int levels)
     for (int level = 1; level <= levels; ++level)
         text += "POZIOM " + std::to_string(level) + "\nPOJEDYNCZE 1 lew / lew\n1. W zoo ryczy ... lew\n";
     return Utf8ToCp1250(text);
-}
-
-/// A JPEG picture of w x h pixels in one colour.
-std::string SolidJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    jpeg_compress_struct info {};
-    jpeg_error_mgr errors {};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> line;
-    for (int x = 0; x < w; ++x)
-        line.insert(line.end(), { r, g, b });
-    for (int y = 0; y < h; ++y) {
-        JSAMPROW row = line.data();
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
 }
 
 /// What the screen shows of a rectangle of a control, in screen pixels.
