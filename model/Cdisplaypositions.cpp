@@ -86,9 +86,10 @@ void CDisplayPositions::Dopasuj()
         WysokoscKratki = std::max(WysokoscKratki - 1, MinKratka);
         Zmierz();
     }
-    // An overflowing line starts at the left edge, so its beginning stays on the screen.
+    // An overflowing line starts at the left edge, and its gap stays on the screen: the
+    // text before it is cut on the left, the text after it on the right.
     Margines = std::max((W - Calosc()) / 2, 0);
-    XLuki = Margines + MaxPrzed;
+    XLuki = std::min(Margines + MaxPrzed, std::max(W - MaxLitery - 2 * FrameMargin - BoxBorder, 0));
 }
 
 void CDisplayPositions::Rozmiesc()
@@ -114,7 +115,7 @@ void CDisplayPositions::UmiescZdanie(int zdanie)
         before->SetAutoSize(false);
         SetFontSize(before, m_kontrolki.Font, RozmiarCzcionki);
         before->SetCaption(m_zadanie.GetPrzed(zdanie));
-        const int width = SzerokoscTekstu(before->Caption());
+        const int width = std::min(SzerokoscTekstu(before->Caption()), XLuki);
         before->SetBounds(XLuki - width, labelTop, width, WysokoscKratki);
         before->Show();
     }
@@ -136,7 +137,7 @@ void CDisplayPositions::UmiescZdanie(int zdanie)
         after->SetAutoSize(false);
         SetFontSize(after, m_kontrolki.Font, RozmiarCzcionki);
         after->SetCaption(TekstPo(m_zadanie.GetPo(zdanie)));
-        const int left = XLuki + gapWidth + 2;
+        const int left = std::min(XLuki + gapWidth + 2, m_kontrolki.Width);
         // Never wider than what is left of the screen.
         const int width = std::min(SzerokoscTekstu(after->Caption()), std::max(m_kontrolki.Width - left, 0));
         after->SetBounds(left, labelTop, width, WysokoscKratki);

@@ -53,11 +53,13 @@ public:
     /// Whether the letter at `position` of sentence `row`'s answer is a vowel.
     bool CzySamogloska(int row, int position) const;
 
-    int MaxPrzed = 0;        ///< width of the widest text before the gap
-    int MaxLitery = 0;       ///< width of the widest row of letter boxes
-    int MaxPo = 0;           ///< width of the widest text after the gap ("." when empty)
-    int Margines = 0;        ///< left edge of the widest line; never negative
-    int XLuki = 0;           ///< left edge of every gap: Margines + MaxPrzed
+    int MaxPrzed = 0;  ///< width of the widest text before the gap
+    int MaxLitery = 0; ///< width of the widest row of letter boxes
+    int MaxPo = 0;     ///< width of the widest text after the gap ("." when empty)
+    int Margines = 0;  ///< left edge of the widest line; never negative
+    /// Left edge of every gap: Margines + MaxPrzed, but never so far right that the widest
+    /// row of boxes leaves the screen (only a line that overflows at the smallest size).
+    int XLuki = 0;
     int YPierwszego = 0;     ///< top of row 0's first letter box, after Rozmiesc
     int RozmiarCzcionki = 0; ///< font size (points) of the sentences and letters
     int SzerokoscKratki = 0; ///< letter-box width

@@ -20,7 +20,11 @@ class CVektorKategorii;
 /// - on true: writes the choice back into the settings panel with IndeksKategorii (set mode:
 ///   CBKategoria selects k - PoziomyMaterialu; else UDPoziom takes k + 1 and EPoziom shows
 ///   it), selects CBSzybkosc item Tempo - 1, and lays the task out;
-/// - on false: stops its tick timer (TimerSec) and ends the training.
+/// - on false: disables TimerTics (the automatic run's timer) and ends the training.
+///
+///     CLosowanie draw(Context.Categories, Context.Settings, Losowane, Context.Task,
+///         Context.DrawnIndex, Rand, [this](int count) { return Context.EvaluateBlock(count); });
+///     if (!draw.LosujZadanie()) ...
 class CLosowanie {
 public:
     /// Number of difficulty levels: categories 0..22 of the material are the levels, the
