@@ -359,7 +359,8 @@ TEST_F(HostWindow, ResizesItsTableAndPaintsAtTheScaleFactor)
     m_window->SetClientHeight(700);
     EXPECT_EQ(m_window->Results->Width(), 1400 - 24);
     EXPECT_EQ(m_window->Chart->Width(), 1400 - 24);
-    EXPECT_EQ(m_window->Chart->Top() + m_window->Chart->Height(), 700 - 12) << "the chart takes the room left";
+    EXPECT_EQ(m_window->Chart->Top() + m_window->Chart->Height(), 700 - 12)
+        << "the chart takes the room left";
     EXPECT_GT(m_window->Results->Height(), 200) << "and the table grows with the window";
 
     Application->SetPixelScale(2);

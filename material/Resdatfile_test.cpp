@@ -5,6 +5,7 @@
 #include "testsupport/HeadlessTest.h"
 #include "testsupport/LoggingFolder.h"
 #include "testsupport/TestArchive.h"
+#include "testsupport/TestJpeg.h"
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <jpeglib.h>
 #include <typeinfo>
 
 namespace {
@@ -314,27 +314,7 @@ namespace {
 // A 2 x 1 picture encoded as JPEG.
 std::string Jpeg()
 {
-    jpeg_compress_struct info {};
-    jpeg_error_mgr errors {};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 2;
-    info.image_height = 1;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    unsigned char pixels[6] = { 255, 0, 0, 0, 0, 255 };
-    JSAMPROW row = pixels;
-    jpeg_write_scanlines(&info, &row, 1);
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    return EncodeJpeg(2, 1, { 255, 0, 0, 0, 0, 255 });
 }
 
 // A 1 x 1 uncompressed 24-bit bitmap.

@@ -1,6 +1,6 @@
 #include "screen/AnswerCheck.h"
 
-#include "screen/ScreenTestTasks.h"
+#include "testsupport/ScreenTestTasks.h"
 #include "toolkit/SysUtils.h"
 
 #include <gtest/gtest.h>

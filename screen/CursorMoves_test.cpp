@@ -1,6 +1,6 @@
 #include "screen/CursorMoves.h"
 
-#include "screen/ScreenTestTasks.h"
+#include "testsupport/ScreenTestTasks.h"
 
 #include <gtest/gtest.h>
 

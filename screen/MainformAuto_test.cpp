@@ -3,7 +3,7 @@
 
 #include "controlbar/Untcontrolpanel.h"
 #include "screen/Kbdpanel.h"
-#include "screen/MainformAccess.h"
+#include "testsupport/MainformAccess.h"
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/HeadlessBackend.h"

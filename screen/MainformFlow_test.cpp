@@ -1,8 +1,8 @@
 // The training flow inside the module, on the headless clock: what only an in-process
 // training can show (a start just before midnight, ticks after the form has closed).
 #include "screen/Mainform.h"
-#include "screen/MainformAccess.h"
 #include "settings/Panelcont.h"
+#include "testsupport/MainformAccess.h"
 #include "testsupport/ModuleForms.h"
 #include "testsupport/ShellFixture.h"
 #include "toolkit/TCheckBox.h"

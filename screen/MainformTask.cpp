@@ -257,13 +257,14 @@ void TGapfillFormMain::PlaceKeyboard(int gapLeft, int firstRowTop)
     const int pictureBottom = PictureRect.Top + PictureRect.Height;
     PParent->SetWidth(static_cast<int>(W * 1.3));
     PParent->SetHeight(H / 14);
+    // The keys take their size from the new area first, so the place follows their width.
+    Keyboard->Layout();
     const float keysWidth = Keyboard->KeysWidth();
     int left = Context.Settings.Samogloski ? static_cast<int>((W - keysWidth) * 0.5) : gapLeft + 10;
     PParent->SetTop((firstRowTop + pictureBottom) / 2 - PParent->Height() / 2);
     if (left > ClientWidth() - keysWidth)
         left = static_cast<int>(ClientWidth() - keysWidth - 10);
     PParent->SetLeft(std::max(left, 0));
-    Keyboard->Layout();
 }
 
 void TGapfillFormMain::PlaceCaption()
