@@ -585,8 +585,9 @@ TEST_F(InputTest, AWrongAnswerGetsTheCorrectionsTheSettingsAllowThenTheAnswer)
                 Press(VK_RETURN);
                 EXPECT_EQ(TickThroughCheck(f), c.answers[answer]) << "answer " << answer;
             }
-            if (c.answers.back() == answerShown)
+            if (c.answers.back() == answerShown) {
                 EXPECT_EQ(Cells(f), "kot|ul|osa|las");
+            }
             EXPECT_EQ(Recorded(f), c.recorded);
         });
         m_forms.reset();
