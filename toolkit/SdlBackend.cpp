@@ -286,12 +286,14 @@ void SdlBackend::ShowWindow(TForm& form)
             title.c_str(), wanted.Left, wanted.Top, wanted.Width(), wanted.Height(), flags);
         if (!window)
             throw Exception(std::string("Cannot open a window: ") + SDL_GetError());
+        X11SetUtf8Title(window, title.c_str());
         m_windows[&form] = Window { window, wanted, false, false };
         if (form.BorderStyle() == bsDialog || form.BorderStyle() == bsSingle
             || form.BorderStyle() == bsToolWindow)
             SDL_SetWindowResizable(window, SDL_FALSE);
     } else {
         SDL_SetWindowTitle(window, title.c_str());
+        X11SetUtf8Title(window, title.c_str());
         Window& entry = m_windows[&form];
         bool const fullScreen = form.FullScreen();
         if (fullScreen != entry.fullScreen)

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstring>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -36,5 +38,18 @@ void X11MarkTransient(SDL_Window* window, SDL_Window* owner, bool dialog)
         XChangeProperty(display, xwindow, type, XA_ATOM, 32, PropModeReplace,
             reinterpret_cast<unsigned char*>(&dialogType), 1);
     }
+    XFlush(display);
+}
+
+void X11SetUtf8Title(SDL_Window* window, const char* titleUtf8)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!titleUtf8 || !X11Handles(window, display, xwindow))
+        return;
+    Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XChangeProperty(display, xwindow, name, utf8, 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(titleUtf8), static_cast<int>(std::strlen(titleUtf8)));
     XFlush(display);
 }
