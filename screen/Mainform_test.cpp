@@ -310,7 +310,7 @@ TEST_F(MainformTest, TheTaskComesOnTheSixthTickAfterTheInstruction)
     WriteTaskArchive(TwoExercises());
     Init();
     for (std::int64_t ms : { 1000, 5500 }) {
-        m_backend->Schedule(ms, [&] {
+        m_backend->Schedule(ms, [ms] {
             SCOPED_TRACE(ms);
             EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanStart);
             EXPECT_FALSE(GapfillFormMain->CenterPanel->Visible());
