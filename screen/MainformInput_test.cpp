@@ -476,6 +476,34 @@ TEST_F(InputTest, TheOnScreenKeyboardTakesTheFocusAndTypesTheChosenKey)
     });
 }
 
+TEST_F(InputTest, TheVowelKeyboardIsCentredAndNoKeyRowRunsOffTheScreen)
+{
+    // Both rows go between the picture and the sentences, with keys sized for that place.
+    struct Case {
+        const char* Name;
+        TCheckBox* TGapfillPanelForm::*Aid;
+    };
+    const Case cases[] = {
+        { "vowels", &TGapfillPanelForm::CkBrakujaceSamogloski },
+        { "scramble", &TGapfillPanelForm::CkRozsypankaLiterowa },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (TCheckBox* aid : { Panel().CkBrakujaceSamogloski, Panel().CkRozsypankaLiterowa })
+            aid->SetChecked(false);
+        (Panel().*c.Aid)->SetChecked(true);
+        OnFirstTask([&](TGapfillFormMain& f) {
+            TKbdPanel* keyboard = A::Keyboard(f);
+            ASSERT_NE(keyboard, nullptr);
+            const TPanel* row = A::PParent(f);
+            const float keysWidth = keyboard->KeysWidth();
+            if (c.Aid == &TGapfillPanelForm::CkBrakujaceSamogloski)
+                EXPECT_NEAR(row->Left() + keysWidth / 2, f.Width() / 2.0, 1.0);
+            EXPECT_LE(row->Left() + keysWidth, f.ClientWidth()) << "the keys run off the screen";
+        });
+    }
+}
+
 TEST_F(InputTest, NieErasesTheCursorCellAndWithSmoothErasingWalksBack)
 {
     OnFirstTask([&](TGapfillFormMain& f) {

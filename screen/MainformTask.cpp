@@ -257,7 +257,8 @@ void TGapfillFormMain::PlaceKeyboard(int gapLeft, int firstRowTop)
     const int pictureBottom = PictureRect.Top + PictureRect.Height;
     PParent->SetWidth(static_cast<int>(W * 1.3));
     PParent->SetHeight(H / 14);
-    // The keys take their size from the new area first, so the place follows their width.
+    // The keys take their size from the panel: lay them out for its new size before their
+    // width places the panel, or the row is placed by the width of the keys it had before.
     Keyboard->Layout();
     const float keysWidth = Keyboard->KeysWidth();
     int left = Context.Settings.Samogloski ? static_cast<int>((W - keysWidth) * 0.5) : gapLeft + 10;

@@ -22,6 +22,7 @@ struct MainformAccess {
     static InfoPanel* Summary(F& f) { return f.Summary; }
     static ControlPanel* Bar(F& f) { return f.Bar; }
     static TKbdPanel* Keyboard(F& f) { return f.Keyboard; }
+    static TPanel* PParent(F& f) { return f.PParent; }
     static TShape* RamkaObrazka(F& f) { return f.RamkaObrazka; }
     static TLabel* CurLetter(F& f) { return f.CurLetter; }
     static TShape* CurFrame(F& f) { return f.CurFrame; }

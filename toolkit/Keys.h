@@ -74,5 +74,6 @@ inline constexpr WORD VK_OEM_4 = 0xDB;
 inline constexpr WORD VK_OEM_5 = 0xDC;
 inline constexpr WORD VK_OEM_6 = 0xDD;
 inline constexpr WORD VK_OEM_7 = 0xDE;
+inline constexpr WORD VK_OEM_8 = 0xDF; ///< a key with a character of its layout's own
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

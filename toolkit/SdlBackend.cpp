@@ -296,6 +296,13 @@ void SdlBackend::ShowWindow(TForm& form)
         X11SetUtf8Title(window, title.c_str());
         Window& entry = m_windows[&form];
         bool const fullScreen = form.FullScreen();
+        if (fullScreen && !entry.fullScreen) {
+            // Without a window manager nothing else would make the window as large as the
+            // desktop: it is placed there first, then marked full screen for one that is there.
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, wanted.Left, wanted.Top);
+            SDL_SetWindowSize(window, wanted.Width(), wanted.Height());
+        }
         if (fullScreen != entry.fullScreen)
             SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!fullScreen) {

@@ -103,6 +103,11 @@ WORD SdlKeyToVirtualKey(std::int32_t keycode, std::int32_t scancode)
         if (pair.scan == scancode)
             return pair.vk;
     }
+    // A layout may give a key where a Latin letter usually lies a character of its own (ą on
+    // the Q key of a Lithuanian layout). Named by its place it would type that Latin letter;
+    // as a key of its own its typed character counts.
+    if (keycode >= 0x80 && !(keycode & SDLK_SCANCODE_MASK))
+        return VK_OEM_8;
     return 0;
 }
 

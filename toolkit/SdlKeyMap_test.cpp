@@ -37,6 +37,9 @@ TEST(SdlKeyMap, KeysBecomeWindowsVirtualKeys)
         // A layout with a Polish letter on a key of its own: the key's place names it.
         { 0x142 /* ł */, SDL_SCANCODE_SEMICOLON, VK_OEM_1 },
         { 0x105 /* ą */, SDL_SCANCODE_APOSTROPHE, VK_OEM_7 },
+        // ... and where a Latin letter usually lies: a key of its own, not that letter's.
+        { 0x105 /* ą */, SDL_SCANCODE_Q, VK_OEM_8 },
+        { 0x439 /* й */, SDL_SCANCODE_Q, VK_OEM_8 },
         { SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, 0 },
     };
     for (auto const& c : cases)

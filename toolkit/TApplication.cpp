@@ -617,7 +617,7 @@ void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TS
         // The second press of a double click is a double click, not the start of a click.
         bool doubleClick = button == mbLeft && shift.Contains(ssDouble);
         m_clickCandidate = button == mbLeft && !doubleClick ? target : nullptr;
-        if (doubleClick && !OutlivesHandler(*target, &TControl::DblClick))
+        if (doubleClick && !OutlivesHandler(*target, [target] { target->DblClick(); }))
             return;
         target->MouseDown(button, shift, p.x, p.y);
     } catch (...) {
@@ -625,12 +625,12 @@ void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TS
     }
 }
 
-bool TApplication::OutlivesHandler(TControl& target, void (TControl::*handler)())
+bool TApplication::OutlivesHandler(TControl& target, const std::function<void()>& handler)
 {
     // ForgetControl clears the guard when the handler destroys or hides the control; the
     // rest of the mouse event then has nobody to go to.
     m_clickGuard = &target;
-    (target.*handler)();
+    handler();
     bool const outlived = m_clickGuard == &target;
     m_clickGuard = nullptr;
     return outlived;
@@ -662,8 +662,14 @@ void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShi
         m_mouseCapture = nullptr;
         bool click = button == mbLeft && m_clickCandidate == target && target->ClientRect().Contains(p);
         m_clickCandidate = nullptr;
-        // A click comes before the button-up event, as the old toolkit did it.
-        if (click && !OutlivesHandler(*target, &TControl::Click))
+        // A click comes before the button-up event, as the old toolkit did it, except on a
+        // speed button, which comes up first.
+        if (click && target->ClicksAfterMouseUp()) {
+            if (OutlivesHandler(*target, [&] { target->MouseUp(button, shift, p.x, p.y); }))
+                target->Click();
+            return;
+        }
+        if (click && !OutlivesHandler(*target, [target] { target->Click(); }))
             return;
         target->MouseUp(button, shift, p.x, p.y);
     } catch (...) {

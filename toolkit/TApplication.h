@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -167,9 +168,9 @@ private:
     /// The control that gets a mouse event at screen (the one holding the mouse, else the one
     /// under the point) and the point in its client coordinates; null when none.
     TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
-    /// Runs a click or double-click handler of `target`; false when the handler destroyed or
-    /// hid the control, so the rest of the mouse event is dropped.
-    bool OutlivesHandler(TControl& target, void (TControl::*handler)());
+    /// Runs an event handler of `target` (click, double click, button up); false when the
+    /// handler destroyed or hid the control, so the rest of the mouse event is dropped.
+    bool OutlivesHandler(TControl& target, const std::function<void()>& handler);
     void RouteKeyDown(WORD key, TShiftState shift);
     void TrackHint(TControl& control);
     void HintTimerFired();

@@ -120,6 +120,10 @@ public:
     /// Runs OnDblClick (the second press of a double click; that press makes no OnClick).
     virtual void DblClick();
 
+    /// Whether a click of the mouse comes after the control's button-up event instead of
+    /// before it. Speed buttons come up first, so a click that hides the button leaves it up.
+    virtual bool ClicksAfterMouseUp() const { return false; }
+
     /// The form this control is placed on (itself for a form), or null.
     TForm* ParentForm() const;
 

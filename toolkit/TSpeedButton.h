@@ -35,6 +35,7 @@ public:
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    bool ClicksAfterMouseUp() const override { return true; }
     void MouseMove(TShiftState shift, int x, int y) override;
     void PaintControl(TCanvas& target) override;
 

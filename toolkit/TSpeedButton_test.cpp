@@ -55,3 +55,30 @@ TEST_F(ControlsTest, SpeedButtonPressAndGroups)
     headless->ClickControl(*second);
     EXPECT_TRUE(second->Down()) << "the last one stays down without AllowAllUp";
 }
+
+TEST_F(ControlsTest, SpeedButtonComesUpBeforeItsClick)
+{
+    // A control-bar button turns yellow while pressed and white when released; its click
+    // hides it. The release must reach it first, or it stays pressed and yellow.
+    auto* button = Make<TSpeedButton>(10, 10, 60, 30);
+    std::vector<std::string> events;
+    button->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("down"); };
+    button->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("up"); };
+    button->OnClick = [&](TObject*) {
+        events.push_back("click");
+        button->Hide();
+    };
+    headless->ClickControl(*button);
+    EXPECT_EQ(events, (std::vector<std::string> { "down", "up", "click" }));
+    button->Show();
+    EXPECT_EQ(button->State(), bsUp);
+
+    // A release that hides the button leaves no click.
+    events.clear();
+    button->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        events.push_back("up");
+        button->Hide();
+    };
+    headless->ClickControl(*button);
+    EXPECT_EQ(events, (std::vector<std::string> { "down", "up" }));
+}
