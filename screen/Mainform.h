@@ -129,7 +129,8 @@ private:
     /// Some in-use cell may still be typed into.
     bool HasOpenCell() const;
     /// Rows in use (the sentences; one in single-sentence mode) and cells in use in row r
-    /// (the letters of its answer), both within the grid.
+    /// (the letters of its answer; 0 for a row not in use), both within the grid
+    /// (CursorMoves.h).
     int RowsInUse() const;
     int CellsInUse(int r) const;
     /// One of the aids that need the on-screen keyboard is on.

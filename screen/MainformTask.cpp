@@ -10,6 +10,7 @@
 #include "model/ScrambleDescriptor.h"
 #include "model/ScreenGrid.h"
 #include "platform/Random.h"
+#include "screen/CursorMoves.h"
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
 #include "toolkit/EInvalidGraphic.h"
@@ -41,15 +42,12 @@ AnsiString VowelKeys()
 
 int TGapfillFormMain::RowsInUse() const
 {
-    const int sentences = std::min(Context.Task.LiczbaZdan(), GridRows);
-    return Context.Settings.Pojedyncze ? std::min(sentences, 1) : sentences;
+    return ::RowsInUse(Context.Task, Context.Settings.Pojedyncze);
 }
 
 int TGapfillFormMain::CellsInUse(int r) const
 {
-    if (r < 0 || r >= Context.Task.LiczbaZdan())
-        return 0;
-    return std::min(static_cast<int>(Context.Task.ZnakiWyrazow[r].Znaki.size()), GridCells);
+    return ::CellsInUse(Context.Task, Context.Settings.Pojedyncze, r);
 }
 
 bool TGapfillFormMain::KeyboardAidOn() const
@@ -60,13 +58,7 @@ bool TGapfillFormMain::KeyboardAidOn() const
 
 bool TGapfillFormMain::HasOpenCell() const
 {
-    for (int r = 0; r < RowsInUse(); ++r) {
-        for (int c = 0; c < CellsInUse(r); ++c) {
-            if (!Context.Task.CzyOdkryta(r, c))
-                return true;
-        }
-    }
-    return false;
+    return HasEditableCell(Context.Task, Context.Settings.Pojedyncze);
 }
 
 TaskControls TGapfillFormMain::Controls() const
