@@ -126,6 +126,11 @@ private:
     void UpdateKeyboardLetters(int r);
     /// The keyboard letter descriptor of row r (" a; m,2 "), extra listed first when given.
     AnsiString ScrambleSet(int r, const AnsiString& extra) const;
+    /// The letter in the cursor cell of row r when the row still needs it and the keyboard
+    /// shows it, so the scramble keeps a key for it; else empty.
+    AnsiString CursorLetterStillNeeded(int r) const;
+    /// The keyboard centred under row r's gap, kept on the screen.
+    void PlaceKeyboardUnderGap(int r);
     /// Some in-use cell may still be typed into.
     bool HasOpenCell() const;
     /// Rows in use (the sentences; one in single-sentence mode) and cells in use in row r
