@@ -192,6 +192,9 @@ private:
     bool EraseBack();
     /// Delete: the same forwards.
     bool EraseForward();
+    /// The erase of both keys: firstPress (NotBackspace or NotDelete) says the key was not
+    /// the one taken last, and is cleared; forward picks the direction of the further presses.
+    bool Erase(bool& firstPress, bool forward);
     /// Ctrl+F12: level, exercise, the draw's flags, set and picture in a message box.
     void ShowDiagnostics();
     /// The cursor frame's colour tells whether the on-screen keyboard has the focus.

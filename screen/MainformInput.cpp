@@ -222,31 +222,25 @@ bool TGapfillFormMain::CursorOnOpenCell() const
 
 bool TGapfillFormMain::EraseBack()
 {
-    if (NotBackspace) {
-        NotBackspace = false;
+    return Erase(NotBackspace, false);
+}
+
+bool TGapfillFormMain::EraseForward()
+{
+    return Erase(NotDelete, true);
+}
+
+bool TGapfillFormMain::Erase(bool& firstPress, bool forward)
+{
+    if (firstPress) {
+        firstPress = false;
         // A task whose every letter is given leaves the cursor on a given cell; that letter stays.
         if (!CurLetter || !CursorOnOpenCell())
             return false;
         CurLetter->SetCaption("");
         return true;
     }
-    if (!CursorLeft())
-        return false;
-    ShowCursor();
-    CurLetter->SetCaption("");
-    return true;
-}
-
-bool TGapfillFormMain::EraseForward()
-{
-    if (NotDelete) {
-        NotDelete = false;
-        if (!CurLetter || !CursorOnOpenCell())
-            return false;
-        CurLetter->SetCaption("");
-        return true;
-    }
-    if (!CursorRight())
+    if (!(forward ? CursorRight() : CursorLeft()))
         return false;
     ShowCursor();
     CurLetter->SetCaption("");
