@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+struct AnswerVerdict;
 class ControlPanel;
 class InfoPanel;
 class TButton;
@@ -228,6 +229,13 @@ private:
     /// Before a correction after analysis: the wrong letters are emptied and their frames
     /// take their cell's size again; the reaction time starts again.
     void PrepareAnalysisCorrection();
+    /// What both checks do first: the keyboard hides, the task enters stan for delay ticks
+    /// (divided by the pace in single-sentence mode), and a wrong answer's first wrong cell
+    /// becomes the cursor's return cell. Gives the verdict on the cells as they stand.
+    AnswerVerdict StartCheck(std::int32_t stan, std::int32_t delay);
+    /// The reaction time starts again for a correction, with a full bar clock and the
+    /// keyboard back.
+    void RestartReactionTime();
     /// Every cell frame of the rows in use idle and hidden, and their gap frames hidden.
     void HideMarks();
     /// The correct word in every cell, all gaps green, "PRAWIDŁOWE WYKONANIE" and its sound;
