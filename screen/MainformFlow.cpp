@@ -205,10 +205,6 @@ void TGapfillFormMain::TickWaitingToCheck()
     if (--task.Odliczanie >= 0)
         return;
     task.Poprawna = Context.Settings.Detekcja ? CheckDetection() : CheckAnalysis();
-    if (task.Poprawna) {
-        ShowGood();
-        Repaint();
-    }
     PlayFeedback();
 }
 
