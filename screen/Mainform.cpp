@@ -32,7 +32,6 @@ namespace {
 constexpr TColor FormColor = 10801789;       // RGB 125, 210, 164
 constexpr TColor GapColor = 11133817;        // RGB 121, 227, 169
 constexpr TColor CellColor = 15531007;       // RGB 255, 251, 236
-constexpr TColor CursorIdleColor = 3205375;  // RGB 255, 232, 48
 constexpr TColor PictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// Seconds since 1970 on the application's clock, so a headless run draws the same tasks
@@ -237,7 +236,7 @@ void TGapfillFormMain::CreateCells()
             frame->Hide();
             frame->Brush().SetColor(CellColor);
             frame->Pen().SetWidth(8);
-            frame->Pen().SetColor(CursorIdleColor);
+            frame->Pen().SetColor(TaskControls::CursorFrameColor);
             Podswietlenia[r][c] = frame;
 
             auto* box = new TShape(this);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr TColor MarkRight = 1295895; // RGB 23, 198, 19
 constexpr TColor MarkWrong = 255;     // RGB 255, 0, 0
-constexpr TColor FrameIdle = 3205375; // RGB 255, 232, 48
 constexpr int MarkWidth = 8;
 /// A cell's frame stands this far outside its box on every side (the layout's margin);
 /// the frame of a wrong letter only half as far, so its red border lies on the box.
@@ -171,7 +170,7 @@ void TGapfillFormMain::HideMarks()
         for (TShape* frame : Podswietlenia[r]) {
             if (!frame)
                 continue;
-            frame->Pen().SetColor(FrameIdle);
+            frame->Pen().SetColor(TaskControls::CursorFrameColor);
             frame->Hide();
         }
         if (GapShapes[r])

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr TColor FrameIdle = 3205375;   // RGB 255, 232, 48
 constexpr TColor FrameKeyboard = 50886; // RGB 198, 198, 0
 
 /// The modifiers of a key event, without the mouse buttons.
@@ -253,7 +252,7 @@ void TGapfillFormMain::ColorCursorFrame(bool focused)
     const int c = Context.Steering.Kolumna;
     if (r < 0 || r >= GridRows || c < 0 || c >= GridCells || !Podswietlenia[r][c])
         return;
-    Podswietlenia[r][c]->Pen().SetColor(focused ? FrameKeyboard : FrameIdle);
+    Podswietlenia[r][c]->Pen().SetColor(focused ? FrameKeyboard : TaskControls::CursorFrameColor);
 }
 
 void TGapfillFormMain::FocusKeyboard(bool focused)
