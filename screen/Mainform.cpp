@@ -79,8 +79,6 @@ TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     : TForm(owner)
 {
     CreateComponents();
-    DisplayStart = 0;
-    MaterialFailed = false;
     if (Context.LoadMaterial() != 1) {
         MaterialFailed = true;
         return;
@@ -88,15 +86,10 @@ TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     RowLabels = { LZdanie0, LZdanie1, LZdanie2, LZdanie3 };
     GapShapes = { SWyraz0, SWyraz1, SWyraz2, SWyraz3 };
     SuffixLabels = { LSpec0, LSpec1, LSpec2, LSpec3 };
-    AutoTasksInLevel = AutoTaskTotal = AutoLevel = AutoKeystrokes = 0;
     Context.CheckResources();
-    Keyboard = nullptr;
-    TimerSec->SetEnabled(false);
     Summary = new InfoPanel(this);
     Summary->SetParent(this);
     Summary->Hide();
-    Losowane.fill(0);
-    RowSpacing = 0.87f;
     Srand(CalendarSeconds());
 }
 
