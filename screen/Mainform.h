@@ -32,8 +32,8 @@ class TTimer;
 /// The form's operations are split by concern over several files: Mainform.cpp (build,
 /// show, resize, paint, close), MainformTask.cpp (a task on the screen), MainformInput.cpp
 /// (keys, mouse, the on-screen keyboard's notifiers), MainformCheck.cpp (the answer check
-/// and its marks), MainformFlow.cpp (the state machine and its timers) and
-/// MainformAuto.cpp (the automatic run mode).
+/// and its marks), MainformFlow.cpp (the state machine and its timers), MainformClock.cpp
+/// (the clocks and the bar's counters) and MainformAuto.cpp (the automatic run mode).
 class TGapfillFormMain : public TForm {
     /// Reads and drives the form's private state for the screen's tests and benchmarks.
     friend struct MainformAccess;
@@ -294,6 +294,8 @@ private:
     void ShowEndScreen();
     /// The reaction time ran out (from answering): state 7 and the clock animation.
     void StartTimeout();
+
+    // ==== clocks and the bar's counters (MainformClock.cpp) ================================
     /// The planned length of the training: CzasTreningu minutes, but 1 hour from 60 on.
     TDateTime PlannedTime() const;
     /// The bar's info texts: times, level or set, correct and wrong answers of the block.
