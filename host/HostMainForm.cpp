@@ -13,6 +13,7 @@
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
 #include "host/ResultsTable.h"
+#include "host/TerminalText.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
@@ -231,7 +232,7 @@ void THostMainForm::ApplyStoredSettings()
         }
     }
     for (const std::string& problem : problems)
-        std::cerr << "kolaris: " << problem << " (skipped)\n";
+        std::cerr << "kolaris: " << TerminalText(problem) << " (skipped)\n";
 }
 
 void THostMainForm::AddPatient()

@@ -2,6 +2,7 @@
 
 #include "host/FormControls.h"
 #include "host/PanelSettings.h"
+#include "host/TerminalText.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TPanel.h"
@@ -69,7 +70,7 @@ void THostSettingsDialog::RestorePanel()
         return;
     PanelSettings settings(m_panel, OkButton);
     for (const std::string& setting : m_atOpening.Restore(m_panel, settings))
-        std::cerr << "kolaris: cancelling the settings could not put back " << setting << "\n";
+        std::cerr << "kolaris: cancelling the settings could not put back " << TerminalText(setting) << "\n";
 }
 
 void THostSettingsDialog::GiveBack()
