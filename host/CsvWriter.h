@@ -12,6 +12,7 @@ public:
     /// Ends the current row.
     CsvWriter& EndRow();
 
+    /// The rows written so far.
     const std::string& Text() const { return m_text; }
 
 private:

@@ -1,6 +1,7 @@
 #include "host/HostMainForm.h"
 
 #include "host/DocumentsFolder.h"
+#include "host/FormControls.h"
 #include "host/HistoryCsv.h"
 #include "host/HostReports.h"
 #include "host/HostResults.h"
@@ -12,6 +13,7 @@
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
 #include "host/ResultsTable.h"
+#include "host/TerminalText.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
@@ -50,15 +52,6 @@ std::string ExportFileName(const std::string& patient, const AnsiString& date)
     return name;
 }
 
-template <class T>
-T* Make(TForm* form, const char* name)
-{
-    T* control = new T(form);
-    control->SetName(name);
-    control->SetParent(form);
-    return control;
-}
-
 } // namespace
 
 THostMainForm::THostMainForm(TComponent* owner)
@@ -73,44 +66,44 @@ THostMainForm::THostMainForm(TComponent* owner)
     Font().SetName("Arial");
     Font().SetHeight(-13);
 
-    PatientLabel = Make<TLabel>(this, "PatientLabel");
+    PatientLabel = MakeControl<TLabel>(this, "PatientLabel");
     PatientLabel->SetCaption("Pacjent:");
-    PatientList = Make<TComboBox>(this, "PatientList");
+    PatientList = MakeControl<TComboBox>(this, "PatientList");
     PatientList->SetStyle(csDropDownList);
     PatientList->SetDropDownCount(16);
     PatientList->OnChange = [this](TObject*) {
         if (PatientList->ItemIndex() >= 0)
             SelectPatient(Cp1250ToUtf8(PatientList->Items()[PatientList->ItemIndex()]));
     };
-    NewPatientButton = Make<TButton>(this, "NewPatientButton");
+    NewPatientButton = MakeControl<TButton>(this, "NewPatientButton");
     NewPatientButton->SetCaption(Utf8ToCp1250("Nowy pacjent…"));
     NewPatientButton->OnClick = [this](TObject*) { AddPatient(); };
-    ExportButton = Make<TButton>(this, "ExportButton");
+    ExportButton = MakeControl<TButton>(this, "ExportButton");
     ExportButton->SetCaption(Utf8ToCp1250("Eksport CSV…"));
     ExportButton->OnClick = [this](TObject*) { ExportCsv(); };
 
-    GroupLabel = Make<TLabel>(this, "GroupLabel");
-    CodeLabel = Make<TLabel>(this, "CodeLabel");
+    GroupLabel = MakeControl<TLabel>(this, "GroupLabel");
+    CodeLabel = MakeControl<TLabel>(this, "CodeLabel");
 
-    SettingsButton = Make<TButton>(this, "SettingsButton");
+    SettingsButton = MakeControl<TButton>(this, "SettingsButton");
     SettingsButton->SetCaption(Utf8ToCp1250("Ustawienia…"));
     SettingsButton->SetEnabled(false);
     SettingsButton->OnClick = [this](TObject*) { OpenSettings(); };
-    TrainingButton = Make<TButton>(this, "TrainingButton");
+    TrainingButton = MakeControl<TButton>(this, "TrainingButton");
     TrainingButton->SetCaption("Rozpocznij trening");
     TrainingButton->SetEnabled(false);
     TrainingButton->OnClick = [this](TObject*) { StartTraining(); };
 
-    SoundLabel = Make<TLabel>(this, "SoundLabel");
+    SoundLabel = MakeControl<TLabel>(this, "SoundLabel");
     SoundLabel->SetCaption(Utf8ToCp1250(kNoSoundText));
     SoundLabel->Font().SetColor(clMaroon);
     SoundLabel->SetVisible(false);
-    ResultsLabel = Make<TLabel>(this, "ResultsLabel");
+    ResultsLabel = MakeControl<TLabel>(this, "ResultsLabel");
     ResultsLabel->SetCaption(Utf8ToCp1250("Historia treningów (najnowsze na górze):"));
-    Results = Make<TResultsTable>(this, "Results");
-    ChartLabel = Make<TLabel>(this, "ChartLabel");
+    Results = MakeControl<TResultsTable>(this, "Results");
+    ChartLabel = MakeControl<TLabel>(this, "ChartLabel");
     ChartLabel->SetCaption(Utf8ToCp1250("Postępy:"));
-    Chart = Make<TProgressChart>(this, "Chart");
+    Chart = MakeControl<TProgressChart>(this, "Chart");
 
     HostResults::OnReceived = [this](const ReceivedTraining& training) { Received(training); };
     OnShow = [this](TObject*) {
@@ -239,7 +232,7 @@ void THostMainForm::ApplyStoredSettings()
         }
     }
     for (const std::string& problem : problems)
-        std::cerr << "kolaris: " << problem << " (skipped)\n";
+        std::cerr << "kolaris: " << TerminalText(problem) << " (skipped)\n";
 }
 
 void THostMainForm::AddPatient()

@@ -206,6 +206,22 @@ TEST_F(HostWindow, ChoosingAPatientPutsTheirLastSettingsIntoThePanel)
     EXPECT_TRUE(m_backend->MessageBoxes().empty());
 }
 
+TEST_F(HostWindow, AStoredSettingItCannotTakeIsSkippedWithALineThatCannotSteerTheTerminal)
+{
+    {
+        ResultsStore store(DatabaseFile());
+        store.AddTraining("Anna", "Gapfill", Training(0, 5, 0, "GapfillEPoziom=4; GapfillNieMa=\x1b[2J; "));
+    }
+    std::ostringstream err;
+    std::streambuf* terminal = std::cerr.rdbuf(err.rdbuf());
+    const bool attached = m_window->Attach(*m_module, HostOptions {}, Patient("Anna"));
+    std::cerr.rdbuf(terminal);
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(PanelText("GapfillEPoziom"), "4");
+    EXPECT_NE(err.str().find("GapfillNieMa=\\x1B[2J"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+}
+
 TEST_F(HostWindow, ANewPatientIsAskedForByNameAndSelected)
 {
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("")));

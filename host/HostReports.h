@@ -16,6 +16,7 @@ class PatientSession;
 /// PNG (--chart, drawn on the headless backend).
 class HostReports {
 public:
+    /// Both must outlive the object; the reports are of patient's selected patient.
     HostReports(const HostOptions& options, PatientSession& patient);
 
     /// Makes every report asked for. Messages go to err.

@@ -15,6 +15,7 @@ public:
 
     /// Every training received so far, oldest first.
     static const std::vector<ReceivedTraining>& All() { return Trainings(); }
+    /// Forgets every training received, before the next run.
     static void Clear() { Trainings().clear(); }
 
     /// Called after each training is stored.

@@ -1,6 +1,8 @@
 #include "host/HostSettingsDialog.h"
 
+#include "host/FormControls.h"
 #include "host/PanelSettings.h"
+#include "host/TerminalText.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TPanel.h"
@@ -25,19 +27,9 @@ THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
     // Over the window it was opened from (the screen's centre when there is none).
     SetPosition(poOwnerFormCenter);
 
-    OkButton = new TButton(this);
-    OkButton->SetName("OkButton");
-    OkButton->SetParent(this);
-    OkButton->SetCaption("OK");
-    OkButton->SetDefault(true);
+    OkButton = MakeOkButton(this);
     OkButton->SetModalResult(mrOk);
-
-    CancelButton = new TButton(this);
-    CancelButton->SetName("CancelButton");
-    CancelButton->SetParent(this);
-    CancelButton->SetCaption("Anuluj");
-    CancelButton->SetCancel(true);
-    CancelButton->SetModalResult(mrCancel);
+    CancelButton = MakeCancelButton(this);
 
     // Sized for the panel before it shows, so that it is centred as it will be seen.
     int panelWidth = panel != nullptr ? panel->Width() : 0;
@@ -78,7 +70,7 @@ void THostSettingsDialog::RestorePanel()
         return;
     PanelSettings settings(m_panel, OkButton);
     for (const std::string& setting : m_atOpening.Restore(m_panel, settings))
-        std::cerr << "kolaris: cancelling the settings could not put back " << setting << "\n";
+        std::cerr << "kolaris: cancelling the settings could not put back " << TerminalText(setting) << "\n";
 }
 
 void THostSettingsDialog::GiveBack()

@@ -25,6 +25,7 @@ public:
     /// The panel goes back to its own parent, with its bounds and visibility. Harmless when
     /// it is not embedded.
     void GiveBack();
+    /// The panel stands on the dialog now.
     bool Embedded() const { return m_loan.has_value(); }
 
     TButton* OkButton = nullptr;

@@ -9,6 +9,7 @@
 /// (infinities, NaN) are written as null.
 class JsonWriter {
 public:
+    /// Adds the member name with value (a number, a UTF-8 text or true/false).
     void Add(std::string_view name, std::int64_t value);
     void Add(std::string_view name, double value);
     void Add(std::string_view name, std::string_view utf8);

@@ -1,31 +1,28 @@
 #include "host/MessageBoxEcho.h"
 
+#include "host/TerminalText.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 
 namespace {
 
-/// UTF-8 of text with its line breaks (CR LF, CR or LF) and tabs written as escapes.
+/// UTF-8 of text on one line, written out as every line to the terminal is (TerminalText),
+/// with CR LF and a lone CR taken as line breaks too.
 std::string OneLine(const AnsiString& text)
 {
     std::string utf8 = Cp1250ToUtf8(text);
-    std::string line;
-    line.reserve(utf8.size());
+    std::string lines;
+    lines.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        char c = utf8[i];
-        if (c == '\r') {
-            line += "\\n";
-            if (i + 1 < utf8.size() && utf8[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\t') {
-            line += "\\t";
-        } else {
-            line += c;
+        if (utf8[i] != '\r') {
+            lines += utf8[i];
+            continue;
         }
+        lines += '\n';
+        if (i + 1 < utf8.size() && utf8[i + 1] == '\n')
+            ++i;
     }
-    return line;
+    return TerminalText(lines);
 }
 
 } // namespace

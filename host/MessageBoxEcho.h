@@ -9,7 +9,9 @@
 ///
 ///     message box: <caption> | <text> | <button pressed>
 ///
-/// caption and text are CP1250 and come out as UTF-8; a line break in them is written
-/// "\n" and a tab "\t", so each box stays on one line. The button is named by its caption
+/// caption and text are CP1250 and come out as UTF-8 written out as TerminalText does: a
+/// line break (LF, CR LF or CR) becomes "\n", a tab "\t", a backslash "\\" and any other
+/// control character "\xNN", so each box stays on one line and text from the material can
+/// never steer the terminal. The button is named by its caption
 /// ("OK", "Tak", "Anuluj", …), or by its number when no button gives that answer.
 std::string MessageBoxEchoLine(const AnsiString& caption, const AnsiString& text, int answer);

@@ -23,6 +23,9 @@ TEST(MessageBoxEcho, EachBoxIsOneLineWithItsCaptionTextAndButton)
         { "", "a\r\nb\rc", IDYES, "message box:  | a\\nb\\nc | Tak" },
         { "Q", "?", IDNO, "message box: Q | ? | Nie" },
         { "Q", "?", 0, "message box: Q | ? | 0" },
+        // A picture name from the material: no escape sequence reaches the terminal.
+        { "Informacja", "Obrazek = \x1b[2Jkot\\1", IDOK,
+            "message box: Informacja | Obrazek = \\x1B[2Jkot\\\\1 | OK" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageBoxEchoLine(Utf8ToCp1250(c.Caption), Utf8ToCp1250(c.Text), c.Answer), c.Line);

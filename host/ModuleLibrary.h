@@ -16,6 +16,7 @@ public:
     ModuleLibrary(const ModuleLibrary&) = delete;
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
+    /// The path the library was loaded from.
     const std::string& Path() const { return m_path; }
 
     InitializeScriptFormsFn InitializeScriptForms = nullptr;

@@ -1,5 +1,6 @@
 #include "host/NewPatientDialog.h"
 
+#include "host/FormControls.h"
 #include "host/PatientName.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -29,33 +30,20 @@ TNewPatientDialog::TNewPatientDialog(TComponent* owner)
     SetClientWidth(DialogWidth);
     SetClientHeight(Margin + 20 + 6 + 24 + Margin + ButtonHeight + Margin);
 
-    Prompt = new TLabel(this);
-    Prompt->SetName("Prompt");
-    Prompt->SetParent(this);
+    Prompt = MakeControl<TLabel>(this, "Prompt");
     Prompt->SetCaption(Utf8ToCp1250("Imię i nazwisko pacjenta:"));
     Prompt->SetBounds(Margin, Margin, DialogWidth - 2 * Margin, 20);
 
-    NameEdit = new TEdit(this);
-    NameEdit->SetName("NameEdit");
-    NameEdit->SetParent(this);
+    NameEdit = MakeControl<TEdit>(this, "NameEdit");
     NameEdit->SetBounds(Margin, Margin + 26, DialogWidth - 2 * Margin, 24);
 
     int buttonsTop = Margin + 26 + 24 + Margin;
-    OkButton = new TButton(this);
-    OkButton->SetName("OkButton");
-    OkButton->SetParent(this);
-    OkButton->SetCaption("OK");
-    OkButton->SetDefault(true);
+    OkButton = MakeOkButton(this);
     OkButton->SetBounds(
         DialogWidth - 2 * (Margin + ButtonWidth) + Margin, buttonsTop, ButtonWidth, ButtonHeight);
     OkButton->OnClick = [this](TObject*) { Accept(); };
 
-    CancelButton = new TButton(this);
-    CancelButton->SetName("CancelButton");
-    CancelButton->SetParent(this);
-    CancelButton->SetCaption("Anuluj");
-    CancelButton->SetCancel(true);
-    CancelButton->SetModalResult(mrCancel);
+    CancelButton = MakeCancelButton(this);
     CancelButton->SetBounds(DialogWidth - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
 }
 

@@ -23,6 +23,7 @@ public:
     /// that could not be restored (empty when all were).
     std::vector<std::string> Restore(const TWinControl* panel, PanelSettings& settings) const;
 
+    /// The NAME=VALUE pairs taken, in the panel's order.
     const std::vector<std::pair<std::string, std::string>>& Values() const { return m_values; }
 
 private:

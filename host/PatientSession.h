@@ -26,6 +26,7 @@ public:
     /// The database file (<app-data>/Orvane/Kolaris/kolaris.db), or empty without app data.
     static std::filesystem::path DefaultFile();
 
+    /// The database could be opened: trainings are kept.
     bool HasStore() const { return m_store != nullptr; }
     /// The last thing that went wrong with the store (English, naming the file); empty when
     /// nothing has.
@@ -35,6 +36,7 @@ public:
     /// patient last used, or DefaultPatientName on a new installation. False when the store
     /// could not record the choice (the patient is selected all the same).
     bool Select(const std::string& name);
+    /// The selected patient's name (UTF-8).
     const std::string& Patient() const { return m_patient; }
     /// Every patient by name, the selected one among them.
     std::vector<std::string> Patients();

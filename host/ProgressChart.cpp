@@ -32,21 +32,15 @@ void Line(cairo_t* cr, double x1, double y1, double x2, double y2, TColor color,
     cairo_stroke(cr);
 }
 
+/// A round mark: filled with color and ringed in the background's colour, or the other
+/// way round for an open mark.
 void Mark(cairo_t* cr, double x, double y, TColor color, bool filled)
 {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, MarkRadius, 0, 2 * M_PI);
-    if (filled) {
-        SetSourceColor(cr, color);
-        cairo_fill_preserve(cr);
-        SetSourceColor(cr, clWindow);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        return;
-    }
-    SetSourceColor(cr, clWindow);
+    SetSourceColor(cr, filled ? color : clWindow);
     cairo_fill_preserve(cr);
-    SetSourceColor(cr, color);
+    SetSourceColor(cr, filled ? clWindow : color);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }

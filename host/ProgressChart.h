@@ -17,6 +17,7 @@ public:
 
     /// Shows these trainings, newest first (as the store gives them).
     void SetHistory(const std::vector<StoredTraining>& newestFirst);
+    /// The trainings the chart shows.
     int PointCount() const { return static_cast<int>(m_points.size()); }
 
     /// The area inside the axes, in client coordinates.

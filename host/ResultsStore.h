@@ -26,6 +26,7 @@ public:
     ResultsStore(const ResultsStore&) = delete;
     ResultsStore& operator=(const ResultsStore&) = delete;
 
+    /// The database file.
     const std::filesystem::path& File() const { return m_file; }
 
     /// Makes the patient the one last used, creating it on first use.

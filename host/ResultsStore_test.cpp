@@ -92,8 +92,9 @@ TEST_F(ResultsStoreTest, ATrainingComesBackFieldByField)
     ASSERT_EQ(history.size(), 1u);
     const StoredTraining& back = history[0];
     for (const RecordField& field : RecordFields()) {
-        if (field.Kind != FieldKind::Text)
+        if (field.Kind != FieldKind::Text) {
             EXPECT_EQ(field.Get(back.Record), field.Get(sample.Record)) << field.Name;
+        }
     }
     EXPECT_EQ(back.Props, sample.Props);
     EXPECT_EQ(back.Script, sample.Script);

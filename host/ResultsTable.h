@@ -16,6 +16,7 @@ public:
 
     /// Shows these trainings, newest first.
     void SetHistory(const std::vector<StoredTraining>& newestFirst);
+    /// The trainings the table shows.
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     /// The shown line of a row (CP1250), 0 = the newest.
     const std::vector<AnsiString>& Row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }

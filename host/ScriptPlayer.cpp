@@ -1,36 +1,13 @@
 #include "host/ScriptPlayer.h"
 
 #include "toolkit/HeadlessBackend.h"
-#include "toolkit/SysUtils.h"
+#include "toolkit/PolishKeys.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TScreen.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-
-/// Letters that right Alt turns into Polish ones, lower case first, as UTF-8.
-constexpr std::array<std::pair<char, const char*>, 9> kPolishLetters { {
-    { 'A', "ąĄ" },
-    { 'C', "ćĆ" },
-    { 'E', "ęĘ" },
-    { 'L', "łŁ" },
-    { 'N', "ńŃ" },
-    { 'O', "óÓ" },
-    { 'S', "śŚ" },
-    { 'X', "źŹ" },
-    { 'Z', "żŻ" },
-} };
-
-char PolishLetter(char base, bool shift)
-{
-    for (const auto& [letter, pair] : kPolishLetters) {
-        if (letter == base)
-            return Utf8ToCp1250(pair)[shift ? 1 : 0];
-    }
-    return 0;
-}
 
 TShiftState ShiftOf(const ScriptAction& action)
 {
@@ -63,7 +40,7 @@ char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
 {
     bool letter = key >= 'A' && key <= 'Z';
     if (alt && ctrl)
-        return letter ? PolishLetter(static_cast<char>(key), shift) : 0;
+        return letter ? AltGrLetter(key, shift) : 0;
     if (alt || ctrl)
         return 0;
     if (letter)

@@ -25,6 +25,7 @@ public:
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
+    /// Schedules every action at its time, counted from now on the backend's clock.
     void Schedule(const std::vector<ScriptAction>& actions);
 
     /// What went wrong while playing (a snapshot that could not be written), in order.

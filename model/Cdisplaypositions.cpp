@@ -15,7 +15,6 @@ namespace {
 constexpr int BoxBorder = 2;
 /// The gap frame and the cursor frames stand this far outside the boxes.
 constexpr int FrameMargin = 8;
-constexpr TColor CursorFrameColor = RGB(255, 232, 48);
 constexpr TColor CaptionBackground = RGB(255, 253, 206);
 
 void SetFontSize(TLabel* label, const TFont& base, int size)
@@ -172,7 +171,7 @@ void CDisplayPositions::UmiescLitere(int zdanie, int j)
         frame->SetBounds(left - FrameMargin, box->Top() - FrameMargin, SzerokoscKratki + 2 * FrameMargin,
             WysokoscKratki + 2 * FrameMargin);
         frame->Pen().SetWidth(FrameMargin);
-        frame->Pen().SetColor(CursorFrameColor);
+        frame->Pen().SetColor(TaskControls::CursorFrameColor);
         frame->Hide();
     }
 }

@@ -13,7 +13,7 @@ class CProperties;
 /// and aids show in advance (first letter, first syllable, missing vowels, missing
 /// letters), recording each in the task's Odkryte. Made for one task and then dropped:
 ///
-///     CDisplayPositions positions(task, settings, controls);
+///     CDisplayPositions positions(task, settings, controls, [] { return Rand(); });
 ///     positions.Dopasuj();
 ///     positions.Rozmiesc();
 ///     positions.Pozycja(1) / positions.Pozycja(2) as needed.

@@ -242,8 +242,9 @@ TEST_F(DisplayPositions, MissingLettersLeaveTheSetShareToType)
             LayOut(Exercise({ { "To jest ", "", c.word } }));
             const std::vector<int> given = Given(0);
             EXPECT_EQ(given.size(), c.given) << c.word << " at " << c.procent;
-            if (c.pierwszaLit && !given.empty())
+            if (c.pierwszaLit && !given.empty()) {
                 EXPECT_EQ(given.front(), 0);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Caktualnecw.h"
+#include "toolkit/Colors.h"
 #include "toolkit/TFont.h"
 
 #include <array>
@@ -17,6 +18,9 @@ class TWinControl;
 struct TaskControls {
     static constexpr int Wiersze = CAktualneCw::MaxZdan;
     static constexpr int Komorki = CAktualneCw::MaxLiter;
+    /// The colour of a cell's frame: the input cursor while the on-screen keyboard does not
+    /// have the focus, and every frame at rest (RGB 255, 232, 48).
+    static constexpr TColor CursorFrameColor = RGB(255, 232, 48);
     template <class T>
     using Grid = std::array<std::array<T*, Komorki>, Wiersze>;
 

@@ -81,9 +81,13 @@ public:
     const AnsiString& Letters() const { return m_letters; }
     /// Index of the highlighted key slot.
     int Current() const { return m_current; }
+    /// The keyboard has the focus (Activate), so keys steer its highlight.
     bool Focused() const { return m_focused; }
+    /// Key slots shown: 0..VisibleKeys() - 1; the others are hidden.
     int VisibleKeys() const { return m_visibleKeys; }
+    /// Rows of keys shown (1 or 2).
     int Rows() const { return m_rows; }
+    /// The font size (points) of every key's letter after the last Layout.
     int FontSize() const { return m_fontSize; }
     /// The face and the label of key slot i, which must be 0..31 (for tests and look-ups).
     TShape* Key(int i) const { return m_keys[std::size_t(i)]; }

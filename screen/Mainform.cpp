@@ -32,7 +32,6 @@ namespace {
 constexpr TColor FormColor = 10801789;       // RGB 125, 210, 164
 constexpr TColor GapColor = 11133817;        // RGB 121, 227, 169
 constexpr TColor CellColor = 15531007;       // RGB 255, 251, 236
-constexpr TColor CursorIdleColor = 3205375;  // RGB 255, 232, 48
 constexpr TColor PictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// Seconds since 1970 on the application's clock, so a headless run draws the same tasks
@@ -80,8 +79,6 @@ TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     : TForm(owner)
 {
     CreateComponents();
-    DisplayStart = 0;
-    MaterialFailed = false;
     if (Context.LoadMaterial() != 1) {
         MaterialFailed = true;
         return;
@@ -89,15 +86,10 @@ TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     RowLabels = { LZdanie0, LZdanie1, LZdanie2, LZdanie3 };
     GapShapes = { SWyraz0, SWyraz1, SWyraz2, SWyraz3 };
     SuffixLabels = { LSpec0, LSpec1, LSpec2, LSpec3 };
-    AutoTasksInLevel = AutoTaskTotal = AutoLevel = AutoKeystrokes = 0;
     Context.CheckResources();
-    Keyboard = nullptr;
-    TimerSec->SetEnabled(false);
     Summary = new InfoPanel(this);
     Summary->SetParent(this);
     Summary->Hide();
-    Losowane.fill(0);
-    RowSpacing = 0.87f;
     Srand(CalendarSeconds());
 }
 
@@ -237,7 +229,7 @@ void TGapfillFormMain::CreateCells()
             frame->Hide();
             frame->Brush().SetColor(CellColor);
             frame->Pen().SetWidth(8);
-            frame->Pen().SetColor(CursorIdleColor);
+            frame->Pen().SetColor(TaskControls::CursorFrameColor);
             Podswietlenia[r][c] = frame;
 
             auto* box = new TShape(this);

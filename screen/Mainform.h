@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+struct AnswerVerdict;
 class ControlPanel;
 class InfoPanel;
 class TButton;
@@ -31,8 +32,8 @@ class TTimer;
 /// The form's operations are split by concern over several files: Mainform.cpp (build,
 /// show, resize, paint, close), MainformTask.cpp (a task on the screen), MainformInput.cpp
 /// (keys, mouse, the on-screen keyboard's notifiers), MainformCheck.cpp (the answer check
-/// and its marks), MainformFlow.cpp (the state machine and its timers) and
-/// MainformAuto.cpp (the automatic run mode).
+/// and its marks), MainformFlow.cpp (the state machine and its timers), MainformClock.cpp
+/// (the clocks and the bar's counters) and MainformAuto.cpp (the automatic run mode).
 class TGapfillFormMain : public TForm {
     /// Reads and drives the form's private state for the screen's tests and benchmarks.
     friend struct MainformAccess;
@@ -126,10 +127,16 @@ private:
     void UpdateKeyboardLetters(int r);
     /// The keyboard letter descriptor of row r (" a; m,2 "), extra listed first when given.
     AnsiString ScrambleSet(int r, const AnsiString& extra) const;
+    /// The letter in the cursor cell of row r when the row still needs it and the keyboard
+    /// shows it, so the scramble keeps a key for it; else empty.
+    AnsiString CursorLetterStillNeeded(int r) const;
+    /// The keyboard centred under row r's gap, kept on the screen.
+    void PlaceKeyboardUnderGap(int r);
     /// Some in-use cell may still be typed into.
     bool HasOpenCell() const;
     /// Rows in use (the sentences; one in single-sentence mode) and cells in use in row r
-    /// (the letters of its answer), both within the grid.
+    /// (the letters of its answer; 0 for a row not in use), both within the grid
+    /// (CursorMoves.h).
     int RowsInUse() const;
     int CellsInUse(int r) const;
     /// One of the aids that need the on-screen keyboard is on.
@@ -186,6 +193,9 @@ private:
     bool EraseBack();
     /// Delete: the same forwards.
     bool EraseForward();
+    /// The erase of both keys: firstPress (NotBackspace or NotDelete) says the key was not
+    /// the one taken last, and is cleared; forward picks the direction of the further presses.
+    bool Erase(bool& firstPress, bool forward);
     /// Ctrl+F12: level, exercise, the draw's flags, set and picture in a message box.
     void ShowDiagnostics();
     /// The cursor frame's colour tells whether the on-screen keyboard has the focus.
@@ -219,6 +229,13 @@ private:
     /// Before a correction after analysis: the wrong letters are emptied and their frames
     /// take their cell's size again; the reaction time starts again.
     void PrepareAnalysisCorrection();
+    /// What both checks do first: the keyboard hides, the task enters stan for delay ticks
+    /// (divided by the pace in single-sentence mode), and a wrong answer's first wrong cell
+    /// becomes the cursor's return cell. Gives the verdict on the cells as they stand.
+    AnswerVerdict StartCheck(std::int32_t stan, std::int32_t delay);
+    /// The reaction time starts again for a correction, with a full bar clock and the
+    /// keyboard back.
+    void RestartReactionTime();
     /// Every cell frame of the rows in use idle and hidden, and their gap frames hidden.
     void HideMarks();
     /// The correct word in every cell, all gaps green, "PRAWIDŁOWE WYKONANIE" and its sound;
@@ -277,6 +294,8 @@ private:
     void ShowEndScreen();
     /// The reaction time ran out (from answering): state 7 and the clock animation.
     void StartTimeout();
+
+    // ==== clocks and the bar's counters (MainformClock.cpp) ================================
     /// The planned length of the training: CzasTreningu minutes, but 1 hour from 60 on.
     TDateTime PlannedTime() const;
     /// The bar's info texts: times, level or set, correct and wrong answers of the block.

@@ -17,16 +17,6 @@
 #include "toolkit/TShape.h"
 #include "toolkit/TTimer.h"
 
-#include <algorithm>
-
-namespace {
-
-/// The gap frames of a task the mode has filled: thick and green.
-constexpr int DoneGapPenWidth = 8;
-constexpr TColor DoneGapPenColor = 1295895; // RGB 23, 198, 19
-
-} // namespace
-
 void TGapfillFormMain::StartAutoMode()
 {
     TimerTics->SetInterval(AutoStartInterval);
@@ -40,12 +30,8 @@ void TGapfillFormMain::StartAutoMode()
         settings.Litery = true;
         settings.Samogloski = false;
         settings.Rozsypanka = false;
-        if (Keyboard != nullptr) {
-            Keyboard->Deactivate();
-            PParent->SetHeight(0);
-            delete Keyboard;
-            Keyboard = nullptr;
-        }
+        if (Keyboard != nullptr)
+            FreeKeyboard();
         // The resize abandons the task on the screen and the layout makes the keyboard and
         // empties the screen; the first tick records the abandoned task and draws the next.
         FormResize(this);
@@ -243,13 +229,8 @@ void TGapfillFormMain::ShowAutoTaskDone()
         for (const char* button : { "PGotowe", "PTak", "PNie" })
             Bar->SetButtonVisible(false, button);
     }
-    const int rows = std::min(Context.Task.LiczbaZdan(), GridRows);
-    for (int r = 0; r < rows; ++r) {
-        TShape* gap = GapShapes[r];
-        gap->Pen().SetWidth(DoneGapPenWidth);
-        gap->Pen().SetColor(DoneGapPenColor);
-        gap->Show();
-    }
+    for (int r = 0; r < RowsInUse(); ++r)
+        MarkGap(r, false);
 }
 
 bool TGapfillFormMain::AutoSteersKeyboard() const

@@ -19,7 +19,6 @@ namespace {
 
 constexpr TColor MarkRight = 1295895; // RGB 23, 198, 19
 constexpr TColor MarkWrong = 255;     // RGB 255, 0, 0
-constexpr TColor FrameIdle = 3205375; // RGB 255, 232, 48
 constexpr int MarkWidth = 8;
 /// A cell's frame stands this far outside its box on every side (the layout's margin);
 /// the frame of a wrong letter only half as far, so its red border lies on the box.
@@ -67,33 +66,34 @@ void TGapfillFormMain::MarkGap(int r, bool wrong)
     gap->Show();
 }
 
-bool TGapfillFormMain::CheckDetection()
+AnswerVerdict TGapfillFormMain::StartCheck(std::int32_t stan, std::int32_t delay)
 {
     CAktualneCw& task = Context.Task;
     const bool single = Context.Settings.Pojedyncze;
     if (Keyboard)
         PParent->Hide();
-    task.Stan = StanWynikDetekcji;
-    task.Odliczanie = single ? task.OpoznienieDetekcji / Tempo : task.OpoznienieDetekcji;
+    task.Stan = stan;
+    task.Odliczanie = single ? delay / Tempo : delay;
     const AnswerVerdict verdict = JudgeAnswer(task, single, Captions(EtykietyLiter));
-    for (int r = 0; r < RowsInUse(); ++r)
-        MarkGap(r, verdict.RowWrong[r]);
     if (!verdict.Correct) {
         task.WierszPowrotu = verdict.FirstWrongRow;
         task.KolumnaPowrotu = verdict.FirstWrongColumn;
     }
+    return verdict;
+}
+
+bool TGapfillFormMain::CheckDetection()
+{
+    const AnswerVerdict verdict = StartCheck(StanWynikDetekcji, Context.Task.OpoznienieDetekcji);
+    for (int r = 0; r < RowsInUse(); ++r)
+        MarkGap(r, verdict.RowWrong[r]);
     return verdict.Correct;
 }
 
 bool TGapfillFormMain::CheckAnalysis()
 {
     CAktualneCw& task = Context.Task;
-    const bool single = Context.Settings.Pojedyncze;
-    if (Keyboard)
-        PParent->Hide();
-    task.Stan = StanWynikAnalizy;
-    task.Odliczanie = single ? task.OpoznienieAnalizy / Tempo : task.OpoznienieAnalizy;
-    const AnswerVerdict verdict = JudgeAnswer(task, single, Captions(EtykietyLiter));
+    const AnswerVerdict verdict = StartCheck(StanWynikAnalizy, task.OpoznienieAnalizy);
     for (int r = 0; r < RowsInUse(); ++r) {
         for (int c = 0; c < CellsInUse(r); ++c) {
             if (!verdict.CellWrong[r][c]) {
@@ -112,9 +112,6 @@ bool TGapfillFormMain::CheckAnalysis()
     if (verdict.Correct) {
         for (int r = 0; r < RowsInUse(); ++r)
             MarkGap(r, false);
-    } else {
-        task.WierszPowrotu = verdict.FirstWrongRow;
-        task.KolumnaPowrotu = verdict.FirstWrongColumn;
     }
     return verdict.Correct;
 }
@@ -139,10 +136,7 @@ void TGapfillFormMain::PrepareDetectionCorrection()
         }
         break;
     }
-    task.CzasStartu = Time() - task.CzasDodatkowy;
-    Bar->SetClockFraction(1.0f);
-    if (Keyboard)
-        PParent->Show();
+    RestartReactionTime();
 }
 
 void TGapfillFormMain::PrepareAnalysisCorrection()
@@ -158,6 +152,12 @@ void TGapfillFormMain::PrepareAnalysisCorrection()
             FrameAround(Podswietlenia[r][c], Kratki[r][c], FrameMargin);
         }
     }
+    RestartReactionTime();
+}
+
+void TGapfillFormMain::RestartReactionTime()
+{
+    CAktualneCw& task = Context.Task;
     task.CzasStartu = Time() - task.CzasDodatkowy;
     Bar->SetClockFraction(1.0f);
     if (Keyboard)
@@ -170,7 +170,7 @@ void TGapfillFormMain::HideMarks()
         for (TShape* frame : Podswietlenia[r]) {
             if (!frame)
                 continue;
-            frame->Pen().SetColor(FrameIdle);
+            frame->Pen().SetColor(TaskControls::CursorFrameColor);
             frame->Hide();
         }
         if (GapShapes[r])

@@ -1,7 +1,8 @@
 // The training's state machine: TimerSec advances it once a second, one short function per
 // state; TimerOpoznienie runs the clock animation when the reaction time runs out. Also the
-// keys that steer the training as a whole (Esc, Pause, numpad + and *), the bar's counters,
-// and the hand-over of the results when the form closes.
+// keys that steer the training as a whole (Esc, Pause, numpad + and *), and the hand-over
+// of the results when the form closes. The clocks and the bar's counters are in
+// MainformClock.cpp.
 //
 // A state whose countdown starts at k lasts k + 1 ticks: every tick first lowers the
 // countdown and acts once it has fallen below 0. The pace (Tempo 1, 2 or 3) divides most
@@ -205,10 +206,6 @@ void TGapfillFormMain::TickWaitingToCheck()
     if (--task.Odliczanie >= 0)
         return;
     task.Poprawna = Context.Settings.Detekcja ? CheckDetection() : CheckAnalysis();
-    if (task.Poprawna) {
-        ShowGood();
-        Repaint();
-    }
     PlayFeedback();
 }
 
@@ -372,51 +369,6 @@ void TGapfillFormMain::InfoFont()
 {
     LInfo->Font().SetSize(std::min(ClientHeight() / 24, ClientWidth() / 32));
     LInfo->SetTop(ClientHeight() / 3);
-}
-
-// ---- time keeping ----------------------------------------------------------------------------
-
-bool TGapfillFormMain::TrainingTimeOver(TDateTime now) const
-{
-    return PonadLimit(
-        now - Context.TrainingStart, MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal);
-}
-
-TDateTime TGapfillFormMain::TaskWorkingTime(TDateTime now) const
-{
-    const CAktualneCw& task = Context.Task;
-    return CzasOdStartu(task.CzasStartu, now) - task.CzasDodatkowy;
-}
-
-float TGapfillFormMain::ReactionTimeLeft(TDateTime worked) const
-{
-    return static_cast<float>(1.0 - SekundyCzasu(worked) / (Context.Settings.CzasReakcji * 60.0));
-}
-
-TDateTime TGapfillFormMain::PlannedTime() const
-{
-    const int minutes = Context.Settings.CzasTreningu;
-    return minutes >= 60 ? SekundyNaCzas(3600) : MinutyNaCzas(minutes);
-}
-
-void TGapfillFormMain::RefreshStatus()
-{
-    std::int32_t correct = 0;
-    std::int32_t wrong = 0;
-    Context.CountAnswers(correct, wrong);
-    const TDateTime elapsed = CzasOdStartu(DisplayStart, Now()) - Context.Task.CzasDodatkowy;
-    // Once the planned time is used up the time left stays at zero instead of counting up
-    // again while the last task runs to its end.
-    const TDateTime left = std::max(PlannedTime() - elapsed, TDateTime(0));
-    Bar->SetInfoText(2, TimeToStr(elapsed));
-    Bar->SetInfoText(3, TimeToStr(left));
-    const CProperties& settings = Context.Settings;
-    const AnsiString level
-        = settings.Zestaw ? "Kat." + IntToStr(settings.Kategoria + 1) : IntToStr(settings.Poziom + 1);
-    Bar->SetInfoText(4, level);
-    Bar->SetInfoText(7, level);
-    Bar->SetInfoText(5, IntToStr(correct));
-    Bar->SetInfoText(6, IntToStr(wrong));
 }
 
 // ---- keys that steer the training ------------------------------------------------------------

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr TColor FrameIdle = 3205375;   // RGB 255, 232, 48
 constexpr TColor FrameKeyboard = 50886; // RGB 198, 198, 0
 
 /// The modifiers of a key event, without the mouse buttons.
@@ -222,31 +221,25 @@ bool TGapfillFormMain::CursorOnOpenCell() const
 
 bool TGapfillFormMain::EraseBack()
 {
-    if (NotBackspace) {
-        NotBackspace = false;
+    return Erase(NotBackspace, false);
+}
+
+bool TGapfillFormMain::EraseForward()
+{
+    return Erase(NotDelete, true);
+}
+
+bool TGapfillFormMain::Erase(bool& firstPress, bool forward)
+{
+    if (firstPress) {
+        firstPress = false;
         // A task whose every letter is given leaves the cursor on a given cell; that letter stays.
         if (!CurLetter || !CursorOnOpenCell())
             return false;
         CurLetter->SetCaption("");
         return true;
     }
-    if (!CursorLeft())
-        return false;
-    ShowCursor();
-    CurLetter->SetCaption("");
-    return true;
-}
-
-bool TGapfillFormMain::EraseForward()
-{
-    if (NotDelete) {
-        NotDelete = false;
-        if (!CurLetter || !CursorOnOpenCell())
-            return false;
-        CurLetter->SetCaption("");
-        return true;
-    }
-    if (!CursorRight())
+    if (!(forward ? CursorRight() : CursorLeft()))
         return false;
     ShowCursor();
     CurLetter->SetCaption("");
@@ -259,7 +252,7 @@ void TGapfillFormMain::ColorCursorFrame(bool focused)
     const int c = Context.Steering.Kolumna;
     if (r < 0 || r >= GridRows || c < 0 || c >= GridCells || !Podswietlenia[r][c])
         return;
-    Podswietlenia[r][c]->Pen().SetColor(focused ? FrameKeyboard : FrameIdle);
+    Podswietlenia[r][c]->Pen().SetColor(focused ? FrameKeyboard : TaskControls::CursorFrameColor);
 }
 
 void TGapfillFormMain::FocusKeyboard(bool focused)

@@ -10,6 +10,7 @@
 #include "model/ScrambleDescriptor.h"
 #include "model/ScreenGrid.h"
 #include "platform/Random.h"
+#include "screen/CursorMoves.h"
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
 #include "toolkit/EInvalidGraphic.h"
@@ -41,15 +42,12 @@ AnsiString VowelKeys()
 
 int TGapfillFormMain::RowsInUse() const
 {
-    const int sentences = std::min(Context.Task.LiczbaZdan(), GridRows);
-    return Context.Settings.Pojedyncze ? std::min(sentences, 1) : sentences;
+    return ::RowsInUse(Context.Task, Context.Settings.Pojedyncze);
 }
 
 int TGapfillFormMain::CellsInUse(int r) const
 {
-    if (r < 0 || r >= Context.Task.LiczbaZdan())
-        return 0;
-    return std::min(static_cast<int>(Context.Task.ZnakiWyrazow[r].Znaki.size()), GridCells);
+    return ::CellsInUse(Context.Task, Context.Settings.Pojedyncze, r);
 }
 
 bool TGapfillFormMain::KeyboardAidOn() const
@@ -60,13 +58,7 @@ bool TGapfillFormMain::KeyboardAidOn() const
 
 bool TGapfillFormMain::HasOpenCell() const
 {
-    for (int r = 0; r < RowsInUse(); ++r) {
-        for (int c = 0; c < CellsInUse(r); ++c) {
-            if (!Context.Task.CzyOdkryta(r, c))
-                return true;
-        }
-    }
-    return false;
+    return HasEditableCell(Context.Task, Context.Settings.Pojedyncze);
 }
 
 TaskControls TGapfillFormMain::Controls() const
@@ -337,6 +329,18 @@ void TGapfillFormMain::UpdateKeyboardLetters(int r)
     if (!Context.Settings.Rozsypanka || r < 0 || r >= RowsInUse())
         return;
 
+    const AnsiString withoutCursorLetter = ScrambleSet(r, AnsiString());
+    const AnsiString cursorLetter
+        = withoutCursorLetter.size() < 2 ? AnsiString() : CursorLetterStillNeeded(r);
+    const AnsiString letters = cursorLetter.empty() ? withoutCursorLetter : ScrambleSet(r, cursorLetter);
+    Keyboard->SetLetters(letters, false);
+    if (Trim(letters).empty())
+        PoolEmpty = true;
+    PlaceKeyboardUnderGap(r);
+}
+
+AnsiString TGapfillFormMain::CursorLetterStillNeeded(int r) const
+{
     // The letters still to be typed: those of the editable cells, less what the cells hold.
     std::vector<AnsiString> pool;
     for (int c = 0; c < CellsInUse(r); ++c) {
@@ -350,20 +354,16 @@ void TGapfillFormMain::UpdateKeyboardLetters(int r)
         if (used != pool.end())
             pool.erase(used);
     }
-
     const int column = std::clamp(Context.Steering.Kolumna, 0, GridCells - 1);
     const AnsiString cur = EtykietyLiter[r][column]->Caption();
-    AnsiString extra;
-    if (!cur.empty() && std::find(pool.begin(), pool.end(), cur) != pool.end()
-        && Keyboard->Letters().find(cur) != AnsiString::npos)
-        extra = cur;
-    if (ScrambleSet(r, AnsiString()).size() < 2)
-        extra.clear();
-    const AnsiString letters = ScrambleSet(r, extra);
-    Keyboard->SetLetters(letters, false);
-    if (Trim(letters).empty())
-        PoolEmpty = true;
+    if (cur.empty() || std::find(pool.begin(), pool.end(), cur) == pool.end()
+        || Keyboard->Letters().find(cur) == AnsiString::npos)
+        return AnsiString();
+    return cur;
+}
 
+void TGapfillFormMain::PlaceKeyboardUnderGap(int r)
+{
     // Under the gap, kept on the screen.
     const float keysWidth = Keyboard->KeysWidth();
     const int centre = (RowLabels[r]->Left() + RowLabels[r]->Width() + SuffixLabels[r]->Left()) / 2;

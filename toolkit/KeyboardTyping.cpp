@@ -1,6 +1,7 @@
 #include "toolkit/KeyboardTyping.h"
 
 #include "toolkit/EventSink.h"
+#include "toolkit/PolishKeys.h"
 #include "toolkit/SysUtils.h"
 
 namespace {
@@ -32,26 +33,10 @@ KeyStroke KeyFor(unsigned char c)
         break;
     }
     // AltGr + the base letter; Shift for the capital.
-    struct Polish {
-        unsigned char lower, upper;
-        char base;
-    };
-    static const Polish letters[] = {
-        { 0xB9, 0xA5, 'A' },
-        { 0xE6, 0xC6, 'C' },
-        { 0xEA, 0xCA, 'E' },
-        { 0xB3, 0xA3, 'L' },
-        { 0xF1, 0xD1, 'N' },
-        { 0xF3, 0xD3, 'O' },
-        { 0x9C, 0x8C, 'S' },
-        { 0x9F, 0x8F, 'X' },
-        { 0xBF, 0xAF, 'Z' },
-    };
-    for (const Polish& p : letters) {
-        if (c == p.lower)
-            return { WORD(p.base), ssCtrl | ssAlt };
-        if (c == p.upper)
-            return { WORD(p.base), TShiftState(ssCtrl) << ssAlt << ssShift };
+    if (const WORD base = AltGrKey(static_cast<char>(c))) {
+        if (AltGrLetter(base, false) == static_cast<char>(c))
+            return { base, ssCtrl | ssAlt };
+        return { base, TShiftState(ssCtrl) << ssAlt << ssShift };
     }
     return {};
 }
