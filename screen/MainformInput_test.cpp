@@ -497,8 +497,9 @@ TEST_F(InputTest, TheVowelKeyboardIsCentredAndNoKeyRowRunsOffTheScreen)
             ASSERT_NE(keyboard, nullptr);
             const TPanel* row = A::PParent(f);
             const float keysWidth = keyboard->KeysWidth();
-            if (c.Aid == &TGapfillPanelForm::CkBrakujaceSamogloski)
+            if (c.Aid == &TGapfillPanelForm::CkBrakujaceSamogloski) {
                 EXPECT_NEAR(row->Left() + keysWidth / 2, f.Width() / 2.0, 1.0);
+            }
             EXPECT_LE(row->Left() + keysWidth, f.ClientWidth()) << "the keys run off the screen";
         });
     }
