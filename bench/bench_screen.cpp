@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "settings/Panelcont.h"
 #include "testsupport/MainformAccess.h"
+#include "testsupport/SourceFile.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/HeadlessBackend.h"
@@ -59,8 +60,8 @@ public:
                          "3. Wracam do ... po pracy. domu\n"
                          "4. Przy tej ulicy są niskie ... domy\n"));
         for (const char* name : { "kot", "dom" })
-            archive.Add(
-                std::string("fot\\") + name + ".jpg", Asset(std::string("assets/pictures/") + name + ".jpg"));
+            archive.Add(std::string("fot\\") + name + ".jpg",
+                ReadSourceFile(std::string("assets/pictures/") + name + ".jpg"));
         archive.Write((m_root / "kol_Gapfill.dat").string());
 
         HeadlessBackend& headless = Application->UseHeadless();
@@ -89,12 +90,6 @@ public:
     TGapfillFormMain& Form() const { return *GapfillFormMain; }
 
 private:
-    static std::string Asset(const std::string& relative)
-    {
-        std::ifstream in(std::string(ZAP_SOURCE_DIR) + "/" + relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     std::filesystem::path m_root;
 };
 

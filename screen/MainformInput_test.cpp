@@ -8,6 +8,7 @@
 #include "testsupport/MainformAccess.h"
 #include "testsupport/ModuleForms.h"
 #include "testsupport/ShellFixture.h"
+#include "testsupport/SourceFile.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TRadioButton.h"
@@ -33,12 +34,6 @@ constexpr TColor MarkWrong = 255;
 constexpr TShiftState Shift = ssShift;
 constexpr TShiftState Alt = ssAlt;
 constexpr TShiftState AltGr = ssCtrl | ssAlt;
-
-std::string ReadAsset(const std::string& relative)
-{
-    std::ifstream in(std::string(ZAP_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /// One group of four sentences (kot, ul, osa, las) and one single sentence (dom).
 std::string InputMaterial()
@@ -92,9 +87,9 @@ protected:
         ShellFixture::SetUp();
         TestArchive archive;
         archive.Add("kol_Gapfill.txt", InputMaterial());
-        archive.Add("fot\\kot.jpg", ReadAsset("assets/pictures/kot.jpg"));
+        archive.Add("fot\\kot.jpg", ReadSourceFile("assets/pictures/kot.jpg"));
         for (const char* sound : { "_ping_dobrze.wav", "_ping_zle.wav", "prawidłowe wykonanie.wav" })
-            archive.Add(Utf8ToCp1250(sound), ReadAsset(std::string("assets/sounds/") + sound));
+            archive.Add(Utf8ToCp1250(sound), ReadSourceFile(std::string("assets/sounds/") + sound));
         archive.Write((m_root / "kol_Gapfill.dat").string());
         MakeForms();
         Sounds().Clear();

@@ -8,6 +8,7 @@
 #include "testsupport/MainformAccess.h"
 #include "testsupport/ModuleForms.h"
 #include "testsupport/ShellFixture.h"
+#include "testsupport/SourceFile.h"
 #include "testsupport/TestJpeg.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
@@ -36,12 +37,6 @@ constexpr std::uint32_t PictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// The first task appears on the sixth tick of the start state.
 constexpr std::int64_t TaskShownMs = 6500;
-
-std::string ReadAsset(const std::string& relative)
-{
-    std::ifstream in(std::string(ZAP_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /// A level of one group of four sentences and one single sentence, each with its picture.
 std::string TwoExercises()
@@ -147,8 +142,8 @@ protected:
     {
         TestArchive archive;
         archive.Add("kol_Gapfill.txt", material);
-        archive.Add("fot\\kot.jpg", ReadAsset("assets/pictures/kot.jpg"));
-        archive.Add("fot\\lew.jpg", ReadAsset("assets/pictures/lew.jpg"));
+        archive.Add("fot\\kot.jpg", ReadSourceFile("assets/pictures/kot.jpg"));
+        archive.Add("fot\\lew.jpg", ReadSourceFile("assets/pictures/lew.jpg"));
         archive.Write((m_root / "kol_Gapfill.dat").string());
     }
 
