@@ -33,8 +33,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kolaris developers <kolaris@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# The run-time libraries the toolkit, the module and the host link, and the fonts the
-# exercise's texts are measured and drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libx11-6, libcairo2, libpango-1.0-0, libpangocairo-1.0-0, libpangoft2-1.0-0, libglib2.0-0, libfontconfig1, libjpeg62-turbo, fonts-liberation2, fonts-dejavu-core")
+# The run-time libraries come from the binaries themselves (dpkg-shlibdeps), so a library a
+# later change links is never forgotten; the host's own toolkit library lies beside it. The
+# fonts the exercise's texts are measured and drawn with are named by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${ZAP_BIN_DIR})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 include(CPack)
