@@ -4,6 +4,7 @@
 #include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/FormPicture.h"
+#include "toolkit/PngWriter.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
@@ -238,7 +239,7 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
         cairo_paint(cr);
     }
     cairo_destroy(cr);
-    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = WriteSurfacePng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }
