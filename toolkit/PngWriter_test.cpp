@@ -47,16 +47,28 @@ cairo_surface_t* Pattern(cairo_format_t format, int width, int height)
     return surface;
 }
 
-// Every pixel read back equals the one written; RGB24 pixels compare without their unused byte.
-void ExpectSamePixels(cairo_surface_t* written, cairo_surface_t* read, std::uint32_t mask)
+// Writes the surface under name and reads it back: the same format and every pixel the
+// same (an RGB24 pixel without its unused byte). Takes the surface.
+void ExpectRoundTrip(cairo_surface_t* written, const std::string& name)
 {
-    ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_width(read), cairo_image_surface_get_width(written));
-    ASSERT_EQ(cairo_image_surface_get_height(read), cairo_image_surface_get_height(written));
-    for (int y = 0; y < cairo_image_surface_get_height(written); ++y) {
-        for (int x = 0; x < cairo_image_surface_get_width(written); ++x)
-            ASSERT_EQ(PixelAt(read, x, y) & mask, PixelAt(written, x, y) & mask) << x << "," << y;
+    std::string path = OutputPath(name);
+    ASSERT_TRUE(WriteSurfacePng(written, path));
+    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    cairo_format_t format = cairo_image_surface_get_format(written);
+    std::uint32_t mask = format == CAIRO_FORMAT_RGB24 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    EXPECT_EQ(cairo_image_surface_get_format(read), format);
+    EXPECT_EQ(cairo_image_surface_get_width(read), cairo_image_surface_get_width(written));
+    EXPECT_EQ(cairo_image_surface_get_height(read), cairo_image_surface_get_height(written));
+    for (int y = 0; y < cairo_image_surface_get_height(written) && !testing::Test::HasFailure(); ++y) {
+        for (int x = 0; x < cairo_image_surface_get_width(written); ++x) {
+            if ((PixelAt(read, x, y) & mask) != (PixelAt(written, x, y) & mask)) {
+                ADD_FAILURE() << "pixel " << x << "," << y;
+                break;
+            }
+        }
     }
+    cairo_surface_destroy(read);
+    cairo_surface_destroy(written);
 }
 
 } // namespace
@@ -64,15 +76,7 @@ void ExpectSamePixels(cairo_surface_t* written, cairo_surface_t* read, std::uint
 TEST(PngWriter, AnRgbPictureReadsBackPixelForPixel)
 {
     // An odd width, so rows of three bytes a pixel do not line up with the surface's stride.
-    cairo_surface_t* surface = Pattern(CAIRO_FORMAT_RGB24, 301, 67);
-    std::string path = OutputPath("png_writer_rgb.png");
-    ASSERT_TRUE(WriteSurfacePng(surface, path));
-
-    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
-    EXPECT_EQ(cairo_image_surface_get_format(read), CAIRO_FORMAT_RGB24);
-    ExpectSamePixels(surface, read, 0x00FFFFFFu);
-    cairo_surface_destroy(read);
-    cairo_surface_destroy(surface);
+    ExpectRoundTrip(Pattern(CAIRO_FORMAT_RGB24, 301, 67), "png_writer_rgb.png");
 }
 
 TEST(PngWriter, AnAlphaPictureKeepsItsTransparency)
@@ -83,14 +87,7 @@ TEST(PngWriter, AnAlphaPictureKeepsItsTransparency)
     SetPixel(surface, 1, 0, 0x80402010u);
     SetPixel(surface, 2, 0, 0x80808080u);
     SetPixel(surface, 3, 0, 0x01010101u);
-    std::string path = OutputPath("png_writer_alpha.png");
-    ASSERT_TRUE(WriteSurfacePng(surface, path));
-
-    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
-    EXPECT_EQ(cairo_image_surface_get_format(read), CAIRO_FORMAT_ARGB32);
-    ExpectSamePixels(surface, read, 0xFFFFFFFFu);
-    cairo_surface_destroy(read);
-    cairo_surface_destroy(surface);
+    ExpectRoundTrip(surface, "png_writer_alpha.png");
 }
 
 TEST(PngWriter, APictureThatCannotBeWrittenGivesFalse)
