@@ -1,5 +1,7 @@
 // Painting a full-screen exercise-like form through the toolkit, against the same drawing
-// done directly with Cairo and Pango in the same process. Prints toolkit / direct.
+// done directly with Cairo and Pango in the same process. Prints toolkit / direct. Then the
+// picture of that form written as PNG by the toolkit, against Cairo's own PNG writer: prints
+// the time of one 1920 x 1080 picture (target: at most 20 ms) and toolkit / Cairo.
 
 #include "toolkit/FormPicture.h"
 #include "toolkit/HeadlessBackend.h"
@@ -19,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -191,9 +194,42 @@ void BM_DirectPaint(benchmark::State& state)
     cairo_surface_destroy(surface);
 }
 
+std::string PngPath()
+{
+    return "/tmp/bench_paint_" + std::to_string(getpid()) + ".png";
+}
+
+void BM_ToolkitWritePng(benchmark::State& state)
+{
+    TForm* form = buildToolkitForm();
+    form->PaintPicture();
+    std::string path = PngPath();
+    for (auto _ : state) {
+        if (!form->Picture().WritePng(path))
+            state.SkipWithError("the picture was not written");
+    }
+    std::remove(path.c_str());
+    delete form;
+}
+
+void BM_CairoWritePng(benchmark::State& state)
+{
+    TForm* form = buildToolkitForm();
+    form->PaintPicture();
+    std::string path = PngPath();
+    for (auto _ : state) {
+        if (cairo_surface_write_to_png(form->Picture().Surface(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+            state.SkipWithError("the picture was not written");
+    }
+    std::remove(path.c_str());
+    delete form;
+}
+
 // The machine may be busy with other work: the median of several runs each is compared.
 BENCHMARK(BM_DirectPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ToolkitPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CairoWritePng)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ToolkitWritePng)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -225,5 +261,14 @@ int main(int argc, char** argv)
     double const ratio = toolkit / direct;
     std::printf("paint ratio toolkit / direct Cairo+Pango = %.2f (target <= 1.3: %s)\n", ratio,
         ratio <= 1.3 ? "met" : "missed");
+    double const cairoPng = reporter.seconds["BM_CairoWritePng"];
+    double const toolkitPng = reporter.seconds["BM_ToolkitWritePng"];
+    if (cairoPng <= 0 || toolkitPng <= 0) {
+        std::printf("png ratio: not measured\n");
+        return 1;
+    }
+    // The benchmarks report in milliseconds.
+    std::printf("png 1920x1080 written in %.1f ms (target <= 20 ms: %s); ratio toolkit / Cairo = %.2f\n",
+        toolkitPng, toolkitPng <= 20 ? "met" : "missed", toolkitPng / cairoPng);
     return 0;
 }

@@ -54,10 +54,7 @@ bool IsKeyword(std::string_view token)
 // A letter of the code page has a lower and an upper case that differ; marks do not.
 bool HasLetter(std::string_view answer)
 {
-    return std::any_of(answer.begin(), answer.end(), [](char c) {
-        AnsiString one(1, c);
-        return LowerCase(one) != UpperCase(one);
-    });
+    return std::any_of(answer.begin(), answer.end(), [](char c) { return LowerChar(c) != UpperChar(c); });
 }
 
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
@@ -95,9 +92,9 @@ int MaterialLoader::Load()
     m_position = 0;
     m_lineNumber = 0;
     // The material may hold categories already: exercises of a header of the same name join them.
-    m_categoryIndex.clear();
+    m_categoryIndex.Clear();
     for (std::size_t i = 0; i < m_material.Kategorie.size(); ++i)
-        m_categoryIndex.try_emplace(m_material.Kategorie[i].Nazwa, i);
+        m_categoryIndex.TryEmplace(m_material.Kategorie[i].Nazwa, i);
 
     Line line;
     while (m_position < m_text.size()) {
@@ -118,14 +115,18 @@ int MaterialLoader::Load()
 
 void MaterialLoader::ReadLine(Line& line)
 {
+    // Only the slots the previous line filled are emptied: the tokens past the count stay
+    // empty views, which the header rules read as absent words.
+    std::size_t previous = std::min(line.tokenCount, MaxTokens);
     line.number = ++m_lineNumber;
     line.present = m_position < m_text.size();
     line.tooLong = false;
     line.tokenCount = 0;
     line.tokenTooLong = false;
-    line.tokens.fill({});
-    if (!line.present)
+    if (!line.present) {
+        std::fill_n(line.tokens.begin(), previous, std::string_view());
         return;
+    }
 
     // One walk over the line's first MaxLine characters, splitting as it goes; the text is
     // read as C text, so a NUL ends what the line says.
@@ -147,6 +148,9 @@ void MaterialLoader::ReadLine(Line& line)
         }
         ++line.tokenCount;
     }
+
+    for (std::size_t k = std::min(line.tokenCount, MaxTokens); k < previous; ++k)
+        line.tokens[k] = {};
 
     std::size_t end = i;
     if (i == limit || kind != CharKind::LineEnd) {
@@ -176,11 +180,11 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     m_currentIndex = kNoCategory;
     if (m_currentName.empty())
         return;
-    // Looked up by name in a map, so a material of many categories loads in linear time.
-    auto [known, added] = m_categoryIndex.try_emplace(m_currentName, m_material.Kategorie.size());
+    // Looked up by name in a flat index, so a material of many categories loads in linear time.
+    auto [index, added] = m_categoryIndex.TryEmplace(m_currentName, m_material.Kategorie.size());
     if (added)
         m_material.AddKategoria(CKategoria(m_currentName, static_cast<int>(m_material.Kategorie.size())));
-    m_currentIndex = known->second;
+    m_currentIndex = index;
 }
 
 AnsiString MaterialLoader::PictureName(const Line& header)
@@ -254,10 +258,6 @@ const char* MaterialLoader::LineFault(const Line& line)
 
 void MaterialLoader::ReadExercise(const Line& header)
 {
-    CCwGapfill exercise;
-    exercise.SetNazwaObrazka(PictureName(header));
-    exercise.SetPodpis(Caption(header, exercise.NazwaObrazka));
-
     int count = ReadCount(header);
     if (count < 1 || count > MaxSentences) {
         // The count cannot be trusted to say how many lines belong to the exercise: the
@@ -267,14 +267,23 @@ void MaterialLoader::ReadExercise(const Line& header)
         return;
     }
 
-    // Otherwise the exercise owns its count of lines whatever they hold, even when it is
-    // refused, so the text after it is read from the right place.
+    // The exercise is built where it is kept, so its texts are never moved; one outside
+    // every category (or refused) is taken back again.
+    std::vector<CCwGapfill>* kept
+        = m_currentIndex != kNoCategory ? &m_material.Kategorie[m_currentIndex].Cwiczenia : nullptr;
+    m_scratch.Clear();
+    CCwGapfill& exercise = kept ? kept->emplace_back() : m_scratch;
+    exercise.NazwaObrazka = PictureName(header);
+    exercise.Podpis = Caption(header, exercise.NazwaObrazka);
+
+    // The exercise owns its count of lines whatever they hold, even when it is refused, so
+    // the text after it is read from the right place.
     int faultLine = header.number;
     const char* fault = LineFault(header);
     exercise.Przed.reserve(count);
     exercise.Po.reserve(count);
     exercise.Wyrazy.reserve(count);
-    Line line;
+    Line& line = m_sentenceLine;
     for (int i = 0; i < count; ++i) {
         ReadLine(line);
         if (!line.present) {
@@ -289,10 +298,11 @@ void MaterialLoader::ReadExercise(const Line& header)
         if (!fault && (fault = ReadSentence(line, exercise)))
             faultLine = line.number;
     }
-    if (fault)
-        return Refuse(faultLine, fault);
-    if (m_currentIndex != kNoCategory)
-        m_material.Kategorie[m_currentIndex].Cwiczenia.push_back(std::move(exercise));
+    if (!fault)
+        return;
+    if (kept)
+        kept->pop_back();
+    Refuse(faultLine, fault);
 }
 
 const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "material/NameIndex.h"
+#include "model/Ccwgapfill.h"
 #include "toolkit/Types.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
 
-class CCwGapfill;
 class CKategoria;
 class CVektorKategorii;
 class RESDATFILE;
@@ -80,7 +80,11 @@ private:
     AnsiString m_currentName;
     /// Where the current category stands in the material; kNoCategory for a header without a name.
     std::size_t m_currentIndex = kNoCategory;
-    std::unordered_map<AnsiString, std::size_t> m_categoryIndex;
+    NameIndex m_categoryIndex;
+    /// The exercise read under a header without a category, which is read and checked but kept nowhere.
+    CCwGapfill m_scratch;
+    /// The sentence lines of an exercise, read into one place so its slots are reused.
+    Line m_sentenceLine;
 };
 
 /// MaterialLoader(archive, material).Load().

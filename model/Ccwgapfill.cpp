@@ -1,10 +1,17 @@
 #include "model/Ccwgapfill.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kGap = CCwGapfill::GapMarker;
+
+// Compared byte by byte: the words are short and this runs for every word of the material.
+bool IsGap(std::string_view word)
+{
+    return word.size() == kGap.size() && word[0] == kGap[0] && word[1] == kGap[1] && word[2] == kGap[2];
+}
 
 } // namespace
 
@@ -20,36 +27,30 @@ void CCwGapfill::Clear()
 template <class Word>
 void CCwGapfill::AddSentence(const Word* words, std::size_t count)
 {
-    // Sized first, so each text is allocated once.
+    // Sized first, then written in place, so each text is allocated once and filled by
+    // plain copies.
     std::size_t lengths[2] = { 0, 0 };
     bool gapSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (std::string_view(words[i]) == kGap)
+        if (IsGap(words[i]))
             gapSeen = true;
         else
             lengths[gapSeen] += words[i].size() + 1;
     }
-    AnsiString before;
-    AnsiString after;
-    before.reserve(lengths[0]);
-    after.reserve(lengths[1]);
+    AnsiString& before = Przed.emplace_back(lengths[0], ' ');
+    AnsiString& after = Po.emplace_back(lengths[1], ' ');
+    // Before the gap each word is followed by a space, after it each is preceded by one.
+    char* out[2] = { before.data(), after.data() + 1 };
     gapSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view word = words[i];
-        if (word == kGap) {
+        if (IsGap(word)) {
             gapSeen = true;
             continue;
         }
-        if (gapSeen) {
-            after += ' ';
-            after += word;
-        } else {
-            before += word;
-            before += ' ';
-        }
+        std::memcpy(out[gapSeen], word.data(), word.size());
+        out[gapSeen] += word.size() + 1;
     }
-    Przed.push_back(std::move(before));
-    Po.push_back(std::move(after));
 }
 
 void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)

@@ -1,5 +1,7 @@
 #include "toolkit/FormPicture.h"
 
+#include "toolkit/PngWriter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,8 +42,7 @@ bool FormPicture::WritePng(const std::string& path) const
 {
     if (!m_surface)
         return false;
-    cairo_surface_flush(m_surface);
-    return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return WriteSurfacePng(m_surface, path);
 }
 
 cairo_t* FormPicture::ClientContext(int x, int y, int width, int height)

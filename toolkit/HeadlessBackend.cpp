@@ -5,6 +5,7 @@
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/KeyboardTyping.h"
+#include "toolkit/PngWriter.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
@@ -174,7 +175,7 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
         cairo_restore(cr);
     }
     cairo_destroy(cr);
-    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = WriteSurfacePng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }
