@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int ChartWidth = 960;
-constexpr int ChartHeight = 420;
+constexpr int kChartWidth = 960;
+constexpr int kChartHeight = 420;
 
 } // namespace
 
@@ -62,7 +62,7 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
         }
     }
     if (!m_options.ChartFile.empty()
-        && !WriteChartPng(m_patient.History(), m_options.ChartFile, ChartWidth, ChartHeight)) {
+        && !WriteChartPng(m_patient.History(), m_options.ChartFile, kChartWidth, kChartHeight)) {
         err << "kolaris: cannot write " << m_options.ChartFile << "\n";
         result = ExitOutput;
     }

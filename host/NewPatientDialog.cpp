@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int Margin = 12;
-constexpr int ButtonWidth = 90;
-constexpr int ButtonHeight = 28;
-constexpr int DialogWidth = 360;
+constexpr int kMargin = 12;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 28;
+constexpr int kDialogWidth = 360;
 
 } // namespace
 
@@ -27,24 +27,24 @@ TNewPatientDialog::TNewPatientDialog(TComponent* owner)
     SetPosition(poScreenCenter);
     Font().SetName("Arial");
     Font().SetHeight(-13);
-    SetClientWidth(DialogWidth);
-    SetClientHeight(Margin + 20 + 6 + 24 + Margin + ButtonHeight + Margin);
+    SetClientWidth(kDialogWidth);
+    SetClientHeight(kMargin + 20 + 6 + 24 + kMargin + kButtonHeight + kMargin);
 
     Prompt = MakeControl<TLabel>(this, "Prompt");
     Prompt->SetCaption(Utf8ToCp1250("Imię i nazwisko pacjenta:"));
-    Prompt->SetBounds(Margin, Margin, DialogWidth - 2 * Margin, 20);
+    Prompt->SetBounds(kMargin, kMargin, kDialogWidth - 2 * kMargin, 20);
 
     NameEdit = MakeControl<TEdit>(this, "NameEdit");
-    NameEdit->SetBounds(Margin, Margin + 26, DialogWidth - 2 * Margin, 24);
+    NameEdit->SetBounds(kMargin, kMargin + 26, kDialogWidth - 2 * kMargin, 24);
 
-    int buttonsTop = Margin + 26 + 24 + Margin;
+    int buttonsTop = kMargin + 26 + 24 + kMargin;
     OkButton = MakeOkButton(this);
     OkButton->SetBounds(
-        DialogWidth - 2 * (Margin + ButtonWidth) + Margin, buttonsTop, ButtonWidth, ButtonHeight);
+        kDialogWidth - 2 * (kMargin + kButtonWidth) + kMargin, buttonsTop, kButtonWidth, kButtonHeight);
     OkButton->OnClick = [this](TObject*) { Accept(); };
 
     CancelButton = MakeCancelButton(this);
-    CancelButton->SetBounds(DialogWidth - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
+    CancelButton->SetBounds(kDialogWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
 }
 
 void TNewPatientDialog::Accept()

@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr int LeftMargin = 56;
-constexpr int RightMargin = 24;
-constexpr int TopMargin = 40;
-constexpr int BottomMargin = 44;
-constexpr double GridStep = 20;
-constexpr TColor GridColor = RGB(225, 225, 225);
-constexpr TColor AxisColor = RGB(90, 90, 90);
-constexpr TColor NoTaskColor = RGB(150, 150, 150);
-constexpr double MarkRadius = 4.5;
+constexpr int kLeftMargin = 56;
+constexpr int kRightMargin = 24;
+constexpr int kTopMargin = 40;
+constexpr int kBottomMargin = 44;
+constexpr double kGridStep = 20;
+constexpr TColor kGridColor = RGB(225, 225, 225);
+constexpr TColor kAxisColor = RGB(90, 90, 90);
+constexpr TColor kNoTaskColor = RGB(150, 150, 150);
+constexpr double kMarkRadius = 4.5;
 
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2, TColor color, double width)
 {
@@ -37,7 +37,7 @@ void Line(cairo_t* cr, double x1, double y1, double x2, double y2, TColor color,
 void Mark(cairo_t* cr, double x, double y, TColor color, bool filled)
 {
     cairo_new_path(cr);
-    cairo_arc(cr, x, y, MarkRadius, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, kMarkRadius, 0, 2 * M_PI);
     SetSourceColor(cr, filled ? color : clWindow);
     cairo_fill_preserve(cr);
     SetSourceColor(cr, filled ? clWindow : color);
@@ -64,15 +64,15 @@ void TProgressChart::SetHistory(const std::vector<StoredTraining>& newestFirst)
         m_points.push_back({ r.StartTime, HadTask(r), r.Score, CorrectShare(r) });
         // A score below zero (fewer than half right) widens the axis downwards, in grid steps.
         if (HadTask(r))
-            m_low = std::min(m_low, std::max(-100.0, std::floor(r.Score / GridStep) * GridStep));
+            m_low = std::min(m_low, std::max(-100.0, std::floor(r.Score / kGridStep) * kGridStep));
     }
     Invalidate();
 }
 
 TRect TProgressChart::PlotArea() const
 {
-    return TRect(LeftMargin, TopMargin, std::max(LeftMargin + 1, ClientWidth() - RightMargin),
-        std::max(TopMargin + 1, ClientHeight() - BottomMargin));
+    return TRect(kLeftMargin, kTopMargin, std::max(kLeftMargin + 1, ClientWidth() - kRightMargin),
+        std::max(kTopMargin + 1, ClientHeight() - kBottomMargin));
 }
 
 TPoint TProgressChart::PointAt(int index, double value) const
@@ -97,7 +97,7 @@ void TProgressChart::Paint()
     if (m_points.empty()) {
         AnsiString empty
             = Utf8ToCp1250("Brak treningów tego pacjenta – wykres pojawi się po pierwszym treningu.");
-        canvas.Font().SetColor(AxisColor);
+        canvas.Font().SetColor(kAxisColor);
         canvas.TextOut((ClientWidth() - canvas.TextWidth(empty)) / 2,
             (ClientHeight() - canvas.TextHeight(empty)) / 2, empty);
         return;
@@ -116,16 +116,16 @@ void TProgressChart::PaintAxes(TCanvas& canvas)
         return;
     CairoStateGuard state(cr);
     TRect area = PlotArea();
-    canvas.Font().SetColor(AxisColor);
-    for (double value = m_low; value <= 100.0 + 1e-9; value += GridStep) {
+    canvas.Font().SetColor(kAxisColor);
+    for (double value = m_low; value <= 100.0 + 1e-9; value += kGridStep) {
         double y = PointAt(0, value).y + 0.5;
-        Line(cr, area.Left, y, area.Right, y, value == 0 ? AxisColor : GridColor, 1);
+        Line(cr, area.Left, y, area.Right, y, value == 0 ? kAxisColor : kGridColor, 1);
         AnsiString label = IntToStr(static_cast<int>(value));
         canvas.TextOut(area.Left - 8 - canvas.TextWidth(label),
             static_cast<int>(y) - canvas.TextHeight(label) / 2, label);
     }
-    Line(cr, area.Left + 0.5, area.Top, area.Left + 0.5, area.Bottom + 0.5, AxisColor, 1);
-    Line(cr, area.Left, area.Bottom + 0.5, area.Right, area.Bottom + 0.5, AxisColor, 1);
+    Line(cr, area.Left + 0.5, area.Top, area.Left + 0.5, area.Bottom + 0.5, kAxisColor, 1);
+    Line(cr, area.Left, area.Bottom + 0.5, area.Right, area.Bottom + 0.5, kAxisColor, 1);
 }
 
 void TProgressChart::PaintDates(TCanvas& canvas)
@@ -140,12 +140,12 @@ void TProgressChart::PaintDates(TCanvas& canvas)
     int labelWidth = canvas.TextWidth("2026-01-05") + 12;
     int every
         = std::max(1, static_cast<int>(std::ceil(double(labelWidth) * count / std::max(area.Width(), 1))));
-    canvas.Font().SetColor(AxisColor);
+    canvas.Font().SetColor(kAxisColor);
     for (int i = 0; i < count; ++i) {
         int x = PointAt(i, m_low).x;
-        Line(cr, x + 0.5, area.Bottom, x + 0.5, area.Bottom + 4, AxisColor, 1);
+        Line(cr, x + 0.5, area.Bottom, x + 0.5, area.Bottom + 4, kAxisColor, 1);
         if (!m_points[i].Task)
-            Mark(cr, x + 0.5, area.Bottom + 0.5, NoTaskColor, false);
+            Mark(cr, x + 0.5, area.Bottom + 0.5, kNoTaskColor, false);
         if ((count - 1 - i) % every != 0) // the newest date always shows
             continue;
         AnsiString date = DateToStr(m_points[i].Date);
@@ -192,10 +192,10 @@ void TProgressChart::PaintLegend(TCanvas& canvas)
     const Entry entries[] = {
         { "Wynik (punkty)", ScoreColor, true },
         { "Poprawne odpowiedzi (%)", CorrectColor, true },
-        { "Trening bez zadań", NoTaskColor, false },
+        { "Trening bez zadań", kNoTaskColor, false },
     };
     int left = PlotArea().Left;
-    const int middle = TopMargin / 2;
+    const int middle = kTopMargin / 2;
     canvas.Font().SetColor(clBlack);
     for (const Entry& entry : entries) {
         if (!entry.Filled

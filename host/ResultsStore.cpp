@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int BusyTimeoutMs = 10000;
+constexpr int kBusyTimeoutMs = 10000;
 
 /// The step from schema version i to i + 1 is Migrations[i]. Later versions add their step
 /// at the end; a step never changes once released.
@@ -106,7 +106,7 @@ void ResultsStore::Open()
     if (status != SQLITE_OK)
         throw SqlError(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(status));
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Reading every page first: a damaged or foreign file fails here, before anything is written.
     SqlStatement check(db, "PRAGMA quick_check");
     while (check.Step()) {

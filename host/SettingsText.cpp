@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view Separator = "; ";
+constexpr std::string_view kSeparator = "; ";
 
 /// Whether a pair starts at text: a name of letters, digits and '_' and then "=".
 bool PairStartsAt(std::string_view text)
@@ -20,9 +20,9 @@ bool PairStartsAt(std::string_view text)
 /// Where the pair that starts at from ends: at a separator followed by the next pair or the end.
 std::size_t PairEnd(std::string_view text, std::size_t from)
 {
-    for (std::size_t at = text.find(Separator, from); at != std::string_view::npos;
-         at = text.find(Separator, at + 1)) {
-        std::string_view rest = text.substr(at + Separator.size());
+    for (std::size_t at = text.find(kSeparator, from); at != std::string_view::npos;
+         at = text.find(kSeparator, at + 1)) {
+        std::string_view rest = text.substr(at + kSeparator.size());
         if (rest.empty() || PairStartsAt(rest))
             return at;
     }
@@ -41,7 +41,7 @@ std::vector<SettingsPair> ParseSettingsText(const std::string& text)
         std::size_t equals = piece.find('=');
         if (equals != std::string_view::npos && equals > 0)
             pairs.push_back({ std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1)) });
-        from = end + Separator.size();
+        from = end + kSeparator.size();
     }
     return pairs;
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double Second = 1.0 / 86400;
+constexpr double kSecond = 1.0 / 86400;
 
 /// One level per answer, each holding one exercise of one sentence.
 std::string OneTaskPerLevel(const std::vector<std::string>& answers)
@@ -227,7 +227,7 @@ TEST(TrainingRuns, AReactionTimeThatRunsOutShowsTheAnswerAndCountsAsLate)
         EXPECT_EQ(run.Number("Incorrect"), 1);
         EXPECT_EQ(run.Number("TimeExp"), 1);
         EXPECT_EQ(run.Number("Pauses"), c.Pauses);
-        EXPECT_NEAR(run.Number("CzasPrzerw"), c.PauseSeconds * Second, 1e-9);
+        EXPECT_NEAR(run.Number("CzasPrzerw"), c.PauseSeconds * kSecond, 1e-9);
         // No answer in time: the times keep their empty values; the late task scores
         // (0 - 0.5) / (1 + 0.8) * 200.
         EXPECT_EQ(run.Number("MinTime"), 1);
@@ -252,7 +252,7 @@ TEST(TrainingRuns, EscDuringAPauseEndsTheTrainingWithoutTheUnfinishedTask)
     ExpectClean(run);
     EXPECT_EQ(run.Number("Total"), 0);
     EXPECT_EQ(run.Number("UsrBreak"), 1);
-    EXPECT_NEAR(run.Number("CzasPrzerw"), 4 * Second, 1e-9);
+    EXPECT_NEAR(run.Number("CzasPrzerw"), 4 * kSecond, 1e-9);
     EXPECT_TRUE(run.LogLines("Ustawienia: ").empty());
     EXPECT_EQ(ClosingCounts(run), "Ekranow=0;CzasPracy=00:00:16;Percent=0;UsrBreak=1;");
 }

@@ -12,10 +12,10 @@
 namespace {
 
 /// Neighbouring letter boxes share their border of this width.
-constexpr int BoxBorder = 2;
+constexpr int kBoxBorder = 2;
 /// The gap frame and the cursor frames stand this far outside the boxes.
-constexpr int FrameMargin = 8;
-constexpr TColor CaptionBackground = RGB(255, 253, 206);
+constexpr int kFrameMargin = 8;
+constexpr TColor kCaptionBackground = RGB(255, 253, 206);
 
 void SetFontSize(TLabel* label, const TFont& base, int size)
 {
@@ -66,7 +66,7 @@ void CDisplayPositions::Zmierz()
     for (int i = 0; i < LiczbaWierszy(); ++i) {
         MaxPrzed = std::max(MaxPrzed, SzerokoscTekstu(m_zadanie.GetPrzed(i)));
         MaxPo = std::max(MaxPo, SzerokoscTekstu(TekstPo(m_zadanie.GetPo(i))));
-        MaxLitery = std::max(MaxLitery, Litery(i) * (SzerokoscKratki - BoxBorder) + BoxBorder);
+        MaxLitery = std::max(MaxLitery, Litery(i) * (SzerokoscKratki - kBoxBorder) + kBoxBorder);
     }
 }
 
@@ -88,7 +88,7 @@ void CDisplayPositions::Dopasuj()
     // An overflowing line starts at the left edge, and its gap stays on the screen: the
     // text before it is cut on the left, the text after it on the right.
     Margines = std::max((W - Calosc()) / 2, 0);
-    XLuki = std::min(Margines + MaxPrzed, std::max(W - MaxLitery - 2 * FrameMargin - BoxBorder, 0));
+    XLuki = std::min(Margines + MaxPrzed, std::max(W - MaxLitery - 2 * kFrameMargin - kBoxBorder, 0));
 }
 
 void CDisplayPositions::Rozmiesc()
@@ -126,9 +126,9 @@ void CDisplayPositions::UmiescZdanie(int zdanie)
     if (m_ustawienia.PierwszaSyl)
         PierwszaSylaba(zdanie);
 
-    const int gapWidth = (SzerokoscKratki - BoxBorder) * n + 2 * FrameMargin + BoxBorder;
+    const int gapWidth = (SzerokoscKratki - kBoxBorder) * n + 2 * kFrameMargin + kBoxBorder;
     if (TShape* gap = m_kontrolki.SWyraz[r]) {
-        gap->SetBounds(XLuki, boxTop - FrameMargin, gapWidth, WysokoscKratki + 2 * FrameMargin);
+        gap->SetBounds(XLuki, boxTop - kFrameMargin, gapWidth, WysokoscKratki + 2 * kFrameMargin);
         gap->Hide();
     }
 
@@ -152,9 +152,9 @@ void CDisplayPositions::UmiescLitere(int zdanie, int j)
         return;
     box->SetParent(m_kontrolki.CenterPanel);
     box->BringToFront();
-    const int left = j * (SzerokoscKratki - BoxBorder) + XLuki + FrameMargin;
+    const int left = j * (SzerokoscKratki - kBoxBorder) + XLuki + kFrameMargin;
     box->SetBounds(left, box->Top(), SzerokoscKratki, WysokoscKratki);
-    box->Pen().SetWidth(BoxBorder);
+    box->Pen().SetWidth(kBoxBorder);
     box->Show();
 
     if (TLabel* letter = m_kontrolki.EtykietyLiter[r][j]) {
@@ -168,9 +168,9 @@ void CDisplayPositions::UmiescLitere(int zdanie, int j)
 
     if (TShape* frame = m_kontrolki.Podswietlenia[r][j]) {
         frame->SetParent(m_kontrolki.CenterPanel);
-        frame->SetBounds(left - FrameMargin, box->Top() - FrameMargin, SzerokoscKratki + 2 * FrameMargin,
-            WysokoscKratki + 2 * FrameMargin);
-        frame->Pen().SetWidth(FrameMargin);
+        frame->SetBounds(left - kFrameMargin, box->Top() - kFrameMargin, SzerokoscKratki + 2 * kFrameMargin,
+            WysokoscKratki + 2 * kFrameMargin);
+        frame->Pen().SetWidth(kFrameMargin);
         frame->Pen().SetColor(TaskControls::CursorFrameColor);
         frame->Hide();
     }
@@ -182,7 +182,7 @@ void CDisplayPositions::Podpis()
     if (caption == nullptr)
         return;
     caption->Font().SetColor(clBlack);
-    caption->SetColor(CaptionBackground);
+    caption->SetColor(kCaptionBackground);
     caption->SetTransparent(false);
     if (m_ustawienia.PodpisObr)
         caption->Show();

@@ -11,7 +11,7 @@ namespace {
 
 /// Draws before the first clear flag is taken instead; the exercise's generator hits any
 /// one of 299 flags long before that.
-constexpr int MaxLosowan = 100000;
+constexpr int kMaxLosowan = 100000;
 
 } // namespace
 
@@ -64,7 +64,7 @@ bool CLosowanie::OznaczNiepasujace(int k, int n)
 int CLosowanie::Losuj(int n)
 {
     int d = 0;
-    for (int draw = 0; draw < MaxLosowan; ++draw) {
+    for (int draw = 0; draw < kMaxLosowan; ++draw) {
         d = m_rand() % n;
         m_drawnIndex = d;
         if (m_losowane[d] == 0)

@@ -14,7 +14,7 @@ bool Contains(const std::vector<int>& positions, int position)
 
 /// Draws per letter before the remaining positions are taken from the left; the
 /// exercise's generator finds any free position of a 15-letter word long before that.
-constexpr int DrawsPerLetter = 64;
+constexpr int kDrawsPerLetter = 64;
 
 } // namespace
 
@@ -87,7 +87,7 @@ std::vector<int> LosujBrakujaceLitery(
         given.push_back(position);
         added.push_back(position);
     };
-    for (int draws = 0; wanted() && draws < DrawsPerLetter * n; ++draws)
+    for (int draws = 0; wanted() && draws < kDrawsPerLetter * n; ++draws)
         give(rand() % n);
     for (int position = 0; wanted() && position < n; ++position)
         give(position);

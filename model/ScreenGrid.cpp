@@ -11,7 +11,7 @@
 namespace {
 
 /// The picture's frame stands this far outside the picture on every side.
-constexpr int FrameMargin = 8;
+constexpr int kFrameMargin = 8;
 
 void Empty(TControl* control)
 {
@@ -90,8 +90,8 @@ void ScreenGrid::Apply(const TaskControls& controls, KeyboardKind keyboard, bool
     }
     Obrazek.Zastosuj(controls.Image);
     if (controls.RamkaObrazka != nullptr) {
-        const int side = Obrazek.Width + 2 * FrameMargin;
-        controls.RamkaObrazka->SetBounds(Obrazek.Left - FrameMargin, Obrazek.Top - FrameMargin, side, side);
+        const int side = Obrazek.Width + 2 * kFrameMargin;
+        controls.RamkaObrazka->SetBounds(Obrazek.Left - kFrameMargin, Obrazek.Top - kFrameMargin, side, side);
         controls.RamkaObrazka->SetVisible(obrazek);
     }
     for (int r = 0; r < TaskControls::Wiersze; ++r) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int StartFontSize = 24;
-constexpr const char* KeyFontName = "Verdana";
+constexpr int kStartFontSize = 24;
+constexpr const char* kKeyFontName = "Verdana";
 
 /// Width of a key in key units: one for a single letter, half a unit more per further character.
 float KeyUnits(int i)
@@ -142,7 +142,7 @@ void TKbdPanel::Layout()
     // The letters are read by people with poor eyesight: start from a size as tall as the
     // inside of a key (at least 24 points) and let the fitting below bring it down.
     int const insidePixels = m_keyHeight - 2 * m_penNormal;
-    m_fontSize = std::max(StartFontSize, insidePixels * 72 / TFont::PixelsPerInch());
+    m_fontSize = std::max(kStartFontSize, insidePixels * 72 / TFont::PixelsPerInch());
 
     PlaceKeys();
     for (int i = 0; i < KbdKeyCount; ++i) {
@@ -165,7 +165,7 @@ void TKbdPanel::FitFont(int i)
     TShape* face = m_keys[std::size_t(i)];
     TLabel* label = m_keyLabels[std::size_t(i)];
     label->SetAutoSize(true);
-    label->Font().SetName(KeyFontName);
+    label->Font().SetName(kKeyFontName);
     label->Font().SetSize(m_fontSize);
     int const pen = face->Pen().Width();
     auto fits = [&] {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TColor ScreenColour = 10801789; // the exercise screen's green
+constexpr TColor kScreenColour = 10801789; // the exercise screen's green
 const AnsiString Vowels = Utf8ToCp1250(" a; ą; e; ę; i; o; u; ó; y; ");
 
 /// A screen-sized form with the keyboard's container and the three notifier buttons,
@@ -40,7 +40,7 @@ protected:
         form = new TForm(Application);
         form->SetBorderStyle(bsNone);
         form->SetBounds(0, 0, width, height);
-        form->SetColor(ScreenColour);
+        form->SetColor(kScreenColour);
         container = new TPanel(form);
         container->SetParent(form);
         container->SetParentColor(true);

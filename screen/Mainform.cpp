@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr TColor FormColor = 10801789;       // RGB 125, 210, 164
-constexpr TColor GapColor = 11133817;        // RGB 121, 227, 169
-constexpr TColor CellColor = 15531007;       // RGB 255, 251, 236
-constexpr TColor PictureFrameColor = 0x8000; // RGB 0, 128, 0
+constexpr TColor kFormColor = 10801789;       // RGB 125, 210, 164
+constexpr TColor kGapColor = 11133817;        // RGB 121, 227, 169
+constexpr TColor kCellColor = 15531007;       // RGB 255, 251, 236
+constexpr TColor kPictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// Seconds since 1970 on the application's clock, so a headless run draws the same tasks
 /// every time.
@@ -105,7 +105,7 @@ void TGapfillFormMain::CreateComponents()
     SetBorderStyle(bsNone);
     SetClientWidth(791);
     SetClientHeight(498);
-    SetColor(FormColor);
+    SetColor(kFormColor);
     Font().SetName("Arial");
     Font().SetHeight(-37);
     SetCaption("GapfillFormMain");
@@ -125,7 +125,7 @@ void TGapfillFormMain::CreateComponents()
     CenterPanel->SetParent(this);
     CenterPanel->SetAlign(alClient);
     CenterPanel->SetBevelOuter(bvNone);
-    CenterPanel->SetColor(FormColor);
+    CenterPanel->SetColor(kFormColor);
     CenterPanel->SetCaption("");
 
     CreateTaskComponents();
@@ -195,7 +195,7 @@ void TGapfillFormMain::CreateTaskComponents()
         gap->SetName("SWyraz" + std::to_string(r));
         gap->SetParent(CenterPanel);
         gap->SetAnchors(akTop | akRight);
-        gap->Brush().SetColor(GapColor);
+        gap->Brush().SetColor(kGapColor);
         *gaps[r] = gap;
 
         TLabel* po = MakeLabel(this, CenterPanel, "LSpec" + std::to_string(r));
@@ -227,7 +227,7 @@ void TGapfillFormMain::CreateCells()
             auto* frame = new TShape(this);
             frame->SetParent(CenterPanel);
             frame->Hide();
-            frame->Brush().SetColor(CellColor);
+            frame->Brush().SetColor(kCellColor);
             frame->Pen().SetWidth(8);
             frame->Pen().SetColor(TaskControls::CursorFrameColor);
             Podswietlenia[r][c] = frame;
@@ -235,7 +235,7 @@ void TGapfillFormMain::CreateCells()
             auto* box = new TShape(this);
             box->SetParent(CenterPanel);
             box->Hide();
-            box->Brush().SetColor(CellColor);
+            box->Brush().SetColor(kCellColor);
             Kratki[r][c] = box;
 
             auto* letter = new TLabel(this);
@@ -252,7 +252,7 @@ void TGapfillFormMain::CreateCells()
     }
     RamkaObrazka = new TShape(this);
     RamkaObrazka->SetParent(CenterPanel);
-    RamkaObrazka->Pen().SetColor(PictureFrameColor);
+    RamkaObrazka->Pen().SetColor(kPictureFrameColor);
     RamkaObrazka->Pen().SetWidth(8);
     RamkaObrazka->Brush().SetColor(CenterPanel->Color());
     RamkaObrazka->SendToBack();

@@ -17,16 +17,16 @@
 
 namespace {
 
-constexpr TColor MarkRight = 1295895; // RGB 23, 198, 19
-constexpr TColor MarkWrong = 255;     // RGB 255, 0, 0
-constexpr int MarkWidth = 8;
+constexpr TColor kMarkRight = 1295895; // RGB 23, 198, 19
+constexpr TColor kMarkWrong = 255;     // RGB 255, 0, 0
+constexpr int kMarkWidth = 8;
 /// A cell's frame stands this far outside its box on every side (the layout's margin);
 /// the frame of a wrong letter only half as far, so its red border lies on the box.
-constexpr int FrameMargin = 8;
-constexpr int WrongFrameMargin = 4;
+constexpr int kFrameMargin = 8;
+constexpr int kWrongFrameMargin = 4;
 
-constexpr TColor GoodTextColor = 24612; // RGB 36, 96, 0
-constexpr TColor BadTextColor = 8416;   // RGB 224, 32, 0
+constexpr TColor kGoodTextColor = 24612; // RGB 36, 96, 0
+constexpr TColor kBadTextColor = 8416;   // RGB 224, 32, 0
 
 /// Places a cell's frame `margin` pixels outside its box on every side. Placing it from
 /// the box, rather than moving it, leaves it right however often a mark is made or undone.
@@ -61,8 +61,8 @@ void TGapfillFormMain::MarkGap(int r, bool wrong)
     TShape* gap = GapShapes[r];
     if (!gap)
         return;
-    gap->Pen().SetWidth(MarkWidth);
-    gap->Pen().SetColor(wrong ? MarkWrong : MarkRight);
+    gap->Pen().SetWidth(kMarkWidth);
+    gap->Pen().SetColor(wrong ? kMarkWrong : kMarkRight);
     gap->Show();
 }
 
@@ -102,8 +102,8 @@ bool TGapfillFormMain::CheckAnalysis()
                 continue;
             }
             TShape* frame = Podswietlenia[r][c];
-            frame->Pen().SetColor(MarkWrong);
-            FrameAround(frame, Kratki[r][c], WrongFrameMargin);
+            frame->Pen().SetColor(kMarkWrong);
+            FrameAround(frame, Kratki[r][c], kWrongFrameMargin);
             frame->BringToFront();
             EtykietyLiter[r][c]->BringToFront();
             frame->Show();
@@ -125,7 +125,7 @@ void TGapfillFormMain::PrepareDetectionCorrection()
     task.KolumnaPowrotu = 0;
     // Nothing is erased: the patient finds the mistake in the first wrong row.
     for (int r = 0; r < RowsInUse(); ++r) {
-        if (!GapShapes[r] || GapShapes[r]->Pen().Color() != MarkWrong)
+        if (!GapShapes[r] || GapShapes[r]->Pen().Color() != kMarkWrong)
             continue;
         for (int c = 0; c < CellsInUse(r); ++c) {
             if (!task.CzyOdkryta(r, c)) {
@@ -149,7 +149,7 @@ void TGapfillFormMain::PrepareAnalysisCorrection()
             if (!verdict.CellWrong[r][c])
                 continue;
             EtykietyLiter[r][c]->SetCaption("");
-            FrameAround(Podswietlenia[r][c], Kratki[r][c], FrameMargin);
+            FrameAround(Podswietlenia[r][c], Kratki[r][c], kFrameMargin);
         }
     }
     RestartReactionTime();
@@ -207,7 +207,7 @@ void TGapfillFormMain::ShowGood()
         return;
     // The label keeps the verdict but stays hidden: the bar shows it.
     LDobrzeZle->SetCaption("DOBRZE!");
-    LDobrzeZle->Font().SetColor(GoodTextColor);
+    LDobrzeZle->Font().SetColor(kGoodTextColor);
     Bar->ShowStatus(ControlPanel::StatusGood);
 }
 
@@ -216,7 +216,7 @@ void TGapfillFormMain::ShowBad()
     if (!Context.Settings.InformacjaWzrokowa)
         return;
     LDobrzeZle->SetCaption(Utf8ToCp1250("ŹLE!"));
-    LDobrzeZle->Font().SetColor(BadTextColor);
+    LDobrzeZle->Font().SetColor(kBadTextColor);
     Bar->ShowStatus(ControlPanel::StatusWrong);
 }
 

@@ -27,13 +27,13 @@
 namespace {
 
 /// The settings' minutes that mean "no limit" (23:00:00).
-constexpr int NoLimit = 1380;
+constexpr int kNoLimit = 1380;
 
 /// Clock steps of the time-out animation, and their period.
-constexpr int AnimationSteps = 50;
-constexpr int AnimationIntervalMs = 15;
+constexpr int kAnimationSteps = 50;
+constexpr int kAnimationIntervalMs = 15;
 /// The period TimerOpoznienie rests at between animations.
-constexpr int IdleIntervalMs = 150;
+constexpr int kIdleIntervalMs = 150;
 
 /// The ticks of these states are not the task's working time: pauses, checking delays and
 /// result displays are left out of the task clock.
@@ -111,14 +111,14 @@ void TGapfillFormMain::TickAnswering()
     // Past the training time the task still runs to its end; the next message between
     // tasks ends the training.
     if (TrainingTimeOver(now)) {
-        if (settings.CzasTreningu == NoLimit)
+        if (settings.CzasTreningu == kNoLimit)
             return;
         RefreshStatus();
         return;
     }
     const TDateTime worked = TaskWorkingTime(now);
     const bool timeUp = PonadLimit(worked, MinutyNaCzas(settings.CzasReakcji));
-    if (timeUp && settings.CzasReakcji == NoLimit)
+    if (timeUp && settings.CzasReakcji == kNoLimit)
         return;
     Bar->SetClockFraction(ReactionTimeLeft(worked));
     if (timeUp) {
@@ -230,7 +230,7 @@ void TGapfillFormMain::TickTimeOut()
     if (--task.Odliczanie < 0) {
         CenterPanel->Show();
         TimerOpoznienie->SetEnabled(false);
-        TimerOpoznienie->SetInterval(IdleIntervalMs);
+        TimerOpoznienie->SetInterval(kIdleIntervalMs);
         ShowCorrectAnswer(6);
         return;
     }
@@ -333,7 +333,7 @@ void TGapfillFormMain::StartTimeout()
         Bar->SetButtonVisible(false, button);
     Bar->ShowClock();
     ClockLevel = 1.0f;
-    TimerOpoznienie->SetInterval(AnimationIntervalMs);
+    TimerOpoznienie->SetInterval(kAnimationIntervalMs);
     TimerOpoznienie->SetEnabled(true);
 }
 
@@ -346,7 +346,7 @@ void TGapfillFormMain::TimerOpoznienieTimer(TObject*)
     }
     Bar->ShowClock();
     // The count belongs to the task, so the clock empties once per task.
-    if (++Context.Task.LicznikOpoznienia <= AnimationSteps) {
+    if (++Context.Task.LicznikOpoznienia <= kAnimationSteps) {
         ClockLevel -= 0.02f;
         Bar->SetClockFraction(ClockLevel);
         return;

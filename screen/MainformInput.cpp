@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr TColor FrameKeyboard = 50886; // RGB 198, 198, 0
+constexpr TColor kFrameKeyboard = 50886; // RGB 198, 198, 0
 
 /// The modifiers of a key event, without the mouse buttons.
 TShiftState Modifiers(TShiftState shift)
@@ -252,7 +252,7 @@ void TGapfillFormMain::ColorCursorFrame(bool focused)
     const int c = Context.Steering.Kolumna;
     if (r < 0 || r >= GridRows || c < 0 || c >= GridCells || !Podswietlenia[r][c])
         return;
-    Podswietlenia[r][c]->Pen().SetColor(focused ? FrameKeyboard : TaskControls::CursorFrameColor);
+    Podswietlenia[r][c]->Pen().SetColor(focused ? kFrameKeyboard : TaskControls::CursorFrameColor);
 }
 
 void TGapfillFormMain::FocusKeyboard(bool focused)

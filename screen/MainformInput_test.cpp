@@ -24,16 +24,16 @@ namespace {
 using A = MainformAccess;
 
 /// The first task appears on the sixth tick of the start state.
-constexpr std::int64_t TaskShownMs = 6500;
+constexpr std::int64_t kTaskShownMs = 6500;
 
-constexpr TColor FrameIdle = 3205375;
-constexpr TColor FrameKeyboard = 50886;
-constexpr TColor MarkRight = 1295895;
-constexpr TColor MarkWrong = 255;
+constexpr TColor kFrameIdle = 3205375;
+constexpr TColor kFrameKeyboard = 50886;
+constexpr TColor kMarkRight = 1295895;
+constexpr TColor kMarkWrong = 255;
 
-constexpr TShiftState Shift = ssShift;
-constexpr TShiftState Alt = ssAlt;
-constexpr TShiftState AltGr = ssCtrl | ssAlt;
+constexpr TShiftState kShift = ssShift;
+constexpr TShiftState kAlt = ssAlt;
+constexpr TShiftState kAltGr = ssCtrl | ssAlt;
 
 /// One group of four sentences (kot, ul, osa, las) and one single sentence (dom).
 std::string InputMaterial()
@@ -123,7 +123,7 @@ protected:
     void OnFirstTask(const std::function<void(TGapfillFormMain&)>& body)
     {
         bool ran = false;
-        m_backend->Schedule(TaskShownMs, [&] {
+        m_backend->Schedule(kTaskShownMs, [&] {
             TGapfillFormMain& f = *GapfillFormMain;
             ran = true;
             EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
@@ -160,16 +160,16 @@ TEST_F(InputTest, LettersWithAltAltGrAndShiftAndFromTheLayoutTypeOncePerPress)
     OnFirstTask([&](TGapfillFormMain& f) {
         ASSERT_EQ(Cells(f), "___|__|___|___");
         Press('A');
-        Press('A', Shift);
-        Press('S', Alt);
-        Press('S', Shift | Alt);
-        Press('S', AltGr);
-        Press('Q', Alt); // no Polish letter on Q: nothing is typed, the cursor stays
+        Press('A', kShift);
+        Press('S', kAlt);
+        Press('S', kShift | kAlt);
+        Press('S', kAltGr);
+        Press('Q', kAlt); // no Polish letter on Q: nothing is typed, the cursor stays
         // A layout with ą on a key of its own delivers it as a character of that key.
         m_backend->Press(VK_OEM_7, {}, Utf8ToCp1250("ą")[0]);
-        // AltGr+Z of a Polish layout comes with its character too: typed once, not twice.
+        // kAltGr+Z of a Polish layout comes with its character too: typed once, not twice.
         Type("ż");
-        Press('L', Shift | AltGr);
+        Press('L', kShift | kAltGr);
         EXPECT_EQ(Cells(f), "aAś|Śś|ążŁ|___");
     });
 }
@@ -279,10 +279,11 @@ TEST_F(InputTest, DetectionMarksRowsAndReturnsToTheFirstWrongRowWithoutErasing)
         std::vector<TColor> gaps;
         const char* back;
     } cases[] = {
-        { false, "kotxlosxlas", false, { MarkRight, MarkWrong, MarkWrong, MarkRight }, "1,0" },
-        { false, "KOTulOsaLAS", true, { MarkRight, MarkRight, MarkRight, MarkRight }, "-1,-1" },
-        { false, "", false, { MarkWrong, MarkWrong, MarkWrong, MarkWrong }, "0,0" }, // empty cells are wrong
-        { true, "otlsxas", false, { MarkRight, MarkRight, MarkWrong, MarkRight }, "2,1" },
+        { false, "kotxlosxlas", false, { kMarkRight, kMarkWrong, kMarkWrong, kMarkRight }, "1,0" },
+        { false, "KOTulOsaLAS", true, { kMarkRight, kMarkRight, kMarkRight, kMarkRight }, "-1,-1" },
+        { false, "", false, { kMarkWrong, kMarkWrong, kMarkWrong, kMarkWrong },
+            "0,0" }, // empty cells are wrong
+        { true, "otlsxas", false, { kMarkRight, kMarkRight, kMarkWrong, kMarkRight }, "2,1" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -330,7 +331,7 @@ TEST_F(InputTest, AnalysisLocksTheRightLettersAndEmptiesTheWrongOnes)
         EXPECT_EQ(f.Context.Task.Stan, StanWynikAnalizy);
         TShape* wrong = A::Frame(f, 0, 1);
         EXPECT_TRUE(wrong->Visible());
-        EXPECT_EQ(wrong->Pen().Color(), MarkWrong);
+        EXPECT_EQ(wrong->Pen().Color(), kMarkWrong);
         EXPECT_EQ(wrong->BoundsRect(), idle.Inflate(-4, -4)) << "the red frame moves in by 4 on every side";
         EXPECT_GT(wrong->BoundsRect().Width(), box.Width()) << "the red frame still surrounds the box";
         EXPECT_FALSE(A::Frame(f, 0, 0)->Visible()) << "a right letter is not marked";
@@ -340,7 +341,7 @@ TEST_F(InputTest, AnalysisLocksTheRightLettersAndEmptiesTheWrongOnes)
         A::PrepareAnalysisCorrection(f);
         EXPECT_EQ(Cells(f), "k_t|ul|osa|las");
         EXPECT_EQ(A::Frame(f, 0, 1)->BoundsRect(), idle);
-        EXPECT_EQ(A::Frame(f, 0, 1)->Pen().Color(), FrameIdle);
+        EXPECT_EQ(A::Frame(f, 0, 1)->Pen().Color(), kFrameIdle);
         // The flow puts the cursor on the first wrong letter and waits for the answer again;
         // only that cell is open now.
         f.Context.Task.Stan = StanOdpowiedz;
@@ -359,7 +360,7 @@ TEST_F(InputTest, AnalysisLocksTheRightLettersAndEmptiesTheWrongOnes)
         Type("o");
         EXPECT_TRUE(A::CheckAnalysis(f));
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), MarkRight) << r;
+            EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), kMarkRight) << r;
     });
 }
 
@@ -378,7 +379,7 @@ TEST_F(InputTest, TheCorrectAnswerFillsEveryCellAndIsSaid)
         EXPECT_FALSE(Sounds().Requests()[0].async);
         EXPECT_GT(m_backend->TickMs(), before) << "the sound is heard to its end before the task goes on";
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), MarkRight) << r;
+            EXPECT_EQ(A::GapShape(f, r)->Pen().Color(), kMarkRight) << r;
     });
 }
 
@@ -444,7 +445,7 @@ TEST_F(InputTest, TheOnScreenKeyboardTakesTheFocusAndTypesTheChosenKey)
         m_backend->KeyUp(VK_TAB);
         EXPECT_TRUE(keyboard->Focused());
         EXPECT_TRUE(f.Context.Task.NawigacjaPanelu);
-        EXPECT_EQ(A::CurFrame(f)->Pen().Color(), FrameKeyboard);
+        EXPECT_EQ(A::CurFrame(f)->Pen().Color(), kFrameKeyboard);
         Press(VK_RIGHT);
         Press(VK_RIGHT);
         EXPECT_EQ(Cursor(f), "0,0") << "the arrows steer the keyboard, not the cursor";
@@ -454,7 +455,7 @@ TEST_F(InputTest, TheOnScreenKeyboardTakesTheFocusAndTypesTheChosenKey)
         EXPECT_EQ(Cells(f), "c__|__|___|___");
         EXPECT_FALSE(keyboard->Focused());
         EXPECT_FALSE(f.Context.Task.NawigacjaPanelu);
-        EXPECT_EQ(A::CurFrame(f)->Pen().Color(), FrameIdle);
+        EXPECT_EQ(A::CurFrame(f)->Pen().Color(), kFrameIdle);
 
         Press(VK_UP);
         EXPECT_TRUE(keyboard->Focused());

@@ -32,11 +32,11 @@ namespace {
 
 using A = MainformAccess;
 
-constexpr std::uint32_t CellColor = 15531007;       // RGB 255, 251, 236
-constexpr std::uint32_t PictureFrameColor = 0x8000; // RGB 0, 128, 0
+constexpr std::uint32_t kCellColor = 15531007;       // RGB 255, 251, 236
+constexpr std::uint32_t kPictureFrameColor = 0x8000; // RGB 0, 128, 0
 
 /// The first task appears on the sixth tick of the start state.
-constexpr std::int64_t TaskShownMs = 6500;
+constexpr std::int64_t kTaskShownMs = 6500;
 
 /// A level of one group of four sentences and one single sentence, each with its picture.
 std::string TwoExercises()
@@ -167,7 +167,7 @@ protected:
     /// ends the training with Esc twice.
     void RunFirstTask(const std::function<void(TGapfillFormMain&)>& look)
     {
-        RunFirstTaskAt(TaskShownMs, look);
+        RunFirstTaskAt(kTaskShownMs, look);
     }
 
     /// The same, looking at `ms` after the show.
@@ -208,7 +208,7 @@ void ExpectCells(TGapfillFormMain& f, const Shot& png, int row, const std::strin
         // Inside the border above or below the letter; the cursor frame of a neighbouring
         // cell may cover one of the two.
         const int x = r.Left + r.Width() / 2;
-        EXPECT_TRUE(png.Pixel(x, r.Top + 4) == CellColor || png.Pixel(x, r.Bottom - 5) == CellColor)
+        EXPECT_TRUE(png.Pixel(x, r.Top + 4) == kCellColor || png.Pixel(x, r.Bottom - 5) == kCellColor)
             << "cell " << c;
         TLabel* letter = A::Letter(f, row, c);
         const bool isGiven = c < static_cast<int>(given.size()) && given[c] != '_';
@@ -288,7 +288,7 @@ TEST_F(MainformTest, EveryAidShowsItsTaskAtBothScreenSizes)
                 // answer buttons on the bar below the task.
                 EXPECT_TRUE(f.Image->Showing());
                 TRect frame = OnScreen(*A::RamkaObrazka(f));
-                EXPECT_EQ(png.Pixel(frame.Left + 3, frame.Top + frame.Height() / 2), PictureFrameColor);
+                EXPECT_EQ(png.Pixel(frame.Left + 3, frame.Top + frame.Height() / 2), kPictureFrameColor);
                 EXPECT_TRUE(A::CurFrame(f)->Showing());
                 ControlPanel* bar = A::Bar(f);
                 EXPECT_TRUE(bar->PTak()->Showing());
@@ -412,7 +412,7 @@ TEST_F(MainformTest, NoTaskAtAllEndsTheTrainingInsteadOfWaitingOnAnEmptyScreen)
     // Group mode over a level of single sentences only: nothing can ever be drawn.
     WriteTaskArchive(SingleSentenceLevels(1));
     Init();
-    m_backend->Schedule(TaskShownMs, [&] {
+    m_backend->Schedule(kTaskShownMs, [&] {
         EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanKoniec);
         EXPECT_EQ(GapfillFormMain->LInfo->Caption(), "KONIEC TRENINGU");
         EXPECT_TRUE(GapfillFormMain->LInfo->Showing());
@@ -427,7 +427,7 @@ TEST_F(MainformTest, AResizeAbandonsTheTaskAndTheNextComesWhenTheCountdownRunsOu
 {
     WriteTaskArchive(TwoGroups());
     Init();
-    m_backend->Schedule(TaskShownMs, [&] {
+    m_backend->Schedule(kTaskShownMs, [&] {
         TGapfillFormMain& f = *GapfillFormMain;
         f.Context.Task.Odliczanie = 1;
         f.SetBounds(0, 0, 1024, 768);
@@ -436,8 +436,8 @@ TEST_F(MainformTest, AResizeAbandonsTheTaskAndTheNextComesWhenTheCountdownRunsOu
     });
     // Two more ticks run the countdown below zero; the task is drawn again.
     m_backend->Schedule(
-        TaskShownMs + 1000, [&] { EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanStart); });
-    RunFirstTaskAt(TaskShownMs + 2000, [&](TGapfillFormMain& f) {
+        kTaskShownMs + 1000, [&] { EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanStart); });
+    RunFirstTaskAt(kTaskShownMs + 2000, [&](TGapfillFormMain& f) {
         EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
         EXPECT_TRUE(f.CenterPanel->Showing());
     });

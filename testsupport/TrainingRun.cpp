@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// The programs a training needs, as the build leaves them in its bin folder.
-constexpr const char* HostFiles[] = { "kolaris", "kol_Gapfill.so", "libtoolkit.so" };
+constexpr const char* kHostFiles[] = { "kolaris", "kol_Gapfill.so", "libtoolkit.so" };
 
 std::string ReadFile(const fs::path& path)
 {
@@ -116,7 +116,7 @@ TrainingFolder::TrainingFolder(const std::string& name)
 {
     fs::remove_all(m_path);
     fs::create_directories(m_path);
-    for (const char* file : HostFiles)
+    for (const char* file : kHostFiles)
         LinkOrCopy(fs::path(ZAP_BIN_DIR) / file, fs::path(m_path) / file);
 }
 
