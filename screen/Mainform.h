@@ -340,6 +340,8 @@ private:
     void AutoRowDown();       ///< the highlight one row down from the first key
     /// The finished task stays two seconds with green gap frames before the next is drawn.
     void ShowAutoTaskDone();
+    /// Gives the task shown as finished back to the patient: status off, TAK and NIE, the cursor.
+    void HideAutoTaskDone();
     /// The mode can type: the keyboard exists and keys steer it.
     bool AutoSteersKeyboard() const;
     /// A number in info row 2..7 of the bar.
@@ -372,6 +374,7 @@ private:
     std::int32_t AutoKeystrokes = 0;   ///< keys chosen by the mode
     float AutoPhase = 0.0f;            ///< position of the clock swing, 0 to 1
     bool AutoUp = true;                ///< the swing is rising
+    bool AutoDoneShown = false;        ///< the finished task is on show before it is recorded
     std::int32_t StartLevel = 1;       ///< level at the start of the training, 1-based
     /// The control bar; made at every show, freed at every close (owned by the application).
     ControlPanel* Bar = nullptr;

@@ -22,6 +22,7 @@ void TGapfillFormMain::StartAutoMode()
     TimerTics->SetInterval(AutoStartInterval);
     TimerTics->SetEnabled(true);
     AutoStep = AutoStepNextTask;
+    AutoDoneShown = false;
     Context.Task.Stan = StanAutomat;
     AutoUp = true;
     if (!KeyboardAidOn()) {
@@ -54,12 +55,35 @@ void TGapfillFormMain::StopAutoModeAtNextTick()
 
 void TGapfillFormMain::StopAutoMode()
 {
+    // Every click calls this, running mode or not: only a running mode has a screen to give back.
+    const bool running = AutoModeRunning();
     TimerTics->SetEnabled(false);
     TimerSec->SetEnabled(true);
     // Stopped before its first tick, the mode leaves the task on the screen as it was,
     // to be answered; TimerSec would wait in the mode's own state for ever.
     if (Context.Task.Stan == StanAutomat)
         Context.Task.Stan = StanOdpowiedz;
+    if (running && AutoDoneShown)
+        HideAutoTaskDone();
+}
+
+void TGapfillFormMain::HideAutoTaskDone()
+{
+    // Stopped while the finished task was on show: the task goes back to being answered,
+    // with its bar and cursor as the patient left them, or it could never be handed in.
+    AutoDoneShown = false;
+    // As a new task starts: the status gone, TAK and NIE back, the clock only with a limit.
+    Bar->ShowStatus(ControlPanel::StatusNone);
+    Bar->RestoreControls(true);
+    Bar->SetButtonVisible(false, "PGotowe");
+    if (Context.Settings.CzasReakcji == CProperties::BezLimitu)
+        Bar->HideClock();
+    HideMarks();
+    // The focus goes back to the cells, so the click that stopped the mode types nothing.
+    FocusKeyboard(false);
+    ShowCursor();
+    if (Keyboard != nullptr)
+        ColorCursorFrame(false);
 }
 
 void TGapfillFormMain::TimerTicsTimer(TObject*)
@@ -106,6 +130,7 @@ void TGapfillFormMain::TimerTicsTimer(TObject*)
 void TGapfillFormMain::AutoNextTask()
 {
     AutoStep = AutoStepTakeLetter;
+    AutoDoneShown = false;
     const CProperties& settings = Context.Settings;
     TimerTics->SetInterval(AutoTypingInterval(settings.Litery, settings.Rozsypanka));
     // The task on the screen is recorded as it stands: no check ran, so as not correct.
@@ -219,6 +244,7 @@ void TGapfillFormMain::AutoRowDown()
 void TGapfillFormMain::ShowAutoTaskDone()
 {
     AutoStep = AutoStepNextTask;
+    AutoDoneShown = true;
     TimerTics->SetInterval(AutoShowDoneInterval);
     AutoPhase = 0.0f;
     if (CurFrame != nullptr)

@@ -1,6 +1,7 @@
 // The automatic run mode on the real exercise form: headless, on the virtual clock, with a
 // small material of two levels of one-sentence exercises.
 
+#include "controlbar/ControlButton.h"
 #include "controlbar/Untcontrolpanel.h"
 #include "screen/Kbdpanel.h"
 #include "testsupport/MainformAccess.h"
@@ -289,3 +290,36 @@ TEST_F(AutoModeNoKeyTest, ALetterWithoutAKeyStopsTheMode)
 }
 
 } // namespace
+
+// Stopped while the finished task is on show, the mode gives the task back as the patient
+// answers it: the bar's status goes, TAK and NIE come back, and Enter hands the answer in.
+TEST_F(AutoModeTest, StoppedOnAFinishedTaskTheTaskCanBeHandedIn)
+{
+    for (const bool status : { true, false }) {
+        SCOPED_TRACE(status ? "with the status" : "without the status");
+        Form().Context.Settings.InformacjaWzrokowa = status;
+        StartTraining();
+        PressCtrlF11();
+        ASSERT_TRUE(m_backend->RunUntil([&] { return ShowsDoneTask(); }, 60000));
+        const std::size_t recorded = Form().Context.TaskResults.size();
+        m_backend->SaveFormPng(Form(),
+            std::string(ZAP_TEST_OUTPUT_DIR) + "/auto_mode_done_" + std::string(status ? "status" : "plain")
+                + ".png");
+        m_backend->ClickControl(*A::Letter(Form(), 0, 0));
+        EXPECT_FALSE(Form().TimerTics->Enabled());
+        ControlPanel* bar = A::Bar(Form());
+        EXPECT_TRUE(bar->PTak()->Visible());
+        EXPECT_TRUE(bar->PNie()->Visible());
+        EXPECT_TRUE(bar->StatusLabel() == nullptr || !bar->StatusLabel()->Visible());
+        EXPECT_TRUE(A::CurFrame(Form())->Visible());
+        m_backend->SaveFormPng(Form(),
+            std::string(ZAP_TEST_OUTPUT_DIR) + "/auto_mode_stopped_on_done_"
+                + std::string(status ? "status" : "plain") + ".png");
+
+        m_backend->Press(VK_RETURN);
+        ASSERT_TRUE(m_backend->RunUntil([&] { return Task().Stan == StanMiedzyZadaniami; }, 20000));
+        EXPECT_TRUE(Task().Poprawna);
+        EXPECT_EQ(Form().Context.TaskResults.size(), recorded);
+        Form().Close();
+    }
+}
