@@ -173,7 +173,8 @@ protected:
     /// The same, looking at `ms` after the show.
     void RunFirstTaskAt(std::int64_t ms, const std::function<void(TGapfillFormMain&)>& look)
     {
-        m_backend->Schedule(ms, [&] {
+        // By value: a training that ends before `ms` leaves the call queued past this frame.
+        m_backend->Schedule(ms, [this, look] {
             look(*GapfillFormMain);
             m_backend->Press(VK_ESCAPE);
             m_backend->Press(VK_ESCAPE);
