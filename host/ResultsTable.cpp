@@ -31,9 +31,9 @@ const std::vector<AnsiString>& TResultsTable::Headings()
 {
     static const std::vector<AnsiString> headings = [] {
         std::vector<AnsiString> texts;
-        for (const char* utf8 :
-            { "Początek", "Czas pracy", "Przerwy", "Poziom od", "Poziom do", "Dobrze", "Źle", "Razem",
-                "Czas minął", "Poprawki", "Wynik", "Min [s]", "Śr. [s]", "Max [s]", "Procent", "Przerwany" })
+        for (const char* utf8 : { "Początek", "Czas pracy", "Przerwy", "Poziom od", "Poziom do", "Dobrze",
+                 "Źle", "Razem", "Czas minął", "Poprawki", "Wynik", "Min [s]", "Śr. [s]", "Max [s]",
+                 "Ukończony", "Przerwany" })
             texts.push_back(Utf8ToCp1250(utf8));
         return texts;
     }();
@@ -59,7 +59,9 @@ std::vector<AnsiString> TResultsTable::Cells(const TRN_RESULTS& r)
         timed ? FormatFloat("0.#", r.MinTime) : None,
         timed ? FormatFloat("0.#", r.AvgTime) : None,
         timed ? FormatFloat("0.#", r.MaxTime) : None,
-        FormatFloat("0", r.Percent),
+        // The module marks a training 99 when the settings' minimum of tasks was done; a bare
+        // "99" or "0" would read as a share of right answers.
+        r.Percent >= 99.0 ? "tak" : "nie",
         r.UsrBreak != 0 ? "tak" : "nie",
     };
 }

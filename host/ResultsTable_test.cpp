@@ -32,7 +32,7 @@ TEST(ResultsTable, ShowsEveryListedValueOfATraining)
     std::vector<AnsiString> cells = TResultsTable::Cells(r);
     ASSERT_EQ(cells.size(), TResultsTable::Headings().size());
     std::vector<std::string> expected = { "2026-12-22 09:30:05", "00:12:34", "00:01:02", "3", "4", "5", "2",
-        "7", "1", "3", "12,4", "4", "7,5", "19", "99", "tak" };
+        "7", "1", "3", "12,4", "4", "7,5", "19", "tak", "tak" };
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Cp1250ToUtf8(cells[i]), expected[i]) << Cp1250ToUtf8(TResultsTable::Headings()[i]);
 }
@@ -50,11 +50,11 @@ TEST(ResultsTable, ShowsADashWhereATrainingHadNoTaskOrNoTimedAnswer)
 
     struct Case {
         const TRN_RESULTS& Record;
-        std::vector<std::string> Expected; // from "Czas pracy" to "Max [s]"
+        std::vector<std::string> Expected; // from "Czas pracy" to "Ukończony"
     };
     const Case cases[] = {
-        { none, { "01:02:03", "00:00:00", "—", "—", "0", "0", "0", "0", "0", "0,0", "—", "—", "—" } },
-        { late, { "00:00:00", "00:00:00", "2", "2", "0", "0", "4", "4", "0", "0,0", "—", "—", "—" } },
+        { none, { "01:02:03", "00:00:00", "—", "—", "0", "0", "0", "0", "0", "0,0", "—", "—", "—", "nie" } },
+        { late, { "00:00:00", "00:00:00", "2", "2", "0", "0", "4", "4", "0", "0,0", "—", "—", "—", "nie" } },
     };
     for (const Case& c : cases) {
         std::vector<AnsiString> cells = TResultsTable::Cells(c.Record);
