@@ -1,8 +1,7 @@
 #pragma once
 
 #include "toolkit/Colors.h"
-
-#include <functional>
+#include "toolkit/TGraphicsTool.h"
 
 /// bsClear fills nothing; the hatched styles are drawn as solid.
 enum TBrushStyle {
@@ -17,24 +16,12 @@ enum TBrushStyle {
 };
 
 /// How areas are filled.
-class TBrush {
+class TBrush : public TGraphicsTool {
 public:
     TColor Color() const { return m_color; }
-    void SetColor(TColor color)
-    {
-        if (color != m_color) {
-            m_color = color;
-            Changed();
-        }
-    }
+    void SetColor(TColor color) { Set(m_color, color); }
     TBrushStyle Style() const { return m_style; }
-    void SetStyle(TBrushStyle style)
-    {
-        if (style != m_style) {
-            m_style = style;
-            Changed();
-        }
-    }
+    void SetStyle(TBrushStyle style) { Set(m_style, style); }
     void Assign(const TBrush& other)
     {
         m_color = other.m_color;
@@ -42,15 +29,7 @@ public:
         Changed();
     }
 
-    std::function<void()> OnChange;
-
 private:
-    void Changed()
-    {
-        if (OnChange)
-            OnChange();
-    }
-
     TColor m_color { clWhite };
     TBrushStyle m_style { bsSolid };
 };

@@ -1,38 +1,19 @@
 #pragma once
 
 #include "toolkit/Colors.h"
-
-#include <functional>
+#include "toolkit/TGraphicsTool.h"
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 /// How outlines and lines are drawn. Width 0 draws as 1.
-class TPen {
+class TPen : public TGraphicsTool {
 public:
     TColor Color() const { return m_color; }
-    void SetColor(TColor color)
-    {
-        if (color != m_color) {
-            m_color = color;
-            Changed();
-        }
-    }
+    void SetColor(TColor color) { Set(m_color, color); }
     int Width() const { return m_width; }
-    void SetWidth(int width)
-    {
-        if (width != m_width) {
-            m_width = width;
-            Changed();
-        }
-    }
+    void SetWidth(int width) { Set(m_width, width); }
     TPenStyle Style() const { return m_style; }
-    void SetStyle(TPenStyle style)
-    {
-        if (style != m_style) {
-            m_style = style;
-            Changed();
-        }
-    }
+    void SetStyle(TPenStyle style) { Set(m_style, style); }
     void Assign(const TPen& other)
     {
         m_color = other.m_color;
@@ -41,15 +22,7 @@ public:
         Changed();
     }
 
-    std::function<void()> OnChange;
-
 private:
-    void Changed()
-    {
-        if (OnChange)
-            OnChange();
-    }
-
     TColor m_color { clBlack };
     int m_width { 1 };
     TPenStyle m_style { psSolid };
