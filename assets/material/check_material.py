@@ -8,9 +8,10 @@ over 16 tokens, answers over 15 letters, sentences without a gap, a gap that a
 label rule would swallow, pictures missing from pictures.tsv, too few
 exercises in a level or set, the same noun twice in one category, two nouns of
 one category drawn with the same picture, the short-word rules of the first four
-levels, a sentence that appears twice anywhere, a noun of the last four levels
-that an earlier level already used, and a level from 5 on whose mean answer
-length falls below the level before it.
+levels, a sentence that appears twice anywhere, and a noun of the last four
+levels that an earlier level already used. It warns, without failing, about a
+level from 5 on whose mean answer length falls below the level before it: one
+hard noun moved can tip that balance, and the editor decides how to restore it.
 
 It prints the progression table (answer lengths, digraphs, Polish letters and
 inflected answers per level and set), so that whoever edits the material sees
@@ -18,7 +19,7 @@ how difficulty rises. With --sheets DIR it also draws contact sheets into DIR:
 one PNG page per level and set, every picture beside its noun.
 
 Usage: check_material.py [kol_Gapfill.txt] [pictures.tsv] [--quiet] [--sheets DIR]
-Exit code 0 when the material is sound, 1 otherwise.
+Exit code 0 when the material is sound (warnings allowed), 1 otherwise.
 """
 
 import sys
@@ -47,7 +48,7 @@ WHITESPACE = " \t\r\n\v\f"
 POLISH_LETTERS = set("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")
 DIGRAPHS = ("sz", "cz", "rz", "ch", "dz", "dź", "dż")
 EASY_LEVELS = range(0, 4)
-# From this level on the mean answer length must not fall from one level to the next.
+# From this level on the mean answer length should not fall from one level to the next.
 RISING_FROM = 4
 # The last four levels take only nouns that no earlier level used.
 LATE_LEVELS = range(19, 23)
@@ -103,6 +104,7 @@ class Checker:
         self.path = text_path
         self.pictures = pictures
         self.errors = []
+        self.warnings = []
         self.categories = []
         self.used_pictures = set()
         self.answers = 0
@@ -111,6 +113,9 @@ class Checker:
 
     def error(self, number, message):
         self.errors.append(f"{self.path.name}:{number}: {message}")
+
+    def warn(self, number, message):
+        self.warnings.append(f"{self.path.name}:{number}: warning: {message}")
 
     def run(self):
         raw = self.path.read_bytes()
@@ -325,8 +330,8 @@ class Checker:
             if level.header_index < RISING_FROM:
                 continue
             if round(level.mean_length(), 2) < round(before.mean_length(), 2):
-                self.error(0, f"level {level.name}: mean answer length {level.mean_length():.2f} "
-                              f"is below level {before.name}'s {before.mean_length():.2f}")
+                self.warn(0, f"level {level.name}: mean answer length {level.mean_length():.2f} "
+                             f"is below level {before.name}'s {before.mean_length():.2f}")
 
     def progression(self):
         """One row per level and set: the figures by which difficulty is judged."""
@@ -407,7 +412,7 @@ def main(argv):
             print(f"contact sheets: {len(written)} pages in {sheets}")
         except contact_sheet.SheetError as e:
             checker.errors.append(f"contact sheets: {e}")
-    for e in checker.errors:
+    for e in checker.warnings + checker.errors:
         print(e, file=sys.stderr)
     if checker.errors:
         print(f"{len(checker.errors)} problem(s) in the material", file=sys.stderr)

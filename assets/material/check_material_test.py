@@ -41,13 +41,18 @@ def sound_material():
     return lines
 
 
-def errors_of(lines, pictures=PICTURES):
+def findings_of(lines, pictures=PICTURES):
+    """The checker's errors and warnings for the given material lines."""
     with tempfile.TemporaryDirectory() as tmp:
         text = Path(tmp) / "kol_Gapfill.txt"
         text.write_text("\n".join(lines) + "\n", encoding="utf-8")
         checker = cm.Checker(text, pictures)
         checker.run()
-        return checker.errors
+        return checker.errors, checker.warnings
+
+
+def errors_of(lines, pictures=PICTURES):
+    return findings_of(lines, pictures)[0]
 
 
 def first_sentence(lines, after=0):
@@ -71,8 +76,6 @@ class CheckMaterialTest(unittest.TestCase):
         okr = base.index("KATEGORIA OKRESLENIA")
         last_single = max(i for i, l in enumerate(base) if l.startswith("POJEDYNCZE"))
         l21 = base.index("POZIOM 21")
-        l7 = base.index("POZIOM 7")
-        s7 = [i for i in range(l7, base.index("POZIOM 8")) if ". Na stole" in base[i]]
         cases = [
             ("long token", replace_line(base, s5, "1. Na " + "x" * 20 + " ... kot"), "20 characters"),
             ("too many tokens", replace_line(base, s5, "1. " + "a " * 14 + "... kot"), "17 tokens"),
@@ -95,13 +98,22 @@ class CheckMaterialTest(unittest.TestCase):
             ("same sentence twice", replace_line(base, s5, base[s]), "the same sentence as line"),
             ("late noun used earlier", replace_line(base, l21 + 1, f"CWICZENIE 2 {NOUNS[0]} / x"),
              "already appears in level 1"),
-            ("falling length", base[:s7[0]] + [base[i].replace(" kot", " kotek") for i in s7]
-             + base[s7[-1] + 1:], "is below level 7's"),
         ]
         for name, lines, expected in cases:
             with self.subTest(name):
                 found = errors_of(lines)
                 self.assertTrue(any(expected in e for e in found), f"{expected!r} not in {found}")
+
+    def test_a_level_shorter_than_the_one_before_is_only_warned_about(self):
+        base = sound_material()
+        l7 = base.index("POZIOM 7")
+        l8 = base.index("POZIOM 8")
+        longer_7 = [l.replace(" kot", " kotek") if l7 < i < l8 and ". Na stole" in l else l
+                    for i, l in enumerate(base)]
+        errors, warnings = findings_of(longer_7)
+        self.assertEqual(errors, [])
+        self.assertTrue(any("level 8" in w and "is below level 7's" in w for w in warnings), warnings)
+        self.assertEqual(findings_of(base)[1], [])
 
     def test_two_nouns_of_one_category_may_not_share_a_picture(self):
         shared = dict(PICTURES, **{NOUNS[1]: PICTURES[NOUNS[0]]})
