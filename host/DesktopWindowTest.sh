@@ -61,9 +61,12 @@ unset APPDATA XDG_DATA_HOME
 PIDS+=($!)
 until_true client_count 1 || fail "the main window did not appear"
 MAIN=$(top_client)
-# The title names the module and the patient, in UTF-8 for the window manager.
-xprop -id "$MAIN" _NET_WM_NAME | grep -q 'Zapelnik - Pisanie – Pacjent' \
-  || fail "the main window's title is $(xprop -id "$MAIN" _NET_WM_NAME)"
+# The title names the module and the patient, in UTF-8 for the window manager and for the
+# tools that read the legacy name.
+for property in _NET_WM_NAME WM_NAME; do
+  xprop -id "$MAIN" "$property" | grep -q 'Zapelnik - Pisanie – Pacjent' \
+    || fail "the main window's $property is $(xprop -id "$MAIN" "$property")"
+done
 sleep 0.5
 read -r _ X Y < <(xwininfo -id "$MAIN" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print "at", x, y}')
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <X11/Xatom.h>
@@ -19,6 +20,18 @@ bool X11Handles(SDL_Window* window, Display*& display, Window& xwindow)
     display = info.info.x11.display;
     xwindow = info.info.x11.window;
     return display != nullptr;
+}
+
+// The legacy WM_NAME, which older window managers and tools read. Xlib's own conversion
+// follows the process's locale and drops what the C locale lacks (the Polish letters, the en
+// dash), so the bytes are written as they are: STRING when plain ASCII, else UTF8_STRING,
+// which current window managers and Xlib read back whole.
+void SetLegacyName(Display* display, Window xwindow, const char* titleUtf8, Atom utf8)
+{
+    const std::size_t length = std::strlen(titleUtf8);
+    const bool ascii = std::all_of(titleUtf8, titleUtf8 + length, [](char c) { return (c & 0x80) == 0; });
+    XChangeProperty(display, xwindow, XA_WM_NAME, ascii ? XA_STRING : utf8, 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(titleUtf8), static_cast<int>(length));
 }
 
 } // namespace
@@ -51,5 +64,6 @@ void X11SetUtf8Title(SDL_Window* window, const char* titleUtf8)
     Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     XChangeProperty(display, xwindow, name, utf8, 8, PropModeReplace,
         reinterpret_cast<const unsigned char*>(titleUtf8), static_cast<int>(std::strlen(titleUtf8)));
+    SetLegacyName(display, xwindow, titleUtf8, utf8);
     XFlush(display);
 }

@@ -9,7 +9,8 @@ struct SDL_Window;
 /// nothing off X11.
 void X11MarkTransient(SDL_Window* window, SDL_Window* owner, bool dialog);
 
-/// Names the window in UTF-8 for the window manager (_NET_WM_NAME, UTF8_STRING). SDL sets it
-/// only when the process's locale can convert UTF-8, which the C locale of a plain start cannot,
-/// and then leaves the title bar to show the UTF-8 bytes as Latin-1. Does nothing off X11.
+/// Names the window in UTF-8 for the window manager (_NET_WM_NAME, UTF8_STRING), and in the
+/// legacy WM_NAME (STRING when plain ASCII, else UTF8_STRING). SDL sets them only when the process's locale
+/// can convert UTF-8, which the C locale of a plain start cannot, and then leaves the title bar to show the
+/// UTF-8 bytes as Latin-1. Does nothing off X11.
 void X11SetUtf8Title(SDL_Window* window, const char* titleUtf8);
