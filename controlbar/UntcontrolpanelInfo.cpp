@@ -3,6 +3,7 @@
 
 #include "controlbar/Untcontrolpanel.h"
 
+#include "toolkit/FontFit.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TLabel.h"
 
@@ -107,12 +108,14 @@ void ControlPanel::AddInfoRow(int row, const AnsiString& caption)
         top = hc / 16 + (row - 1) * p / 7;
     }
 
-    // Shrink the font until a sample line fits a sixth of the box.
+    // The font shrinks until a sample line fits a sixth of the box (down to 0).
     {
         std::unique_ptr<TLabel> probe(makeInfoLabel(m_panelInfo, "LabelTestCzcionki", size, false));
         probe->SetCaption("Kolaris - panel kontrolny");
-        while (size > 0 && p / 6 < probe->Height())
-            probe->Font().SetSize(--size);
+        size = LargestFittingSize(1, size, size, [&](int tried) {
+            probe->Font().SetSize(tried);
+            return probe->Height() <= p / 6;
+        });
     }
 
     if (row <= 6) {
