@@ -65,6 +65,14 @@ unsigned char Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
     }
 }
 
+// Most rows of a form repeat the one above them (its flat areas): such a row needs neither
+// its colours gathered again nor converting again, as the row written last still holds it.
+bool SameAsRowAbove(const Picture& picture, int y)
+{
+    const unsigned char* row = picture.data + static_cast<std::ptrdiff_t>(y) * picture.stride;
+    return y > 0 && std::memcmp(row, row - picture.stride, static_cast<std::size_t>(picture.width) * 4) == 0;
+}
+
 // The colours of an opaque picture of at most 256 of them, each with its index in the
 // palette. Such a picture (a form without photographs) is written as indices into the palette:
 // a third of the bytes to compress, so it is written in a fraction of the time and comes out
@@ -78,6 +86,8 @@ public:
     {
         for (int y = 0; y < picture.height; ++y) {
             const unsigned char* row = picture.data + static_cast<std::ptrdiff_t>(y) * picture.stride;
+            if (SameAsRowAbove(picture, y))
+                continue;
             std::uint32_t last = ~0u;
             for (int x = 0; x < picture.width; ++x, row += 4) {
                 std::uint32_t const colour = Colour(row);
@@ -184,10 +194,13 @@ bool WriteRows(png_structp png, png_infop info, FILE* file, const Picture& pictu
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y) {
         const unsigned char* source = picture.data + static_cast<std::ptrdiff_t>(y) * picture.stride;
-        if (palette)
-            palette->IndexRow(source, picture.width, row);
-        else
-            ConvertRow(source, picture.width, picture.alpha, row);
+        // A row like the one above is in `row` still: libpng only reads it.
+        if (!SameAsRowAbove(picture, y)) {
+            if (palette)
+                palette->IndexRow(source, picture.width, row);
+            else
+                ConvertRow(source, picture.width, picture.alpha, row);
+        }
         png_write_row(png, row);
     }
     png_write_end(png, info);
