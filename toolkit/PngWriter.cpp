@@ -21,6 +21,8 @@ struct Picture {
     int height;
     int stride;
     bool alpha;
+    /// Per row: whether it repeats the row above it (see MarkRepeatedRows).
+    std::vector<bool> repeatsAbove {};
 };
 
 unsigned char Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
@@ -67,10 +69,20 @@ unsigned char Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
 
 // Most rows of a form repeat the one above them (its flat areas): such a row needs neither
 // its colours gathered again nor converting again, as the row written last still holds it.
+void MarkRepeatedRows(Picture& picture)
+{
+    picture.repeatsAbove.assign(static_cast<std::size_t>(picture.height), false);
+    std::size_t const bytes = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 1; y < picture.height; ++y) {
+        const unsigned char* row = picture.data + static_cast<std::ptrdiff_t>(y) * picture.stride;
+        picture.repeatsAbove[static_cast<std::size_t>(y)]
+            = std::memcmp(row, row - picture.stride, bytes) == 0;
+    }
+}
+
 bool SameAsRowAbove(const Picture& picture, int y)
 {
-    const unsigned char* row = picture.data + static_cast<std::ptrdiff_t>(y) * picture.stride;
-    return y > 0 && std::memcmp(row, row - picture.stride, static_cast<std::size_t>(picture.width) * 4) == 0;
+    return picture.repeatsAbove[static_cast<std::size_t>(y)];
 }
 
 // The colours of an opaque picture of at most 256 of them, each with its index in the
@@ -241,5 +253,6 @@ bool WriteSurfacePng(cairo_surface_t* surface, const std::string& path)
         format == CAIRO_FORMAT_ARGB32 };
     if (!picture.data || picture.width <= 0 || picture.height <= 0)
         return false;
+    MarkRepeatedRows(picture);
     return WritePicture(picture, path);
 }
