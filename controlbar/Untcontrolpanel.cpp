@@ -417,10 +417,12 @@ void ControlPanel::ShowStatus(int kind)
     auto* label = new TLabel(this);
     label->SetVisible(false);
     label->SetParent(this);
-    label->Font().SetName("Arial");
-    label->Font().SetSize(1);
+    // The style first and the size it is measured at first: every size and style the label
+    // passes through is a font to load.
     if (m_boldStatus)
         label->Font().SetStyle(fsBold);
+    label->Font().SetName("Arial");
+    label->Font().SetSize(kReferenceSize);
     label->SetAutoSize(true);
     label->SetCaption(Utf8ToCp1250("PROSZĘ POPRAWIĆ"));
     m_statusLabel = label;
@@ -434,7 +436,6 @@ void ControlPanel::ShowStatus(int kind)
         label->Font().SetSize(size);
         return label->Width() < widthLimit && label->Height() < heightLimit;
     };
-    label->Font().SetSize(kReferenceSize);
     const int guess = std::min(ProportionalSize(kReferenceSize, label->Width(), widthLimit),
         ProportionalSize(kReferenceSize, label->Height(), heightLimit));
     label->Font().SetSize(LargestFittingSize(1, kFontSizeLimit - 1, guess, fits));

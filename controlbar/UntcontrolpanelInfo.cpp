@@ -37,10 +37,12 @@ TLabel* makeInfoLabel(TPanel* box, const char* name, int size, bool bold)
     auto* label = new TLabel(box);
     label->SetParent(box);
     label->SetName(name);
-    label->Font().SetName("Arial");
-    label->Font().SetSize(size);
+    // The style before the size: every size and style the label passes through is a font to
+    // load.
     if (bold)
         label->Font().SetStyle(fsBold);
+    label->Font().SetName("Arial");
+    label->Font().SetSize(size);
     return label;
 }
 
