@@ -1,14 +1,15 @@
 # The installed layout, which runs from anywhere:
-#   lib/kolaris/    the host program, the module, the toolkit library and the archive, side by
-#                   side, so the host finds the module and the module the archive beside the
-#                   host program (every binary finds the toolkit through its $ORIGIN run path)
+#   lib/kolaris/    the host program, the module, the toolkit library, the toolkit's SDL library
+#                   and the archive, side by side, so the host finds the module and the module
+#                   the archive beside the host program (every binary finds the toolkit through
+#                   its $ORIGIN run path, the toolkit its SDL library beside itself)
 #   bin/kolaris     a link to the host program
 #   share/          the desktop entry, our icon, the licences
 # and a Debian package of it made by CPack (scripts/package).
 set(ZAP_INSTALL_DIR lib/kolaris)
 
 install(TARGETS kolaris RUNTIME DESTINATION ${ZAP_INSTALL_DIR})
-install(TARGETS kol_Gapfill toolkit LIBRARY DESTINATION ${ZAP_INSTALL_DIR})
+install(TARGETS kol_Gapfill toolkit toolkit_sdl LIBRARY DESTINATION ${ZAP_INSTALL_DIR})
 install(FILES ${ZAP_BIN_DIR}/kol_Gapfill.dat DESTINATION ${ZAP_INSTALL_DIR})
 install(CODE "
   set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

@@ -4,6 +4,7 @@
 #include "controlbar/BarMath.h"
 #include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
+#include "toolkit/FontFit.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TForm.h"
@@ -12,6 +13,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TRadioButton.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,8 +22,10 @@ namespace {
 constexpr TColor kButtonFace = 0x00FF00;
 constexpr TColor kPressedFace = 0x00FFFF;
 constexpr TColor kReleasedFace = 0xFFFFFF;
-// Fonts grow one point at a time; no caption on any screen needs more than this.
+// No caption on any screen needs a font this large.
 constexpr int kFontSizeLimit = 1000;
+// A fit measures its text at this size first and scales from there.
+constexpr int kReferenceSize = 10;
 // Kept as the doubles they were written as: 100 x 0.42 must truncate to 41.
 constexpr long double kButtonHeightShare = 0.42;
 constexpr long double kOneHundredth = 0.01;
@@ -413,22 +417,28 @@ void ControlPanel::ShowStatus(int kind)
     auto* label = new TLabel(this);
     label->SetVisible(false);
     label->SetParent(this);
-    label->Font().SetName("Arial");
-    label->Font().SetSize(1);
+    // The style first and the size it is measured at first: every size and style the label
+    // passes through is a font to load.
     if (m_boldStatus)
         label->Font().SetStyle(fsBold);
+    label->Font().SetName("Arial");
+    label->Font().SetSize(kReferenceSize);
     label->SetAutoSize(true);
     label->SetCaption(Utf8ToCp1250("PROSZĘ POPRAWIĆ"));
     m_statusLabel = label;
 
-    // The size is chosen on the longest usual text, whatever is shown.
+    // The size is chosen on the longest usual text, whatever is shown: the largest that stays
+    // inside both limits, below kFontSizeLimit (0 when even size 1 does not).
     const long double m = m_marginFactor;
     const int heightLimit = TruncExact(Height() - 7 * m * Height());
     const int widthLimit = TruncExact(Width() - 7 * m * Width());
-    int size = 1;
-    while (label->Width() < widthLimit && label->Height() < heightLimit && size < kFontSizeLimit)
-        label->Font().SetSize(++size);
-    label->Font().SetSize(--size);
+    auto fits = [&](int size) {
+        label->Font().SetSize(size);
+        return label->Width() < widthLimit && label->Height() < heightLimit;
+    };
+    const int guess = std::min(ProportionalSize(kReferenceSize, label->Width(), widthLimit),
+        ProportionalSize(kReferenceSize, label->Height(), heightLimit));
+    label->Font().SetSize(LargestFittingSize(1, kFontSizeLimit - 1, guess, fits));
 
     label->Show();
     if (kind >= 0 && kind < 5) {
@@ -582,25 +592,33 @@ void ControlPanel::FitButtonFonts(
             b->Font().SetStyle(fsBold);
         }
     }
-    // All captions grow in step; the pass in which the first one reaches a limit is the
-    // last, and the buttons that still fitted in it have grown once more.
-    bool final = false;
-    while (!final) {
-        bool grewAny = false;
-        for (ControlButton* b : buttons) {
-            if (!b)
-                continue;
-            TSize extent = b->Canvas().TextExtent(b->Caption() + ".");
-            TFont& font = b->Canvas().Font();
-            if (extent.cx < maxWidth && extent.cy < maxHeight && font.Size() < kFontSizeLimit) {
-                font.SetSize(font.Size() + 1);
-                grewAny = true;
-            } else {
-                final = true;
-            }
-        }
-        if (!grewAny)
-            final = true;
+    // All captions grow in step, one point a pass; the pass in which the first one reaches a
+    // limit is the last, and the buttons that still fitted in it have grown once more. So
+    // with each caption's largest size inside the limits (below kFontSizeLimit) known, the
+    // captions that reach it first end one point above it, the others two.
+    int largest[4] {};
+    int smallest = kFontSizeLimit;
+    for (int i = 0; i < 4; ++i) {
+        ControlButton* b = buttons[i];
+        if (!b)
+            continue;
+        TCanvas& canvas = b->Canvas();
+        const AnsiString text = b->Caption() + ".";
+        auto fits = [&](int size) {
+            canvas.Font().SetSize(size);
+            TSize extent = canvas.TextExtent(text);
+            return extent.cx < maxWidth && extent.cy < maxHeight;
+        };
+        canvas.Font().SetSize(kReferenceSize);
+        const TSize extent = canvas.TextExtent(text);
+        const int guess = std::min(ProportionalSize(kReferenceSize, extent.cx, maxWidth),
+            ProportionalSize(kReferenceSize, extent.cy, maxHeight));
+        largest[i] = LargestFittingSize(1, kFontSizeLimit - 1, guess, fits);
+        smallest = std::min(smallest, largest[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (buttons[i])
+            buttons[i]->Canvas().Font().SetSize(largest[i] > smallest ? smallest + 2 : smallest + 1);
     }
 }
 

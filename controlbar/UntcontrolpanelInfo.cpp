@@ -3,6 +3,7 @@
 
 #include "controlbar/Untcontrolpanel.h"
 
+#include "toolkit/FontFit.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TLabel.h"
 
@@ -36,10 +37,12 @@ TLabel* makeInfoLabel(TPanel* box, const char* name, int size, bool bold)
     auto* label = new TLabel(box);
     label->SetParent(box);
     label->SetName(name);
-    label->Font().SetName("Arial");
-    label->Font().SetSize(size);
+    // The style before the size: every size and style the label passes through is a font to
+    // load.
     if (bold)
         label->Font().SetStyle(fsBold);
+    label->Font().SetName("Arial");
+    label->Font().SetSize(size);
     return label;
 }
 
@@ -107,12 +110,14 @@ void ControlPanel::AddInfoRow(int row, const AnsiString& caption)
         top = hc / 16 + (row - 1) * p / 7;
     }
 
-    // Shrink the font until a sample line fits a sixth of the box.
+    // The font shrinks until a sample line fits a sixth of the box (down to 0).
     {
         std::unique_ptr<TLabel> probe(makeInfoLabel(m_panelInfo, "LabelTestCzcionki", size, false));
         probe->SetCaption("Kolaris - panel kontrolny");
-        while (size > 0 && p / 6 < probe->Height())
-            probe->Font().SetSize(--size);
+        size = LargestFittingSize(1, size, size, [&](int tried) {
+            probe->Font().SetSize(tried);
+            return probe->Height() <= p / 6;
+        });
     }
 
     if (row <= 6) {

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the WAVE decoder (SDL's reader, from memory): it must either
+// Feeds arbitrary bytes to the WAVE reader (from memory): it must either
 // decode or say no, never crash, hang or read outside its input. Needs no audio device: the
 // decoder only reads memory.
 #include "platform/WaveSound.h"

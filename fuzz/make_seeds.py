@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the starting seeds of the picture and sound fuzz targets: small valid bitmaps,
-JPEGs (through cjpeg) and WAVE files of each kind the decoders read. Run once by hand; the
+JPEGs (through cjpeg) and WAVE files of many kinds (the sound reader plays 8- and 16-bit PCM
+and refuses the others, which still lead the fuzzer through its checks). Run once by hand; the
 fuzz campaign (scripts/fuzz) then adds and minimises entries in the same folders."""
 import os
 import struct

@@ -12,6 +12,7 @@
 #     --export-csv list the trainings, --chart draws them, --list-settings names the controls.
 #  5. without --start-time the training is kept under today's date.
 #  6. a damaged results database is named on stderr and left as it was; the training runs.
+#  7. a headless training loads neither SDL nor the toolkit's SDL library.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -166,3 +167,20 @@ file(READ ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db kept)
 if(NOT kept STREQUAL notes OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db-wal)
   message(FATAL_ERROR "the damaged database was touched")
 endif()
+
+# 7. Headless, nothing of SDL is loaded: the dynamic loader names every library it maps.
+set(APPDATA_DIR ${WORK_DIR}/appdata)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} LD_DEBUG=libs ${KOLARIS} --headless ${START}
+    --script ${WORK_DIR}/esc.txt
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE loaded)
+string(FIND "${loaded}" "kol_Gapfill.so" module_at)
+if(NOT status EQUAL 0 OR module_at EQUAL -1)
+  message(FATAL_ERROR "the headless run under LD_DEBUG=libs exited with ${status}:\n${loaded}")
+endif()
+foreach(library IN ITEMS libSDL2 libtoolkit_sdl)
+  string(FIND "${loaded}" "${library}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "a headless run loads ${library}")
+  endif()
+endforeach()

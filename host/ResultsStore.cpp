@@ -164,6 +164,10 @@ std::int64_t ResultsStore::PatientId(const std::string& name)
 void ResultsStore::SelectPatient(const std::string& name)
 {
     try {
+        // Taking the patient taken last changes nothing, so nothing is written: every start of
+        // a patient's next training would otherwise wait for the disk to flush a write.
+        if (LastPatientName() == name)
+            return;
         SqlTransaction transaction(m_db.get());
         std::int64_t id = PatientId(name);
         SqlStatement(m_db.get(), "INSERT OR REPLACE INTO host_state(key, value) VALUES ('last_patient', ?)")
@@ -178,13 +182,18 @@ void ResultsStore::SelectPatient(const std::string& name)
 std::string ResultsStore::LastPatient() const
 {
     try {
-        SqlStatement find(m_db.get(),
-            "SELECT p.name FROM host_state s JOIN patients p ON p.id = CAST(s.value AS INTEGER)"
-            " WHERE s.key = 'last_patient'");
-        return find.Step() ? find.Text(0) : std::string();
+        return LastPatientName();
     } catch (const SqlError& error) {
         Fail("could not be read", error);
     }
+}
+
+std::string ResultsStore::LastPatientName() const
+{
+    SqlStatement find(m_db.get(),
+        "SELECT p.name FROM host_state s JOIN patients p ON p.id = CAST(s.value AS INTEGER)"
+        " WHERE s.key = 'last_patient'");
+    return find.Step() ? find.Text(0) : std::string();
 }
 
 std::vector<std::string> ResultsStore::Patients() const

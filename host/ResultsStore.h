@@ -29,7 +29,8 @@ public:
     /// The database file.
     const std::filesystem::path& File() const { return m_file; }
 
-    /// Makes the patient the one last used, creating it on first use.
+    /// Makes the patient the one last used, creating it on first use; writes nothing when
+    /// it is that already.
     void SelectPatient(const std::string& name);
     /// The patient last selected, or empty when there is none yet.
     std::string LastPatient() const;
@@ -54,6 +55,8 @@ private:
     void Open();
     void Migrate();
     std::int64_t PatientId(const std::string& name);
+    /// LastPatient without the store's error wrapping (raises SqlError).
+    std::string LastPatientName() const;
     [[noreturn]] void Fail(const std::string& what, const std::exception& error) const;
 
     std::filesystem::path m_file;

@@ -138,6 +138,41 @@ TEST_F(ResultsStoreTest, TheHistoryIsNewestFirst)
     EXPECT_EQ(store.SettingsText("Jan", "Gapfill"), Sample(9).Props);
 }
 
+TEST_F(ResultsStoreTest, TakingThePatientTakenLastWritesNothing)
+{
+    ResultsStore store(m_file);
+    auto openWatcher = [&] {
+        // Every write to the file, by this connection or another, changes its data version
+        // as another connection sees it.
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM patients", -1, &statement, nullptr);
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        return db;
+    };
+    auto dataVersion = [](sqlite3* db) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &statement, nullptr);
+        sqlite3_step(statement);
+        std::int64_t version = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return version;
+    };
+    store.SelectPatient("Jan");
+    sqlite3* watcher = openWatcher();
+    std::int64_t const before = dataVersion(watcher);
+    store.SelectPatient("Jan");
+    EXPECT_EQ(dataVersion(watcher), before) << "the same patient again";
+    store.SelectPatient("Ewa");
+    EXPECT_NE(dataVersion(watcher), before) << "another patient";
+    EXPECT_EQ(store.LastPatient(), "Ewa");
+    store.SelectPatient("Jan");
+    EXPECT_EQ(store.LastPatient(), "Jan");
+    sqlite3_close(watcher);
+}
+
 TEST_F(ResultsStoreTest, WritersInSeveralProcessesAtOnceLoseNothing)
 {
     ResultsStore(m_file).SelectPatient("Jan");

@@ -13,8 +13,8 @@
 # window), each bounded by a timeout; screenshots go to the output folder.
 #
 # Usage: WindowTraining.sh BIN_DIR ASSETS_DIR WORK_DIR SHOT_DIR
-#   BIN_DIR    the build's bin folder: kolaris, kol_Gapfill.so, libtoolkit.so, mkarchive,
-#              cp1250text
+#   BIN_DIR    the build's bin folder: kolaris, kol_Gapfill.so, libtoolkit.so,
+#              libtoolkit_sdl.so, mkarchive, cp1250text
 #   ASSETS_DIR the source tree's assets/ folder (task pictures)
 #   WORK_DIR   made anew: the host folder with its archive, app data and logs
 #   SHOT_DIR   where the window_training_*.png screenshots go
@@ -63,12 +63,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# ---- the host folder: host, module, toolkit and a small archive --------------------------
+# ---- the host folder: host, module, toolkit (with its SDL library) and a small archive ----
 
 rm -rf "$WORK_DIR"
 mkdir -p "$WORK_DIR/appdata" "$WORK_DIR/archive" "$SHOT_DIR"
 rm -f "$SHOT_DIR"/window_training_*.png
-for file in kolaris kol_Gapfill.so libtoolkit.so; do
+for file in kolaris kol_Gapfill.so libtoolkit.so libtoolkit_sdl.so; do
     cp "$BIN_DIR/$file" "$WORK_DIR/"
 done
 

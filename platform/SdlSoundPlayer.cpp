@@ -13,6 +13,11 @@ struct StreamFree {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
+SDL_AudioFormat sdlFormat(const WaveSound& sound)
+{
+    return sound.BitsPerSample() == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+}
+
 } // namespace
 
 SdlSoundPlayer::~SdlSoundPlayer()
@@ -67,7 +72,7 @@ bool SdlSoundPlayer::Play(const std::optional<WaveSound>& sound, const std::stri
     if (!sound || !OpenDevice())
         return false;
     std::unique_ptr<SDL_AudioStream, StreamFree> stream(
-        SDL_NewAudioStream(sound->Format(), static_cast<Uint8>(sound->Channels()), sound->Frequency(),
+        SDL_NewAudioStream(sdlFormat(*sound), static_cast<Uint8>(sound->Channels()), sound->Frequency(),
             m_format, static_cast<Uint8>(m_channels), m_frequency));
     if (!stream)
         return false;

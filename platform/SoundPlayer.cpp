@@ -1,9 +1,11 @@
 #include "platform/SoundPlayer.h"
 
 #include "platform/RecordingSoundPlayer.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/WaveSound.h"
+#include "toolkit/SdlLibrary.h"
 #include "toolkit/TApplication.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +19,44 @@ CurrentPlayer& current()
 {
     static CurrentPlayer state;
     return state;
+}
+
+/// Stands in for the SDL player when the SDL library cannot be loaded: nothing plays, and the
+/// reason is written once to stderr, as the SDL player does when it finds no device.
+class NoSoundLibrary final : public SoundPlayer {
+public:
+    explicit NoSoundLibrary(std::string problem)
+        : m_problem("the sound library cannot be loaded (" + std::move(problem) + ")")
+    {
+    }
+
+    void Stop() override { }
+    bool Open() override
+    {
+        if (!m_told)
+            std::fprintf(stderr, "sound: %s; sounds will not play\n", m_problem.c_str());
+        m_told = true;
+        return false;
+    }
+    std::string Problem() const override { return m_problem; }
+
+protected:
+    bool Play(const std::optional<WaveSound>&, const std::string&, bool) override { return Open(); }
+
+private:
+    std::string m_problem;
+    bool m_told { false };
+};
+
+/// The player for real sound: the SDL library's, or one that says why there is none.
+std::unique_ptr<SoundPlayer> makeSdlPlayer()
+{
+    std::string problem;
+    const SdlLibraryEntry* library = SdlLibrary(problem);
+    if (!library)
+        return std::make_unique<NoSoundLibrary>(problem);
+    // The library hands over a new player; it is owned from here on.
+    return std::unique_ptr<SoundPlayer>(library->createSoundPlayer());
 }
 
 /// The application decides whether this process runs headless (its backend); the sound
@@ -48,7 +88,7 @@ SoundPlayer& SoundPlayer::Current()
         if (headless)
             state.player = std::make_unique<RecordingSoundPlayer>();
         else
-            state.player = std::make_unique<SdlSoundPlayer>();
+            state.player = makeSdlPlayer();
         state.chosenByUs = true;
         state.headless = headless;
     }

@@ -40,7 +40,8 @@ public:
     virtual std::string Problem() const { return {}; }
 
     /// The process's player. Created on first use: the recording player when the application
-    /// runs on its headless backend, else the SDL player;
+    /// runs on its headless backend, else the SDL player from the toolkit's SDL library (one
+    /// that plays nothing and says why, when that library cannot be loaded);
     /// a player made here is replaced when the application later turns headless (or back).
     static SoundPlayer& Current();
 

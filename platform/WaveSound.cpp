@@ -2,8 +2,7 @@
 
 #include "platform/RegularFile.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,76 +10,112 @@ namespace {
 // A sound file larger than this is no word or sentence of the material.
 constexpr std::uint64_t kMaxFileBytes = 64ULL * 1024 * 1024;
 
+constexpr std::uint16_t kFormatPcm = 0x0001;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+// An extensible format chunk names its samples' kind by a GUID: the kind's format code in its
+// first two bytes, then these.
+constexpr std::uint8_t kPcmGuidTail[14]
+    = { 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71 };
+// The plain format chunk, and the extensible one with its size, valid bits, channel mask and GUID.
+constexpr std::size_t kPlainFormatBytes = 16;
+constexpr std::size_t kExtensibleFormatBytes = 40;
+constexpr std::uint32_t kMinFrequency = 1000;
+constexpr std::uint32_t kMaxFrequency = 192000;
+
+std::uint16_t ReadU16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
 std::uint32_t ReadU32(const std::uint8_t* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
 }
 
-void WriteU32(std::uint8_t* p, std::uint32_t v)
+/// The body of one chunk, inside the bytes given.
+struct Chunk {
+    const std::uint8_t* body { nullptr };
+    std::size_t size { 0 };
+};
+
+struct Format {
+    int channels { 0 };
+    int frequency { 0 };
+    int bitsPerSample { 0 };
+    std::size_t frameBytes { 0 };
+};
+
+/// The first "fmt " and "data" chunks of a RIFF/WAVE image. The RIFF header's own length is
+/// not trusted (a writer that streams leaves it 0 or too large): the chunks are read as far as
+/// the bytes go, and a chunk that runs past them is cut to what is there.
+bool FindChunks(const std::uint8_t* data, std::size_t size, Chunk& format, Chunk& samples)
 {
-    for (int i = 0; i < 4; ++i)
-        p[i] = std::uint8_t(v >> (8 * i));
+    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+        return false;
+    std::size_t at = 12;
+    while (at + 8 <= size && !(format.body && samples.body)) {
+        const std::uint8_t* header = data + at;
+        std::size_t const length = std::min<std::size_t>(ReadU32(header + 4), size - at - 8);
+        Chunk const chunk { header + 8, length };
+        if (!format.body && std::memcmp(header, "fmt ", 4) == 0)
+            format = chunk;
+        else if (!samples.body && std::memcmp(header, "data", 4) == 0)
+            samples = chunk;
+        // Chunks are padded to an even length; at + 8 + length never passes size.
+        at += 8 + length + (length & 1);
+    }
+    return format.body && samples.body;
 }
 
-// SDL allocates as much as a chunk header declares before it reads the chunk, so a few bytes
-// declaring a 4 GiB chunk would take gigabytes. Cuts every declared length down to the bytes
-// that follow; SDL then sees a truncated file, which it reads as far as it goes. The chunks
-// are walked as SDL walks them: after the RIFF/WAVE header (or a bare "WAVE"), one after
-// another, each padded to an even length.
-void ClampChunkLengths(std::vector<std::uint8_t>& bytes)
+/// What a format chunk describes, when it is PCM of a kind this reader plays.
+std::optional<Format> ReadFormat(const Chunk& chunk)
 {
-    std::size_t const size = bytes.size();
-    std::size_t at = 0;
-    if (size >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
-        if (ReadU32(&bytes[4]) > size - 8)
-            WriteU32(&bytes[4], std::uint32_t(size - 8));
-        at = 12;
-    } else if (size >= 4 && std::memcmp(bytes.data(), "WAVE", 4) == 0) {
-        at = 4;
-    } else {
-        return;
+    if (chunk.size < kPlainFormatBytes)
+        return std::nullopt;
+    const std::uint8_t* p = chunk.body;
+    std::uint16_t tag = ReadU16(p);
+    if (tag == kFormatExtensible) {
+        if (chunk.size < kExtensibleFormatBytes
+            || std::memcmp(p + 26, kPcmGuidTail, sizeof kPcmGuidTail) != 0)
+            return std::nullopt;
+        tag = ReadU16(p + 24);
     }
-    while (at + 8 <= size) {
-        std::uint64_t const length = ReadU32(&bytes[at + 4]);
-        std::size_t const remaining = size - at - 8;
-        if (length > remaining) {
-            WriteU32(&bytes[at + 4], std::uint32_t(remaining));
-            return;
-        }
-        at += 8 + std::size_t(length) + std::size_t(length & 1);
-    }
+    if (tag != kFormatPcm)
+        return std::nullopt;
+    std::uint16_t const channels = ReadU16(p + 2);
+    std::uint32_t const frequency = ReadU32(p + 4);
+    std::uint16_t const frameBytes = ReadU16(p + 12);
+    std::uint16_t const bits = ReadU16(p + 14);
+    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16))
+        return std::nullopt;
+    if (frequency < kMinFrequency || frequency > kMaxFrequency || frameBytes != channels * bits / 8)
+        return std::nullopt;
+    return Format { channels, static_cast<int>(frequency), bits, frameBytes };
 }
 
 } // namespace
 
-std::optional<WaveSound> WaveSound::DecodeStream(void* stream)
-{
-    auto* source = static_cast<SDL_RWops*>(stream);
-    if (!source)
-        return std::nullopt;
-    SDL_AudioSpec audio {};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    // SDL closes the source for us (freesrc = 1), also on failure.
-    if (!SDL_LoadWAV_RW(source, 1, &audio, &buffer, &length))
-        return std::nullopt;
-    WaveSound sound;
-    sound.m_frequency = audio.freq;
-    sound.m_channels = audio.channels;
-    sound.m_format = audio.format;
-    sound.m_samples.assign(buffer, buffer + length);
-    SDL_FreeWAV(buffer);
-    return sound;
-}
-
 std::optional<WaveSound> WaveSound::Decode(const void* data, std::size_t size)
 {
-    if (!data || size == 0 || size > kMaxFileBytes)
+    if (!data || size > kMaxFileBytes)
         return std::nullopt;
-    auto const* bytes = static_cast<const std::uint8_t*>(data);
-    std::vector<std::uint8_t> copy(bytes, bytes + size);
-    ClampChunkLengths(copy);
-    return DecodeStream(SDL_RWFromConstMem(copy.data(), static_cast<int>(copy.size())));
+    Chunk formatChunk;
+    Chunk samplesChunk;
+    if (!FindChunks(static_cast<const std::uint8_t*>(data), size, formatChunk, samplesChunk))
+        return std::nullopt;
+    std::optional<Format> format = ReadFormat(formatChunk);
+    if (!format)
+        return std::nullopt;
+    // Whole frames only: a file cut short mid-frame plays up to its last full one.
+    std::size_t const bytes = samplesChunk.size - samplesChunk.size % format->frameBytes;
+    if (bytes == 0)
+        return std::nullopt;
+    WaveSound sound;
+    sound.m_frequency = format->frequency;
+    sound.m_channels = format->channels;
+    sound.m_bitsPerSample = format->bitsPerSample;
+    sound.m_samples.assign(samplesChunk.body, samplesChunk.body + bytes);
+    return sound;
 }
 
 std::optional<WaveSound> WaveSound::Load(const std::string& path)
@@ -94,7 +129,7 @@ std::optional<WaveSound> WaveSound::Load(const std::string& path)
 
 double WaveSound::DurationMs() const
 {
-    int const bytesPerFrame = SDL_AUDIO_BITSIZE(m_format) / 8 * m_channels;
+    int const bytesPerFrame = m_bitsPerSample / 8 * m_channels;
     if (bytesPerFrame <= 0 || m_frequency <= 0)
         return 0;
     double const frames = static_cast<double>(m_samples.size() / bytesPerFrame);

@@ -10,10 +10,12 @@
 /// Plain value; the player converts it to whatever its device wants.
 class WaveSound {
 public:
-    /// Decodes a RIFF/WAVE image (PCM, IEEE float, ADPCM and the other kinds SDL reads).
-    /// Returns nothing when the bytes are not a WAVE sound or exceed 64 MiB; the caller keeps
-    /// the buffer. Memory taken stays in proportion to the bytes given, whatever lengths the
-    /// file declares.
+    /// Reads a RIFF/WAVE image of uncompressed PCM: 8-bit (unsigned) or 16-bit (signed,
+    /// little-endian) samples, mono or stereo, at 1000 to 192000 frames a second; a plain
+    /// or an extensible format chunk. Returns nothing when the bytes are no such sound or
+    /// exceed 64 MiB; the caller keeps the buffer. A file cut short gives the whole frames
+    /// that are there. Every length the file declares is checked against the bytes given,
+    /// so memory taken stays within the size of the input.
     static std::optional<WaveSound> Decode(const void* data, std::size_t size);
 
     /// Reads and decodes a WAVE file (a regular file, never blocking); nothing when it cannot
@@ -22,8 +24,9 @@ public:
 
     int Frequency() const { return m_frequency; }
     int Channels() const { return m_channels; }
-    /// The sample format as SDL's AUDIO_* code (kept numeric so no SDL header leaks out).
-    std::uint16_t Format() const { return m_format; }
+    /// 8 (unsigned samples) or 16 (signed little-endian samples).
+    int BitsPerSample() const { return m_bitsPerSample; }
+    /// The frames one after another, each channel's sample in turn.
     const std::vector<std::uint8_t>& Samples() const { return m_samples; }
 
     /// How long the sound lasts when played at its own rate, in milliseconds.
@@ -31,11 +34,9 @@ public:
 
 private:
     WaveSound() = default;
-    /// Decodes from an SDL read stream (passed as void* to keep SDL out); takes the stream.
-    static std::optional<WaveSound> DecodeStream(void* stream);
 
     int m_frequency { 0 };
     int m_channels { 0 };
-    std::uint16_t m_format { 0 };
+    int m_bitsPerSample { 0 };
     std::vector<std::uint8_t> m_samples;
 };

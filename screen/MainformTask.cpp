@@ -14,6 +14,7 @@
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
 #include "toolkit/EInvalidGraphic.h"
+#include "toolkit/FontFit.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TComboBox.h"
@@ -263,10 +264,18 @@ void TGapfillFormMain::PlaceKeyboard(int gapLeft, int firstRowTop)
 void TGapfillFormMain::PlaceCaption()
 {
     LWyraz->SetHeight(PictureRect.Height / 10);
-    LWyraz->Font().SetSize(PictureRect.Width / 15);
+    const int start = PictureRect.Width / 15;
+    LWyraz->Font().SetSize(start);
     LWyraz->SetCaption(" " + Context.Task.Podpis + " ");
-    while (LWyraz->Width() > PictureRect.Width - 10 && LWyraz->Font().Size() > 0)
-        LWyraz->Font().SetSize(LWyraz->Font().Size() - 1);
+    // The caption shrinks until it fits the picture's width (down to 0).
+    const int room = PictureRect.Width - 10;
+    if (start > 0 && LWyraz->Width() > room) {
+        const int guess = ProportionalSize(start, LWyraz->Width(), room);
+        LWyraz->Font().SetSize(LargestFittingSize(1, start, guess, [this, room](int size) {
+            LWyraz->Font().SetSize(size);
+            return LWyraz->Width() <= room;
+        }));
+    }
     LWyraz->SetTop(PictureRect.Top + PictureRect.Height - LWyraz->Height());
     LWyraz->SetLeft(PictureRect.Width / 2 + PictureRect.Left - LWyraz->Width() / 2);
 }

@@ -89,6 +89,7 @@ public:
     virtual bool IsHeadless() const = 0;
 };
 
-/// Made by the SDL backend's source; raises Exception with a clear message when there is no
-/// display to open windows on.
+/// The SDL backend, from the SDL library the toolkit opens on this first call (see
+/// SdlLibrary.h). Raises Exception with a clear message when that library cannot be loaded or
+/// there is no display to open windows on.
 std::unique_ptr<Backend> CreateSdlBackend();

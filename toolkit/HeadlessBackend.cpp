@@ -157,16 +157,29 @@ bool HeadlessBackend::SaveFormPng(TForm& form, const std::string& path)
 
 bool HeadlessBackend::SaveScreenPng(const std::string& path)
 {
-    cairo_surface_t* surface
-        = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(m_screen.cx, 1), std::max(m_screen.cy, 1));
-    cairo_t* cr = cairo_create(surface);
-    SetSourceColor(cr, clBackground);
-    cairo_paint(cr);
+    // Every showing form is painted, bottom to top, as a screen would show them. When the top
+    // one fills the screen at one pixel a unit (a training), its picture is the screen's, and
+    // is written as it is instead of being copied onto a screen of its own.
+    TForm* top = nullptr;
+    for (int i = 0; Screen && i < Screen->FormCount() && !top; ++i)
+        top = Screen->Forms(i)->Visible() ? Screen->Forms(i) : nullptr;
+    bool const topFillsScreen = top && top->Left() == 0 && top->Top() == 0 && top->PixelScale() == 1
+        && top->Width() == m_screen.cx && top->Height() == m_screen.cy;
+    cairo_surface_t* surface = topFillsScreen
+        ? nullptr
+        : cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(m_screen.cx, 1), std::max(m_screen.cy, 1));
+    cairo_t* cr = surface ? cairo_create(surface) : nullptr;
+    if (cr) {
+        SetSourceColor(cr, clBackground);
+        cairo_paint(cr);
+    }
     for (int i = Screen ? Screen->FormCount() - 1 : -1; i >= 0; --i) {
         TForm* form = Screen->Forms(i);
         if (!form->Visible())
             continue;
         form->PaintPicture();
+        if (!cr)
+            continue;
         // A form painted at a scale covers that many screen pixels per unit.
         cairo_save(cr);
         cairo_scale(cr, form->PixelScale(), form->PixelScale());
@@ -174,6 +187,8 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    if (!cr)
+        return top->Picture().WritePng(path);
     cairo_destroy(cr);
     bool ok = WriteSurfacePng(surface, path);
     cairo_surface_destroy(surface);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -97,4 +98,40 @@ TEST(PngWriter, APictureThatCannotBeWrittenGivesFalse)
     EXPECT_FALSE(WriteSurfacePng(nullptr, OutputPath("png_writer_none.png")));
     EXPECT_FALSE(std::filesystem::exists(OutputPath("png_writer_none.png")));
     cairo_surface_destroy(surface);
+}
+
+// The colour type a PNG file names in its header (2 for RGB, 3 for a palette).
+int ColourType(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char header[26] {};
+    file.read(header, sizeof header);
+    return static_cast<unsigned char>(header[25]);
+}
+
+TEST(PngWriter, AFewColouredPictureIsWrittenWithAPaletteAndReadsBackTheSame)
+{
+    // 256 colours take a palette, one more does not; either way every pixel reads back,
+    // also in the rows that repeat the one above them, as a form's flat areas do.
+    struct Case {
+        int colours;
+        int colourType;
+    };
+    for (const Case& c : { Case { 1, 3 }, Case { 256, 3 }, Case { 257, 2 } }) {
+        SCOPED_TRACE(c.colours);
+        constexpr int kWidth = 401;
+        constexpr int kHeight = 41;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                // Bands of five equal rows, each a row of runs of colours that differ in
+                // one channel or another.
+                std::uint32_t const n = static_cast<std::uint32_t>((y / 5 * kWidth + x) / 3 % c.colours);
+                SetPixel(surface, x, y, 0xFF000000u | (n * 0x010203u & 0x00FFFFFFu));
+            }
+        }
+        std::string const name = "png_writer_colours_" + std::to_string(c.colours) + ".png";
+        ExpectRoundTrip(surface, name);
+        EXPECT_EQ(ColourType(OutputPath(name)), c.colourType);
+    }
 }

@@ -108,11 +108,6 @@ SDL_SystemCursor systemCursorFor(TCursor cursor)
 
 } // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend()
-{
-    return std::make_unique<SdlBackend>();
-}
-
 SdlBackend::SdlBackend()
 {
     bool const driverChosen = envSet("SDL_VIDEODRIVER");

@@ -11,6 +11,10 @@
 #include "toolkit/TScreen.h"
 #include "toolkit/TTimer.h"
 
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -598,3 +602,53 @@ TEST_F(FormTest, HostFormsPaintAtTheScaleFactorAndFullScreenOnesByTheirPixels)
 }
 
 } // namespace
+
+// The screen's picture: forms over the desktop colour, the topmost last, whether the top one
+// fills the screen (and is written as it is) or not.
+TEST_F(FormTest, TheScreenPictureShowsTheFormsAsTheScreenWould)
+{
+    auto pixelAt = [](cairo_surface_t* picture, int x, int y) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel,
+            cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture) + x * 4, 4);
+        return TColor(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+    };
+    TForm back(nullptr);
+    back.SetBorderStyle(bsNone);
+    back.SetColor(clWhite);
+    TForm front(nullptr);
+    front.SetBorderStyle(bsNone);
+    front.SetColor(clYellow);
+    struct Case {
+        const char* name;
+        TRect back;
+        TRect front; ///< an empty one stays hidden
+        TColor atCorner;
+        TColor inMiddle;
+    };
+    const Case cases[] = {
+        { "one form filling the screen", TRect(0, 0, 800, 600), TRect(), clWhite, clWhite },
+        { "a dialog over it", TRect(0, 0, 800, 600), TRect(300, 200, 500, 400), clWhite, clYellow },
+        { "a screen-sized form over a smaller one", TRect(0, 0, 200, 100), TRect(0, 0, 800, 600), clYellow,
+            clYellow },
+        { "a form on the desktop", TRect(300, 200, 500, 400), TRect(), clBackground, clWhite },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back.SetBounds(c.back.Left, c.back.Top, c.back.Right - c.back.Left, c.back.Bottom - c.back.Top);
+        back.Show();
+        front.SetBounds(
+            c.front.Left, c.front.Top, c.front.Right - c.front.Left, c.front.Bottom - c.front.Top);
+        front.SetVisible(c.front.Right > c.front.Left);
+        std::string const path = OutputPath("toolkit_screen.png");
+        ASSERT_TRUE(headless->SaveScreenPng(path));
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_image_surface_get_width(picture), 800);
+        ASSERT_EQ(cairo_image_surface_get_height(picture), 600);
+        EXPECT_EQ(pixelAt(picture, 0, 0), c.atCorner);
+        EXPECT_EQ(pixelAt(picture, 400, 300), c.inMiddle);
+        cairo_surface_destroy(picture);
+        front.Hide();
+        back.Hide();
+    }
+}

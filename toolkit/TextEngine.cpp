@@ -124,8 +124,11 @@ struct TextEngine::Impl {
 
 TextEngine& TextEngine::Instance()
 {
-    static TextEngine engine;
-    return engine;
+    // Kept to the very end of the process and never torn down: its fonts and layouts serve
+    // until then, and freeing them one by one would only lengthen every exit. The memory
+    // stays reachable through this pointer.
+    static TextEngine* const engine = new TextEngine();
+    return *engine;
 }
 
 TextEngine::TextEngine()

@@ -13,7 +13,8 @@
 
 class TextEngine {
 public:
-    /// The process's engine; pins the fonts before Pango starts.
+    /// The process's engine; pins the fonts before Pango starts. It lives until the process
+    /// ends (it is never destroyed, so no exit waits for its fonts to be freed).
     static TextEngine& Instance();
 
     /// Extent of the CP1250 text in font; with wrapWidth > 0 the text breaks into lines at
