@@ -15,13 +15,13 @@ FormPicture::~FormPicture()
         cairo_surface_destroy(m_surface);
 }
 
-void FormPicture::EnsureSize(int width, int height, double scale)
+bool FormPicture::EnsureSize(int width, int height, double scale)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
     scale = std::max(scale, 0.25);
     if (m_surface && width == m_width && height == m_height && scale == m_scale)
-        return;
+        return false;
     if (m_clientCr)
         cairo_destroy(m_clientCr);
     m_clientCr = nullptr;
@@ -36,6 +36,7 @@ void FormPicture::EnsureSize(int width, int height, double scale)
     m_width = width;
     m_height = height;
     m_scale = scale;
+    return true;
 }
 
 bool FormPicture::WritePng(const std::string& path) const

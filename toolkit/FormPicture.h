@@ -17,7 +17,8 @@ public:
     /// 1 x 1. With a scale above 1 the picture has scale times as many pixels each way, and
     /// everything drawn on it in the form's units is drawn that much larger (Cairo's device
     /// scale), so text and lines stay sharp on a high-density screen.
-    void EnsureSize(int width, int height, double scale = 1.0);
+    /// Returns true when it made a new, blank picture.
+    bool EnsureSize(int width, int height, double scale = 1.0);
     cairo_surface_t* Surface() const { return m_surface; }
     cairo_t* Context() const { return m_cr; }
     int Width() const { return m_width; }

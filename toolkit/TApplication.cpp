@@ -402,9 +402,9 @@ void TApplication::Run()
     RunLoopUntil([this] { return m_terminated || !m_mainForm || !m_mainForm->Visible(); }, "application");
 }
 
-void TApplication::PaintForm(TForm& form)
+void TApplication::PaintForm(TForm& form, const TRect* area)
 {
-    form.PaintPicture();
+    form.PaintPicture(area);
     Backend& backend = GetBackend();
     if (!backend.PresentsFrames())
         return;

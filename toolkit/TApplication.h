@@ -17,6 +17,7 @@ class HeadlessBackend;
 class HintWindow;
 class TControl;
 class TForm;
+struct TRect;
 class TTimer;
 class Exception;
 
@@ -129,8 +130,8 @@ public:
     void TimerDestroyed(ToolkitKey, TTimer& timer);
     /// Drops every reference to a control that goes away or out of sight (focus, mouse).
     void ForgetControl(ToolkitKey, TControl& control);
-    /// Paints the form now and presents it.
-    void PaintForm(TForm& form);
+    /// Paints the form now (only area of it, as TForm::PaintPicture says) and presents it.
+    void PaintForm(TForm& form, const TRect* area = nullptr);
     /// Deletes the form when the loop next comes round (a form released from its own handler).
     void ScheduleRelease(ToolkitKey, TForm& form);
     /// The screen's cursor changed: it applies at once, over every control.

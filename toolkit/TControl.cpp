@@ -209,11 +209,19 @@ void TControl::Invalidate()
 void TControl::Repaint()
 {
     TForm* form = ParentForm();
-    if (!form || !form->Showing())
+    if (!form || !form->Showing() || !Application)
         return;
+    // A control's repaint redraws its own part of the picture only, unless the form waits for
+    // a whole paint anyway: a change made elsewhere may not be painted yet.
+    if (form != this && m_parent && !form->NeedsPaint()) {
+        const TPoint origin = m_parent->ClientOrigin();
+        const TRect area(origin.x - form->Left() + m_left, origin.y - form->Top() + m_top,
+            origin.x - form->Left() + m_left + m_width, origin.y - form->Top() + m_top + m_height);
+        Application->PaintForm(*form, &area);
+        return;
+    }
     form->SetNeedsPaint();
-    if (Application)
-        Application->PaintForm(*form);
+    Application->PaintForm(*form);
 }
 
 TPoint TControl::ClientOrigin() const

@@ -371,10 +371,13 @@ void TForm::Paint()
         OnPaint(this);
 }
 
-void TForm::PaintPicture()
+void TForm::PaintPicture(const TRect* area)
 {
     m_needsPaint = false;
-    m_picture->EnsureSize(Width(), Height(), PixelScale());
+    const bool blank = m_picture->EnsureSize(Width(), Height(), PixelScale());
+    TRect clip(0, 0, Width(), Height());
+    if (area && !blank)
+        clip = clip.Intersect(*area);
     cairo_t* cr = m_picture->Context();
     {
         // A failing paint handler still leaves a whole frame and a usable canvas.
@@ -385,7 +388,10 @@ void TForm::PaintPicture()
         TCanvas target;
         CairoStateGuard state(cr);
         cairo_reset_clip(cr);
-        target.Target().Bind(cr, m_picture->Surface(), TPoint(0, 0), TRect(0, 0, Width(), Height()));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+        cairo_clip(cr);
+        target.Target().Bind(cr, m_picture->Surface(), TPoint(0, 0), clip);
         PaintControl(target);
     }
 

@@ -100,8 +100,10 @@ public:
 
     /// Toolkit-internal: the form's painted picture (the whole window, frame included).
     FormPicture& Picture();
-    /// Toolkit-internal: paints the whole form into its picture now.
-    void PaintPicture();
+    /// Toolkit-internal: paints the form into its picture now: the whole of it, or with area
+    /// (form units, frame included) only what lies there, when the rest of the picture is known
+    /// to be as it was: nothing else waits to be painted and the picture keeps its size.
+    void PaintPicture(const TRect* area = nullptr);
     bool NeedsPaint() const { return m_needsPaint; }
     void SetNeedsPaint() { m_needsPaint = true; }
     /// Toolkit-internal: the size of the border and caption bar around the client area.

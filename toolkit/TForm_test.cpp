@@ -5,6 +5,7 @@
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
 #include "toolkit/TButton.h"
+#include "toolkit/TCustomControl.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
@@ -651,4 +652,66 @@ TEST_F(FormTest, TheScreenPictureShowsTheFormsAsTheScreenWould)
         front.Hide();
         back.Hide();
     }
+}
+
+namespace {
+
+/// Counts its paints.
+class CountingControl : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    int paints = 0;
+
+protected:
+    void Paint() override
+    {
+        ++paints;
+        TCustomControl::Paint();
+    }
+};
+
+} // namespace
+
+// A control's repaint redraws its own part of the picture: the form's paint handler runs and
+// what overlaps the control is drawn again, the rest is left as it is. A change still waiting
+// to be painted elsewhere makes it a whole paint.
+TEST_F(FormTest, ARepaintRedrawsTheControlsPartUnlessMoreWaits)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(100, 50, 200, 100);
+    form.SetColor(clWhite);
+    int formPaints = 0;
+    form.OnPaint = [&](TObject*) { ++formPaints; };
+    auto* left = new CountingControl(&form);
+    left->SetParent(&form);
+    left->SetBounds(0, 0, 50, 50);
+    auto* holder = new TPanel(&form);
+    holder->SetParent(&form);
+    holder->SetBevelOuter(bvNone);
+    holder->SetBounds(100, 20, 100, 80);
+    auto* inner = new CountingControl(holder);
+    inner->SetParent(holder);
+    inner->SetBounds(10, 10, 30, 30);
+    auto* over = new CountingControl(&form); // over the inner control, later in the z-order
+    over->SetParent(&form);
+    over->SetBounds(120, 40, 10, 10);
+    form.Show();
+    form.PaintPicture();
+    ASSERT_EQ(left->paints, 1);
+
+    inner->SetColor(clRed); // waits for the next paint
+    form.PaintPicture();
+    EXPECT_EQ(PicturePixel(form, 115, 35), 0xFF0000u) << "red, as Cairo keeps it";
+    const int before = formPaints;
+    inner->Repaint();
+    EXPECT_EQ(formPaints, before + 1);
+    EXPECT_EQ(inner->paints, 3);
+    EXPECT_EQ(over->paints, 3) << "what lies over the control is drawn again";
+    EXPECT_EQ(left->paints, 2) << "the rest of the picture is left as it is";
+
+    left->Invalidate();
+    inner->Repaint();
+    EXPECT_EQ(left->paints, 3) << "a change waiting elsewhere: the whole form is painted";
+    EXPECT_FALSE(form.NeedsPaint());
 }
