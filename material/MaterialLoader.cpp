@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -37,13 +38,16 @@ CharKind Kind(char c)
     return kCharKinds[static_cast<unsigned char>(c)];
 }
 
-// Trim, without a copy for the usual text that has nothing to trim.
-AnsiString TrimIfNeeded(AnsiString text)
+// Without the control characters and spaces at either end, as Trim takes them off; a
+// narrower view of the same bytes.
+std::string_view Trimmed(std::string_view text)
 {
     auto trimmable = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    if (text.empty() || (!trimmable(text.front()) && !trimmable(text.back())))
-        return text;
-    return Trim(text);
+    while (!text.empty() && trimmable(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && trimmable(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 bool IsKeyword(std::string_view token)
@@ -88,7 +92,10 @@ int MaterialLoader::Load()
                 + Utf8ToCp1250(" bajtów, więcej niż 16 MiB: nie został wczytany."));
         return 0;
     }
-    m_text = std::string_view(stream.Data(), static_cast<std::size_t>(stream.Size()));
+    // The exercises read the texts in place: the store holds the bytes for as long as any
+    // exercise read from them lives.
+    m_store = std::make_shared<TextStore>(stream.Release());
+    m_text = m_store->Text();
     m_position = 0;
     m_lineNumber = 0;
     // The material may hold categories already: exercises of a header of the same name join them.
@@ -108,6 +115,8 @@ int MaterialLoader::Load()
             ReadExercise(line);
     }
     m_text = {};
+    m_scratch.Clear();
+    m_store.reset();
 
     LogWrite(GapfillLogName, Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie."));
     return 1;
@@ -187,21 +196,19 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     m_currentIndex = index;
 }
 
-AnsiString MaterialLoader::PictureName(const Line& header)
+std::string_view MaterialLoader::PictureName(const Line& header)
 {
     // The words from t2 up to the first "/" (at most t14), one space between them.
     const auto& t = header.tokens;
-    AnsiString picture(t[2]);
-    for (std::size_t i = 3; i <= 14 && t[i] != "/"; ++i) {
-        if (!t[i].empty()) {
-            picture += ' ';
-            picture += t[i];
-        }
+    std::size_t end = std::min(header.tokenCount, std::size_t { 15 });
+    for (std::size_t i = 3; i < end; ++i) {
+        if (t[i] == "/")
+            end = i;
     }
-    return TrimIfNeeded(std::move(picture));
+    return Trimmed(Words(header, 2, end));
 }
 
-AnsiString MaterialLoader::Caption(const Line& header, const AnsiString& picture)
+std::string_view MaterialLoader::Caption(const Line& header, std::string_view picture)
 {
     // Everything after the last "/" among t2..t14, up to t15; without one, the picture name.
     const auto& t = header.tokens;
@@ -212,13 +219,15 @@ AnsiString MaterialLoader::Caption(const Line& header, const AnsiString& picture
     }
     if (slash == 0)
         return picture;
-    AnsiString caption;
-    for (std::size_t k = slash + 1; k < MaxTokens && !t[k].empty(); ++k) {
-        if (!caption.empty())
-            caption += ' ';
-        caption += t[k];
-    }
-    return TrimIfNeeded(std::move(caption));
+    return Trimmed(Words(header, slash + 1, MaxTokens));
+}
+
+std::string_view MaterialLoader::Words(const Line& line, std::size_t first, std::size_t end)
+{
+    end = std::min({ end, line.tokenCount, MaxTokens });
+    if (first >= end)
+        return {};
+    return m_store->Join(std::span(line.tokens.data() + first, end - first), TextStore::Spaces::None);
 }
 
 int MaterialLoader::SentenceCount(const Line& header) const
@@ -271,18 +280,17 @@ void MaterialLoader::ReadExercise(const Line& header)
     // every category (or refused) is taken back again.
     std::vector<CCwGapfill>* kept
         = m_currentIndex != kNoCategory ? &m_material.Kategorie[m_currentIndex].Cwiczenia : nullptr;
-    m_scratch.Clear();
-    CCwGapfill& exercise = kept ? kept->emplace_back() : m_scratch;
-    exercise.NazwaObrazka = PictureName(header);
-    exercise.Podpis = Caption(header, exercise.NazwaObrazka);
+    if (!kept)
+        m_scratch = CCwGapfill(m_store);
+    CCwGapfill& exercise = kept ? kept->emplace_back(m_store) : m_scratch;
+    std::string_view picture = PictureName(header);
+    exercise.SetNazwaObrazka(picture);
+    exercise.SetPodpis(Caption(header, picture));
 
     // The exercise owns its count of lines whatever they hold, even when it is refused, so
     // the text after it is read from the right place.
     int faultLine = header.number;
     const char* fault = LineFault(header);
-    exercise.Przed.reserve(count);
-    exercise.Po.reserve(count);
-    exercise.Wyrazy.reserve(count);
     Line& line = m_sentenceLine;
     for (int i = 0; i < count; ++i) {
         ReadLine(line);
@@ -323,7 +331,7 @@ const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
         return "wyraz do wpisania nie zawiera żadnej litery";
 
     exercise.AddZdanie(line.tokens.data() + first, count - 1 - first);
-    exercise.AddWyraz(std::vector<char>(answer.begin(), answer.end()));
+    exercise.AddWyraz(answer);
     return nullptr;
 }
 

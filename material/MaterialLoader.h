@@ -2,10 +2,12 @@
 
 #include "material/NameIndex.h"
 #include "model/Ccwgapfill.h"
+#include "model/TextStore.h"
 #include "toolkit/Types.h"
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 class CKategoria;
@@ -55,8 +57,13 @@ private:
     void ReadLine(Line& line);
     void ReadCategoryHeader(const Line& line);
     void ReadExercise(const Line& header);
-    static AnsiString PictureName(const Line& header);
-    static AnsiString Caption(const Line& header, const AnsiString& picture);
+    /// The header's picture name, a view of the material's store.
+    std::string_view PictureName(const Line& header);
+    /// The header's caption (the picture's name without a "/"), a view of the store.
+    std::string_view Caption(const Line& header, std::string_view picture);
+    /// Tokens first..end of the line (as far as it has them) joined by single spaces: the
+    /// line's own bytes when they stand so, else a text built in the store.
+    std::string_view Words(const Line& line, std::size_t first, std::size_t end);
     /// Sentence lines the exercise of this header has; raises EConvertError for a count
     /// token that must be read and is no number.
     int SentenceCount(const Line& header) const;
@@ -72,6 +79,8 @@ private:
 
     RESDATFILE& m_archive;
     CVektorKategorii& m_material;
+    /// The bytes of the material text, which every exercise read from them shares.
+    std::shared_ptr<TextStore> m_store;
     std::string_view m_text;
     std::size_t m_position = 0;
     int m_lineNumber = 0;

@@ -47,7 +47,7 @@ struct Loaded {
     {
         std::vector<AnsiString> pictures;
         for (const CCwGapfill& exercise : Category(nameUtf8).Cwiczenia)
-            pictures.push_back(exercise.NazwaObrazka);
+            pictures.emplace_back(exercise.NazwaObrazka);
         return pictures;
     }
 };

@@ -1,6 +1,7 @@
 #include "model/Ccwgapfill.h"
 
-#include <cstring>
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -15,67 +16,93 @@ bool IsGap(std::string_view word)
 
 } // namespace
 
+CCwGapfill::CCwGapfill(std::shared_ptr<TextStore> store)
+    : m_store(std::move(store))
+{
+}
+
 void CCwGapfill::Clear()
 {
-    NazwaObrazka.clear();
-    Podpis.clear();
+    NazwaObrazka = {};
+    Podpis = {};
     Przed.clear();
     Po.clear();
     Wyrazy.clear();
+    m_store.reset();
 }
 
-template <class Word>
-void CCwGapfill::AddSentence(const Word* words, std::size_t count)
+TextStore& CCwGapfill::OwnStore()
 {
-    // Sized first, then written in place, so each text is allocated once and filled by
-    // plain copies.
-    std::size_t lengths[2] = { 0, 0 };
-    bool gapSeen = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (IsGap(words[i]))
-            gapSeen = true;
-        else
-            lengths[gapSeen] += words[i].size() + 1;
-    }
-    AnsiString& before = Przed.emplace_back(lengths[0], ' ');
-    AnsiString& after = Po.emplace_back(lengths[1], ' ');
-    // Before the gap each word is followed by a space, after it each is preceded by one.
-    char* out[2] = { before.data(), after.data() + 1 };
-    gapSeen = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view word = words[i];
-        if (IsGap(word)) {
-            gapSeen = true;
-            continue;
-        }
-        std::memcpy(out[gapSeen], word.data(), word.size());
-        out[gapSeen] += word.size() + 1;
-    }
+    if (!m_store)
+        m_store = std::make_shared<TextStore>();
+    return *m_store;
+}
+
+void CCwGapfill::SetNazwaObrazka(std::string_view text)
+{
+    NazwaObrazka = OwnStore().Keep(text);
+}
+
+void CCwGapfill::SetPodpis(std::string_view text)
+{
+    Podpis = OwnStore().Keep(text);
 }
 
 void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
 {
-    AddSentence(words.data(), words.size());
+    std::vector<std::string_view> views(words.begin(), words.end());
+    AddZdanie(views.data(), views.size());
 }
 
 void CCwGapfill::AddZdanie(const std::string_view* words, std::size_t count)
 {
-    AddSentence(words, count);
+    std::span<const std::string_view> all(words, count);
+    auto gap = std::find_if(all.begin(), all.end(), IsGap);
+    std::span<const std::string_view> before(all.begin(), gap);
+    std::span<const std::string_view> after(gap == all.end() ? gap : gap + 1, all.end());
+    // Before the gap each word is followed by a space, after it each is preceded by one.
+    TextStore& store = OwnStore();
+    Przed.push_back(store.Join(before, TextStore::Spaces::After));
+    if (std::none_of(after.begin(), after.end(), IsGap)) {
+        Po.push_back(store.Join(after, TextStore::Spaces::Before));
+        return;
+    }
+    // A later marker is dropped as well; the words around it cannot be read in place.
+    SmallVector<std::string_view, 16> kept;
+    for (std::string_view word : after) {
+        if (!IsGap(word))
+            kept.push_back(word);
+    }
+    Po.push_back(store.Join(kept, TextStore::Spaces::Before));
 }
 
-void CCwGapfill::AddWyraz(std::vector<char> letters)
+void CCwGapfill::AddTexts(std::string_view before, std::string_view after)
 {
-    Wyrazy.push_back(CWyraz { std::move(letters) });
+    TextStore& store = OwnStore();
+    Przed.push_back(store.Keep(before));
+    Po.push_back(store.Keep(after));
+}
+
+void CCwGapfill::AddWyraz(const std::vector<char>& letters)
+{
+    AddWyraz(std::string_view(letters.data(), letters.size()));
+}
+
+void CCwGapfill::AddWyraz(std::string_view letters)
+{
+    CWyraz word;
+    word.Litery = SmallVector<char, CWyraz::InlineLetters>(letters.begin(), letters.end());
+    Wyrazy.push_back(std::move(word));
 }
 
 AnsiString CCwGapfill::GetPrzed(unsigned i) const
 {
-    return i < Przed.size() ? Przed[i] : AnsiString();
+    return i < Przed.size() ? AnsiString(Przed[i]) : AnsiString();
 }
 
 AnsiString CCwGapfill::GetPo(unsigned i) const
 {
-    return i < Po.size() ? Po[i] : AnsiString();
+    return i < Po.size() ? AnsiString(Po[i]) : AnsiString();
 }
 
 CWyraz CCwGapfill::GetWyraz(unsigned i) const
