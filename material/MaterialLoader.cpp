@@ -50,15 +50,28 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
+// The separator of the picture's name from its caption; asked for many tokens of every header.
+bool IsSlash(std::string_view token)
+{
+    return token.size() == 1 && token[0] == '/';
+}
+
 bool IsKeyword(std::string_view token)
 {
     return std::find(std::begin(kKeywords), std::end(kKeywords), token) != std::end(kKeywords);
 }
 
-// A letter of the code page has a lower and an upper case that differ; marks do not.
+// A letter of the code page has a lower and an upper case that differ; marks do not. Asked
+// once per byte value, as every answer of the material is checked.
 bool HasLetter(std::string_view answer)
 {
-    return std::any_of(answer.begin(), answer.end(), [](char c) { return LowerChar(c) != UpperChar(c); });
+    static const std::array<bool, 256> letters = [] {
+        std::array<bool, 256> table {};
+        for (int b = 0; b < 256; ++b)
+            table[b] = LowerChar(static_cast<char>(b)) != UpperChar(static_cast<char>(b));
+        return table;
+    }();
+    return std::any_of(answer.begin(), answer.end(), [](char c) { return letters[static_cast<unsigned char>(c)]; });
 }
 
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
@@ -115,7 +128,6 @@ int MaterialLoader::Load()
             ReadExercise(line);
     }
     m_text = {};
-    m_scratch.Clear();
     m_store.reset();
 
     LogWrite(GapfillLogName, Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie."));
@@ -202,7 +214,7 @@ std::string_view MaterialLoader::PictureName(const Line& header)
     const auto& t = header.tokens;
     std::size_t end = std::min(header.tokenCount, std::size_t { 15 });
     for (std::size_t i = 3; i < end; ++i) {
-        if (t[i] == "/")
+        if (IsSlash(t[i]))
             end = i;
     }
     return Trimmed(Words(header, 2, end));
@@ -214,7 +226,7 @@ std::string_view MaterialLoader::Caption(const Line& header, std::string_view pi
     const auto& t = header.tokens;
     std::size_t slash = 0;
     for (std::size_t k = 2; k <= 14; ++k) {
-        if (t[k] == "/")
+        if (IsSlash(t[k]))
             slash = k;
     }
     if (slash == 0)
@@ -276,21 +288,13 @@ void MaterialLoader::ReadExercise(const Line& header)
         return;
     }
 
-    // The exercise is built where it is kept, so its texts are never moved; one outside
-    // every category (or refused) is taken back again.
-    std::vector<CCwGapfill>* kept
-        = m_currentIndex != kNoCategory ? &m_material.Kategorie[m_currentIndex].Cwiczenia : nullptr;
-    if (!kept)
-        m_scratch = CCwGapfill(m_store);
-    CCwGapfill& exercise = kept ? kept->emplace_back(m_store) : m_scratch;
-    std::string_view picture = PictureName(header);
-    exercise.SetNazwaObrazka(picture);
-    exercise.SetPodpis(Caption(header, picture));
-
     // The exercise owns its count of lines whatever they hold, even when it is refused, so
     // the text after it is read from the right place.
     int faultLine = header.number;
     const char* fault = LineFault(header);
+    // The sentences are read in full before the exercise is made, so a refused one leaves
+    // nothing behind in the material or its store.
+    std::array<Sentence, MaxSentences> sentences;
     Line& line = m_sentenceLine;
     for (int i = 0; i < count; ++i) {
         ReadLine(line);
@@ -303,17 +307,29 @@ void MaterialLoader::ReadExercise(const Line& header)
             LogFault(line.number,
                 Utf8ToCp1250("zdanie zaczyna się słowem ") + AnsiString(line.tokens[0])
                     + Utf8ToCp1250(" – czy nie brakuje nagłówka albo nie ma o jeden za dużo?"));
-        if (!fault && (fault = ReadSentence(line, exercise)))
+        if (!fault && (fault = ReadSentence(line, sentences[i])))
             faultLine = line.number;
     }
-    if (!fault)
+    if (fault) {
+        Refuse(faultLine, fault);
         return;
-    if (kept)
-        kept->pop_back();
-    Refuse(faultLine, fault);
+    }
+    // An exercise under a header without a category is read and checked, but kept nowhere.
+    if (m_currentIndex == kNoCategory)
+        return;
+
+    CCwGapfill& exercise = m_material.Kategorie[m_currentIndex].Cwiczenia.emplace_back(m_store);
+    std::string_view picture = PictureName(header);
+    exercise.SetNazwaObrazka(picture);
+    exercise.SetPodpis(Caption(header, picture));
+    exercise.ReserveZdania(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        exercise.AddTexts(sentences[i].texts.przed, sentences[i].texts.po);
+        exercise.AddWyraz(sentences[i].answer);
+    }
 }
 
-const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
+const char* MaterialLoader::ReadSentence(const Line& line, Sentence& sentence)
 {
     if (const char* fault = LineFault(line))
         return fault;
@@ -330,8 +346,8 @@ const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
     if (!HasLetter(answer))
         return "wyraz do wpisania nie zawiera żadnej litery";
 
-    exercise.AddZdanie(line.tokens.data() + first, count - 1 - first);
-    exercise.AddWyraz(answer);
+    sentence.texts = CCwGapfill::Split(*m_store, line.tokens.data() + first, count - 1 - first);
+    sentence.answer = answer;
     return nullptr;
 }
 

@@ -71,9 +71,15 @@ private:
     int ReadCount(const Line& header);
     /// The limit of the format the line breaks (UTF-8 text), or null.
     static const char* LineFault(const Line& line);
-    /// The reason (UTF-8) the sentence line cannot be taken, or null; adds the sentence to
-    /// the exercise otherwise.
-    static const char* ReadSentence(const Line& line, CCwGapfill& exercise);
+    /// One sentence line as read, before its exercise is made: views of the store.
+    struct Sentence {
+        CCwGapfill::Texts texts;
+        std::string_view answer;
+    };
+
+    /// The reason (UTF-8) the sentence line cannot be taken, or null; fills sentence
+    /// otherwise.
+    const char* ReadSentence(const Line& line, Sentence& sentence);
     void Refuse(int lineNumber, const std::string& reasonUtf8);
     void LogFault(int lineNumber, const AnsiString& message);
 
@@ -90,8 +96,6 @@ private:
     /// Where the current category stands in the material; kNoCategory for a header without a name.
     std::size_t m_currentIndex = kNoCategory;
     NameIndex m_categoryIndex;
-    /// The exercise read under a header without a category, which is read and checked but kept nowhere.
-    CCwGapfill m_scratch;
     /// The sentence lines of an exercise, read into one place so its slots are reused.
     Line m_sentenceLine;
 };

@@ -1,5 +1,7 @@
 #include "model/Ccwgapfill.h"
 
+#include "model/SmallVector.h"
+
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -25,9 +27,9 @@ void CCwGapfill::Clear()
 {
     NazwaObrazka = {};
     Podpis = {};
-    Przed.clear();
-    Po.clear();
-    Wyrazy.clear();
+    Przed.Reset();
+    Po.Reset();
+    Wyrazy.m_letters.Reset();
     m_store.reset();
 }
 
@@ -48,6 +50,24 @@ void CCwGapfill::SetPodpis(std::string_view text)
     Podpis = OwnStore().Keep(text);
 }
 
+CCwGapfill::Texts CCwGapfill::Split(TextStore& store, const std::string_view* words, std::size_t count)
+{
+    const std::string_view* end = words + count;
+    const std::string_view* gap = std::find_if(words, end, IsGap);
+    const std::string_view* after = gap == end ? end : gap + 1;
+    // Before the gap each word is followed by a space, after it each is preceded by one.
+    Texts texts { store.Join({ words, gap }, TextStore::Spaces::After), {} };
+    if (std::none_of(after, end, IsGap)) {
+        texts.po = store.Join({ after, end }, TextStore::Spaces::Before);
+        return texts;
+    }
+    // A later marker is dropped as well; the words around it cannot be read in place.
+    SmallVector<std::string_view, 16> kept;
+    std::copy_if(after, end, std::back_inserter(kept), [](std::string_view word) { return !IsGap(word); });
+    texts.po = store.Join(kept, TextStore::Spaces::Before);
+    return texts;
+}
+
 void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
 {
     std::vector<std::string_view> views(words.begin(), words.end());
@@ -56,31 +76,36 @@ void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
 
 void CCwGapfill::AddZdanie(const std::string_view* words, std::size_t count)
 {
-    std::span<const std::string_view> all(words, count);
-    auto gap = std::find_if(all.begin(), all.end(), IsGap);
-    std::span<const std::string_view> before(all.begin(), gap);
-    std::span<const std::string_view> after(gap == all.end() ? gap : gap + 1, all.end());
-    // Before the gap each word is followed by a space, after it each is preceded by one.
     TextStore& store = OwnStore();
-    Przed.push_back(store.Join(before, TextStore::Spaces::After));
-    if (std::none_of(after.begin(), after.end(), IsGap)) {
-        Po.push_back(store.Join(after, TextStore::Spaces::Before));
-        return;
-    }
-    // A later marker is dropped as well; the words around it cannot be read in place.
-    SmallVector<std::string_view, 16> kept;
-    for (std::string_view word : after) {
-        if (!IsGap(word))
-            kept.push_back(word);
-    }
-    Po.push_back(store.Join(kept, TextStore::Spaces::Before));
+    Texts texts = Split(store, words, count);
+    Przed.Append(store, texts.przed);
+    Po.Append(store, texts.po);
 }
 
-void CCwGapfill::AddTexts(std::string_view before, std::string_view after)
+void CCwGapfill::AddTexts(std::string_view przed, std::string_view po)
 {
     TextStore& store = OwnStore();
-    Przed.push_back(store.Keep(before));
-    Po.push_back(store.Keep(after));
+    Przed.Append(store, store.Keep(przed));
+    Po.Append(store, store.Keep(po));
+}
+
+void CCwGapfill::ReserveZdania(std::size_t count)
+{
+    TextList* lists[] = { &Przed, &Po, &Wyrazy.m_letters };
+    std::size_t lacking = 0;
+    for (TextList* list : lists)
+        lacking += list->m_capacity < count;
+    if (lacking == 0)
+        return;
+    // One piece of the store for the lists that lack room, as the loader reserves for
+    // every exercise; each of them holds fewer than count texts.
+    TextView* room = OwnStore().AllocateArray<TextView>(lacking * count);
+    for (TextList* list : lists) {
+        if (list->m_capacity >= count)
+            continue;
+        list->MoveTo(room, count);
+        room += count;
+    }
 }
 
 void CCwGapfill::AddWyraz(const std::vector<char>& letters)
@@ -90,9 +115,8 @@ void CCwGapfill::AddWyraz(const std::vector<char>& letters)
 
 void CCwGapfill::AddWyraz(std::string_view letters)
 {
-    CWyraz word;
-    word.Litery = SmallVector<char, CWyraz::InlineLetters>(letters.begin(), letters.end());
-    Wyrazy.push_back(std::move(word));
+    TextStore& store = OwnStore();
+    Wyrazy.m_letters.Append(store, store.Keep(letters));
 }
 
 AnsiString CCwGapfill::GetPrzed(unsigned i) const

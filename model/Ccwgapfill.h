@@ -1,9 +1,10 @@
 #pragma once
 
 #include "model/Cwyraz.h"
-#include "model/SmallVector.h"
+#include "model/TextList.h"
 #include "model/TextStore.h"
 #include "model/TextView.h"
+#include "model/WordList.h"
 #include "toolkit/Types.h"
 
 #include <cstddef>
@@ -23,19 +24,23 @@ class CCwGapfill {
 public:
     /// The token that marks the gap inside a sentence.
     static constexpr const char* GapMarker = "...";
-    /// Sentences held without an allocation: the screen's rows.
-    static constexpr std::size_t InlineSentences = 4;
+
+    /// One sentence's texts around its gap.
+    struct Texts {
+        TextView przed; ///< the words before the gap, each followed by a space
+        TextView po;    ///< the words after the gap, each preceded by a space
+    };
 
     /// The empty exercise; a store of its own is made when a text first needs one.
     CCwGapfill() = default;
     /// The empty exercise whose texts will live in store (the material's, shared).
     explicit CCwGapfill(std::shared_ptr<TextStore> store);
 
-    TextView NazwaObrazka;                        ///< picture name, looked up in the archive
-    TextView Podpis;                              ///< caption under the picture
-    SmallVector<TextView, InlineSentences> Przed; ///< per sentence: words before the gap, each followed by a space
-    SmallVector<TextView, InlineSentences> Po;    ///< per sentence: words after the gap, each preceded by a space
-    SmallVector<CWyraz, InlineSentences> Wyrazy;  ///< per sentence: the answer word
+    TextView NazwaObrazka; ///< picture name, looked up in the archive
+    TextView Podpis;       ///< caption under the picture
+    TextList Przed;        ///< per sentence: words before the gap, each followed by a space
+    TextList Po;           ///< per sentence: words after the gap, each preceded by a space
+    WordList Wyrazy;       ///< per sentence: the answer word
 
     /// Back to the empty exercise; it lets go of its store.
     void Clear();
@@ -46,18 +51,25 @@ public:
     /// Sets the caption, as SetNazwaObrazka; the sentences stay.
     void SetPodpis(std::string_view text);
 
-    /// Adds one sentence from its words without the answer. Words before the first "..."
-    /// go before the gap, the others after it; every "..." itself is dropped. Without a
-    /// marker the gap stands at the end of the sentence.
+    /// Splits a sentence of count words (without the answer) around its gap: words before
+    /// the first "..." go before the gap, the others after it; every "..." itself is
+    /// dropped, and without a marker the gap stands at the end of the sentence. The texts
+    /// are kept in store: read in place where the words stand in it one space apart.
+    static Texts Split(TextStore& store, const std::string_view* words, std::size_t count);
+
+    /// Adds one sentence from its words without the answer, split as Split does.
     void AddZdanie(const std::vector<AnsiString>& words);
-    /// The same for count words held elsewhere (the loader's tokens of a line). Words that
-    /// stand in the exercise's store one space apart are read in place.
+    /// The same for count words held elsewhere (the tokens of a line).
     void AddZdanie(const std::string_view* words, std::size_t count);
-    /// Adds one sentence given by its texts before and after the gap, copied as they are.
-    void AddTexts(std::string_view before, std::string_view after);
+    /// Adds one sentence given by its texts before and after the gap, as they are (read in
+    /// place when they lie in the exercise's store, else copied into it).
+    void AddTexts(std::string_view przed, std::string_view po);
+    /// Room for count sentences in all, so adding them moves nothing.
+    void ReserveZdania(std::size_t count);
 
     /// Adds the answer word of the sentence added last.
     void AddWyraz(const std::vector<char>& letters);
+    /// The same for letters held elsewhere; read in place when they lie in the store.
     void AddWyraz(std::string_view letters);
 
     /// Text before / after the gap of sentence i; empty when there is no sentence i.

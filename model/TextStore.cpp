@@ -26,14 +26,12 @@ TextStore::TextStore(std::vector<char> text)
 {
 }
 
-TextView TextStore::Keep(std::string_view text)
+TextView TextStore::Copy(std::string_view text)
 {
     if (text.empty())
         return {};
-    std::string_view holding = Holding(text.data());
-    if (!holding.empty() && static_cast<std::size_t>(text.data() - holding.data()) + text.size() <= holding.size())
-        return TextView(text);
-    char* out = Allocate(text.size());
+    char* out = Allocate(text.size(), 1);
+    m_added += text.size();
     std::memcpy(out, text.data(), text.size());
     return TextView(std::string_view(out, text.size()));
 }
@@ -42,20 +40,16 @@ TextView TextStore::Join(std::span<const std::string_view> words, Spaces spaces)
 {
     if (words.empty())
         return {};
+    if (TextView joined = JoinedInPlace(words, spaces); !joined.empty())
+        return joined;
+
     std::size_t length = words.size() - 1 + (spaces != Spaces::None);
     for (std::string_view word : words)
         length += word.size();
-
-    std::string_view holding = Holding(words.front().data());
-    if (!holding.empty()) {
-        std::size_t at = static_cast<std::size_t>(words.front().data() - holding.data());
-        if (spaces == Spaces::Before && at > 0)
-            --at;
-        if (ReadsAsJoined(holding, at, words, spaces))
-            return TextView(holding.substr(at, length));
-    }
-
-    char* out = Allocate(length);
+    if (length == 0)
+        return {};
+    char* out = Allocate(length, 1);
+    m_added += length;
     TextView joined(std::string_view(out, length));
     if (spaces == Spaces::Before)
         *out++ = ' ';
@@ -68,29 +62,30 @@ TextView TextStore::Join(std::span<const std::string_view> words, Spaces spaces)
     return joined;
 }
 
-bool TextStore::ReadsAsJoined(
-    std::string_view bytes, std::size_t at, std::span<const std::string_view> words, Spaces spaces)
+TextView TextStore::JoinedInPlace(std::span<const std::string_view> words, Spaces spaces) const
 {
-    // Every byte is looked at only after its position is known to lie within bytes.
-    auto spaceAt = [&](std::size_t i) { return i < bytes.size() && bytes[i] == ' '; };
-    std::size_t i = at;
-    if (spaces == Spaces::Before && !spaceAt(i++))
-        return false;
+    std::string_view bytes = Holding(words.front().data());
+    if (bytes.empty())
+        return {};
+    // Positions within bytes: every byte is read only once it is known to lie there.
+    std::size_t first = static_cast<std::size_t>(words.front().data() - bytes.data());
+    if (spaces == Spaces::Before && (first == 0 || bytes[--first] != ' '))
+        return {};
+    std::size_t i = first + (spaces == Spaces::Before);
     for (std::size_t k = 0; k < words.size(); ++k) {
         std::string_view word = words[k];
         if (i >= bytes.size() || word.data() != bytes.data() + i || word.size() > bytes.size() - i)
-            return false;
+            return {};
         i += word.size();
-        if ((k + 1 < words.size() || spaces == Spaces::After) && !spaceAt(i++))
-            return false;
+        bool spaceFollows = k + 1 < words.size() || spaces == Spaces::After;
+        if (spaceFollows && (i >= bytes.size() || bytes[i++] != ' '))
+            return {};
     }
-    return true;
+    return TextView(bytes.substr(first, i - first));
 }
 
-std::string_view TextStore::Holding(const char* p) const
+std::string_view TextStore::HoldingAdded(const char* p) const
 {
-    if (Within(p, m_text.data(), m_text.size()))
-        return { m_text.data(), m_text.size() };
     // The newest block first: a text just built is read again at once.
     for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
         if (Within(p, block->bytes.get(), block->size))
@@ -99,16 +94,18 @@ std::string_view TextStore::Holding(const char* p) const
     return {};
 }
 
-char* TextStore::Allocate(std::size_t size)
+char* TextStore::Allocate(std::size_t size, std::size_t alignment)
 {
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().size < size) {
+    // A new block starts at the allocator's alignment, which is enough for any list.
+    auto padding = [&](const Block& block) { return (alignment - block.size % alignment) % alignment; };
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().size < size + padding(m_blocks.back())) {
         std::size_t capacity = m_blocks.empty() ? kFirstBlock : std::min(2 * m_blocks.back().capacity, kLargestBlock);
         capacity = std::max(capacity, size);
         m_blocks.push_back(Block { std::make_unique_for_overwrite<char[]>(capacity), 0, capacity });
     }
     Block& block = m_blocks.back();
+    block.size += padding(block);
     char* out = block.bytes.get() + block.size;
     block.size += size;
-    m_added += size;
     return out;
 }
