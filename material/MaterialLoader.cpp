@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -38,6 +40,23 @@ CharKind Kind(char c)
     return kCharKinds[static_cast<unsigned char>(c)];
 }
 
+// The first position from i on (up to limit) whose byte is a space or control character,
+// eight bytes at a time: such a byte is the only one that can end a word, and words are
+// most of the text.
+std::size_t SkipPlainBytes(const char* text, std::size_t i, std::size_t limit)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    for (; i + 8 <= limit; i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text + i, 8);
+        // The high bit of each byte below 0x21; the lowest one marks the first such byte.
+        std::uint64_t low = (bytes - kOnes * 0x21) & ~bytes & (kOnes * 0x80);
+        if (low != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+    }
+    return i;
+}
+
 // Without the control characters and spaces at either end, as Trim takes them off; a
 // narrower view of the same bytes.
 std::string_view Trimmed(std::string_view text)
@@ -48,6 +67,12 @@ std::string_view Trimmed(std::string_view text)
     while (!text.empty() && trimmable(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// Bits first..end - 1 of a token mask (end at most 16).
+constexpr std::uint32_t Bits(std::size_t first, std::size_t end)
+{
+    return first < end ? ((1u << end) - 1) & ~((1u << first) - 1) : 0;
 }
 
 // The separator of the picture's name from its caption; asked for many tokens of every header.
@@ -144,16 +169,24 @@ void MaterialLoader::ReadLine(Line& line)
     line.tooLong = false;
     line.tokenCount = 0;
     line.tokenTooLong = false;
+    line.spaced = 0;
+    line.gaps = 0;
     if (!line.present) {
         std::fill_n(line.tokens.begin(), previous, std::string_view());
         return;
     }
 
     // One walk over the line's first MaxLine characters, splitting as it goes; the text is
-    // read as C text, so a NUL ends what the line says.
+    // read as C text, so a NUL ends what the line says. The walk keeps what it learns in
+    // locals and fills the line once at the end.
     const char* text = m_text.data() + m_position;
     std::size_t limit = std::min(m_text.size() - m_position, MaxLine);
     std::size_t i = 0;
+    std::size_t end = 0; // where the last token ended
+    std::size_t count = 0;
+    std::uint32_t spaced = 0;
+    std::uint32_t gaps = 0;
+    bool tokenTooLong = false;
     CharKind kind = CharKind::Space;
     while (i < limit) {
         while (i < limit && (kind = Kind(text[i])) == CharKind::Space)
@@ -161,19 +194,31 @@ void MaterialLoader::ReadLine(Line& line)
         if (i == limit || kind != CharKind::Word)
             break;
         std::size_t start = i;
+        i = SkipPlainBytes(text, i + 1, limit);
         while (i < limit && (kind = Kind(text[i])) == CharKind::Word)
             ++i;
-        if (line.tokenCount < MaxTokens) {
-            line.tokens[line.tokenCount] = std::string_view(text + start, i - start);
-            line.tokenTooLong = line.tokenTooLong || i - start > MaxToken;
+        if (count < MaxTokens) {
+            std::string_view token(text + start, i - start);
+            std::uint32_t bit = 1u << count;
+            if (count > 0 && start == end + 1 && text[end] == ' ')
+                spaced |= bit;
+            if (token == "...")
+                gaps |= bit;
+            line.tokens[count] = token;
+            tokenTooLong = tokenTooLong || token.size() > MaxToken;
         }
-        ++line.tokenCount;
+        ++count;
+        end = i;
     }
+    line.tokenCount = count;
+    line.tokenTooLong = tokenTooLong;
+    line.spaced = spaced;
+    line.gaps = gaps;
 
     for (std::size_t k = std::min(line.tokenCount, MaxTokens); k < previous; ++k)
         line.tokens[k] = {};
 
-    std::size_t end = i;
+    end = i;
     if (i == limit || kind != CharKind::LineEnd) {
         // Stopped by a NUL or by the limit: the rest of the line is passed over.
         const char* lineEnd
@@ -239,7 +284,36 @@ std::string_view MaterialLoader::Words(const Line& line, std::size_t first, std:
     end = std::min({ end, line.tokenCount, MaxTokens });
     if (first >= end)
         return {};
-    return m_store->Join(std::span(line.tokens.data() + first, end - first), TextStore::Spaces::None);
+    const auto& t = line.tokens;
+    std::uint32_t spaced = Bits(first + 1, end);
+    if ((line.spaced & spaced) == spaced)
+        return { t[first].data(), static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - t[first].data()) };
+    return m_store->Join(std::span(t.data() + first, end - first), TextStore::Spaces::None);
+}
+
+CCwGapfill::Texts MaterialLoader::SentenceTexts(const Line& line, std::size_t first, std::size_t end)
+{
+    // The usual sentence has its words one space apart and one marker: its texts are then
+    // the line's own bytes, found from the token bits alone, as Split would find them.
+    // The answer, token end, stands after the words.
+    const auto& t = line.tokens;
+    std::uint32_t gaps = line.gaps & Bits(first, end);
+    std::size_t gap = gaps != 0 ? static_cast<std::size_t>(std::countr_zero(gaps)) : end;
+    // Before the gap: the words and the one space after the last; after it: the one space
+    // before the first word and the words.
+    std::uint32_t spaced = (gap > first ? Bits(first + 1, gap + 1) : 0) | (gap + 1 < end ? Bits(gap + 1, end) : 0);
+    bool oneGap = (gaps & (gaps - 1)) == 0;
+    if (!oneGap || (line.spaced & spaced) != spaced)
+        return CCwGapfill::Split(*m_store, t.data() + first, end - first);
+
+    CCwGapfill::Texts texts;
+    if (gap > first)
+        texts.przed = m_store->Keep({ t[first].data(), static_cast<std::size_t>(t[gap].data() - t[first].data()) });
+    if (gap + 1 < end) {
+        const char* from = t[gap + 1].data() - 1;
+        texts.po = m_store->Keep({ from, static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - from) });
+    }
+    return texts;
 }
 
 int MaterialLoader::SentenceCount(const Line& header) const
@@ -346,7 +420,7 @@ const char* MaterialLoader::ReadSentence(const Line& line, Sentence& sentence)
     if (!HasLetter(answer))
         return "wyraz do wpisania nie zawiera żadnej litery";
 
-    sentence.texts = CCwGapfill::Split(*m_store, line.tokens.data() + first, count - 1 - first);
+    sentence.texts = SentenceTexts(line, first, count - 1);
     sentence.answer = answer;
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -51,6 +52,8 @@ private:
         bool tooLong = false;
         std::size_t tokenCount = 0; ///< all tokens of the line, counted up to MaxTokens + 1
         bool tokenTooLong = false;  ///< some token among the first MaxTokens is longer than MaxToken
+        std::uint32_t spaced = 0;   ///< bit k: token k stands one space, and nothing else, after token k - 1
+        std::uint32_t gaps = 0;     ///< bit k: token k is the gap marker "..."
         std::array<std::string_view, MaxTokens> tokens {};
     };
 
@@ -64,6 +67,8 @@ private:
     /// Tokens first..end of the line (as far as it has them) joined by single spaces: the
     /// line's own bytes when they stand so, else a text built in the store.
     std::string_view Words(const Line& line, std::size_t first, std::size_t end);
+    /// The texts around the gap of the sentence of tokens first..end (CCwGapfill::Split).
+    CCwGapfill::Texts SentenceTexts(const Line& line, std::size_t first, std::size_t end);
     /// Sentence lines the exercise of this header has; raises EConvertError for a count
     /// token that must be read and is no number.
     int SentenceCount(const Line& header) const;
