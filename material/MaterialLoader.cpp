@@ -24,39 +24,6 @@ constexpr std::int64_t kMaxMaterialBytes = 16 * 1024 * 1024;
 // or one too many before it.
 constexpr std::string_view kKeywords[] = { "CWICZENIE", "POJEDYNCZE", "POZIOM", "KATEGORIA" };
 
-enum class CharKind : unsigned char { Word, Space, LineEnd, End };
-
-constexpr std::array<CharKind, 256> kCharKinds = [] {
-    std::array<CharKind, 256> kinds {};
-    for (unsigned char c : { ' ', '\t', '\r', '\v', '\f' })
-        kinds[c] = CharKind::Space;
-    kinds['\n'] = CharKind::LineEnd;
-    kinds[0] = CharKind::End;
-    return kinds;
-}();
-
-CharKind Kind(char c)
-{
-    return kCharKinds[static_cast<unsigned char>(c)];
-}
-
-// The first position from i on (up to limit) whose byte is a space or control character,
-// eight bytes at a time: such a byte is the only one that can end a word, and words are
-// most of the text.
-std::size_t SkipPlainBytes(const char* text, std::size_t i, std::size_t limit)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    for (; i + 8 <= limit; i += 8) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, text + i, 8);
-        // The high bit of each byte below 0x21; the lowest one marks the first such byte.
-        std::uint64_t low = (bytes - kOnes * 0x21) & ~bytes & (kOnes * 0x80);
-        if (low != 0)
-            return i + static_cast<std::size_t>(std::countr_zero(low)) / 8;
-    }
-    return i;
-}
-
 // Without the control characters and spaces at either end, as Trim takes them off; a
 // narrower view of the same bytes.
 std::string_view Trimmed(std::string_view text)
@@ -73,12 +40,6 @@ std::string_view Trimmed(std::string_view text)
 constexpr std::uint32_t Bits(std::size_t first, std::size_t end)
 {
     return first < end ? ((1u << end) - 1) & ~((1u << first) - 1) : 0;
-}
-
-// The separator of the picture's name from its caption; asked for many tokens of every header.
-bool IsSlash(std::string_view token)
-{
-    return token.size() == 1 && token[0] == '/';
 }
 
 bool IsKeyword(std::string_view token)
@@ -133,17 +94,15 @@ int MaterialLoader::Load()
     // The exercises read the texts in place: the store holds the bytes for as long as any
     // exercise read from them lives.
     m_store = std::make_shared<TextStore>(stream.Release());
-    m_text = m_store->Text();
-    m_position = 0;
-    m_lineNumber = 0;
+    m_lines = LineReader(m_store->Text());
     // The material may hold categories already: exercises of a header of the same name join them.
     m_categoryIndex.Clear();
     for (std::size_t i = 0; i < m_material.Kategorie.size(); ++i)
         m_categoryIndex.TryEmplace(m_material.Kategorie[i].Nazwa, i);
 
     Line line;
-    while (m_position < m_text.size()) {
-        ReadLine(line);
+    while (!m_lines.AtEnd()) {
+        m_lines.Read(line);
         if (line.tokenCount == 0)
             continue;
         std::string_view keyword = line.tokens[0];
@@ -152,88 +111,11 @@ int MaterialLoader::Load()
         else if (keyword == "CWICZENIE" || keyword == "POJEDYNCZE")
             ReadExercise(line);
     }
-    m_text = {};
+    m_lines = LineReader({});
     m_store.reset();
 
     LogWrite(GapfillLogName, Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie."));
     return 1;
-}
-
-void MaterialLoader::ReadLine(Line& line)
-{
-    // Only the slots the previous line filled are emptied: the tokens past the count stay
-    // empty views, which the header rules read as absent words.
-    std::size_t previous = std::min(line.tokenCount, MaxTokens);
-    line.number = ++m_lineNumber;
-    line.present = m_position < m_text.size();
-    line.tooLong = false;
-    line.tokenCount = 0;
-    line.tokenTooLong = false;
-    line.spaced = 0;
-    line.gaps = 0;
-    if (!line.present) {
-        std::fill_n(line.tokens.begin(), previous, std::string_view());
-        return;
-    }
-
-    // One walk over the line's first MaxLine characters, splitting as it goes; the text is
-    // read as C text, so a NUL ends what the line says. The walk keeps what it learns in
-    // locals and fills the line once at the end.
-    const char* text = m_text.data() + m_position;
-    std::size_t limit = std::min(m_text.size() - m_position, MaxLine);
-    std::size_t i = 0;
-    std::size_t end = 0; // where the last token ended
-    std::size_t count = 0;
-    std::uint32_t spaced = 0;
-    std::uint32_t gaps = 0;
-    bool tokenTooLong = false;
-    CharKind kind = CharKind::Space;
-    while (i < limit) {
-        while (i < limit && (kind = Kind(text[i])) == CharKind::Space)
-            ++i;
-        if (i == limit || kind != CharKind::Word)
-            break;
-        std::size_t start = i;
-        i = SkipPlainBytes(text, i + 1, limit);
-        while (i < limit && (kind = Kind(text[i])) == CharKind::Word)
-            ++i;
-        if (count < MaxTokens) {
-            std::string_view token(text + start, i - start);
-            std::uint32_t bit = 1u << count;
-            if (count > 0 && start == end + 1 && text[end] == ' ')
-                spaced |= bit;
-            if (token == "...")
-                gaps |= bit;
-            line.tokens[count] = token;
-            tokenTooLong = tokenTooLong || token.size() > MaxToken;
-        }
-        ++count;
-        end = i;
-    }
-    line.tokenCount = count;
-    line.tokenTooLong = tokenTooLong;
-    line.spaced = spaced;
-    line.gaps = gaps;
-
-    for (std::size_t k = std::min(line.tokenCount, MaxTokens); k < previous; ++k)
-        line.tokens[k] = {};
-
-    end = i;
-    if (i == limit || kind != CharKind::LineEnd) {
-        // Stopped by a NUL or by the limit: the rest of the line is passed over.
-        const char* lineEnd
-            = static_cast<const char*>(std::memchr(text + i, '\n', m_text.size() - m_position - i));
-        end = lineEnd ? static_cast<std::size_t>(lineEnd - text) : m_text.size() - m_position;
-    }
-    if (i == limit && kind != CharKind::End) {
-        // What the line says goes on past the limit, unless only a CR before the LF or a
-        // NUL follows.
-        std::size_t length = end;
-        if (length > 0 && text[length - 1] == '\r')
-            --length;
-        line.tooLong = length > MaxLine && text[MaxLine] != '\0';
-    }
-    m_position += end + 1;
 }
 
 void MaterialLoader::ReadCategoryHeader(const Line& line)
@@ -244,6 +126,8 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
 
     m_currentName = AnsiString(line.tokens[1]);
     m_currentIndex = kNoCategory;
+    // Only these categories say how many sentences an exercise has.
+    m_countGiven = m_currentName == "OKRESLENIA" || (m_headerIndex >= 19 && m_headerIndex <= 22);
     if (m_currentName.empty())
         return;
     // Looked up by name in a flat index, so a material of many categories loads in linear time.
@@ -256,26 +140,18 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
 std::string_view MaterialLoader::PictureName(const Line& header)
 {
     // The words from t2 up to the first "/" (at most t14), one space between them.
-    const auto& t = header.tokens;
-    std::size_t end = std::min(header.tokenCount, std::size_t { 15 });
-    for (std::size_t i = 3; i < end; ++i) {
-        if (IsSlash(t[i]))
-            end = i;
-    }
+    std::uint32_t slashes = header.slashes & Bits(3, 15);
+    std::size_t end = slashes != 0 ? static_cast<std::size_t>(std::countr_zero(slashes)) : 15;
     return Trimmed(Words(header, 2, end));
 }
 
 std::string_view MaterialLoader::Caption(const Line& header, std::string_view picture)
 {
     // Everything after the last "/" among t2..t14, up to t15; without one, the picture name.
-    const auto& t = header.tokens;
-    std::size_t slash = 0;
-    for (std::size_t k = 2; k <= 14; ++k) {
-        if (IsSlash(t[k]))
-            slash = k;
-    }
-    if (slash == 0)
+    std::uint32_t slashes = header.slashes & Bits(2, 15);
+    if (slashes == 0)
         return picture;
+    std::size_t slash = 31 - static_cast<std::size_t>(std::countl_zero(slashes));
     return Trimmed(Words(header, slash + 1, MaxTokens));
 }
 
@@ -319,8 +195,7 @@ CCwGapfill::Texts MaterialLoader::SentenceTexts(const Line& line, std::size_t fi
 int MaterialLoader::SentenceCount(const Line& header) const
 {
     int count = MaxSentences;
-    // Only these categories say how many sentences an exercise has.
-    if (m_currentName == "OKRESLENIA" || (m_headerIndex >= 19 && m_headerIndex <= 22))
+    if (m_countGiven)
         count = StrToInt(AnsiString(header.tokens[1]));
     if (header.tokens[0] == "POJEDYNCZE")
         count = 1;
@@ -368,10 +243,10 @@ void MaterialLoader::ReadExercise(const Line& header)
     const char* fault = LineFault(header);
     // The sentences are read in full before the exercise is made, so a refused one leaves
     // nothing behind in the material or its store.
-    std::array<Sentence, MaxSentences> sentences;
+    std::array<CCwGapfill::Zdanie, MaxSentences> sentences;
     Line& line = m_sentenceLine;
     for (int i = 0; i < count; ++i) {
-        ReadLine(line);
+        m_lines.Read(line);
         if (!line.present) {
             if (!fault)
                 fault = "tekst kończy się przed ostatnim zdaniem ćwiczenia";
@@ -396,14 +271,10 @@ void MaterialLoader::ReadExercise(const Line& header)
     std::string_view picture = PictureName(header);
     exercise.SetNazwaObrazka(picture);
     exercise.SetPodpis(Caption(header, picture));
-    exercise.ReserveZdania(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        exercise.AddTexts(sentences[i].texts.przed, sentences[i].texts.po);
-        exercise.AddWyraz(sentences[i].answer);
-    }
+    exercise.AddZdania(std::span(sentences.data(), static_cast<std::size_t>(count)));
 }
 
-const char* MaterialLoader::ReadSentence(const Line& line, Sentence& sentence)
+const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill::Zdanie& sentence)
 {
     if (const char* fault = LineFault(line))
         return fault;
@@ -415,13 +286,13 @@ const char* MaterialLoader::ReadSentence(const Line& line, Sentence& sentence)
     if (count <= first)
         return "brak wyrazu do wpisania";
     std::string_view answer = line.tokens[count - 1];
-    if (CellCount(answer) > MaxLetters)
+    if (answer.size() > MaxLetters && CellCount(answer) > MaxLetters)
         return "wyraz do wpisania dłuższy niż 15 liter";
     if (!HasLetter(answer))
         return "wyraz do wpisania nie zawiera żadnej litery";
 
     sentence.texts = SentenceTexts(line, first, count - 1);
-    sentence.answer = answer;
+    sentence.wyraz = answer;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/LineReader.h"
 #include "material/NameIndex.h"
 #include "model/Ccwgapfill.h"
 #include "model/TextStore.h"
@@ -30,9 +31,9 @@ class RESDATFILE;
 /// line.
 class MaterialLoader {
 public:
-    static constexpr std::size_t MaxLine = 998;   ///< characters of a line that are read
-    static constexpr std::size_t MaxTokens = 16;  ///< tokens of a line that are read
-    static constexpr std::size_t MaxToken = 19;   ///< characters of one token
+    static constexpr std::size_t MaxLine = LineReader::MaxLine;     ///< characters of a line that are read
+    static constexpr std::size_t MaxTokens = LineReader::MaxTokens; ///< tokens of a line that are read
+    static constexpr std::size_t MaxToken = LineReader::MaxToken;   ///< characters of one token
     static constexpr int MaxSentences = 4;        ///< sentence rows of the screen
     static constexpr std::size_t MaxLetters = 15; ///< letter cells of one row
 
@@ -45,19 +46,8 @@ public:
     int Load();
 
 private:
-    /// One line as the loader sees it: at most MaxLine characters of it, split into tokens.
-    struct Line {
-        int number = 0;
-        bool present = false; ///< false past the end of the text
-        bool tooLong = false;
-        std::size_t tokenCount = 0; ///< all tokens of the line, counted up to MaxTokens + 1
-        bool tokenTooLong = false;  ///< some token among the first MaxTokens is longer than MaxToken
-        std::uint32_t spaced = 0;   ///< bit k: token k stands one space, and nothing else, after token k - 1
-        std::uint32_t gaps = 0;     ///< bit k: token k is the gap marker "..."
-        std::array<std::string_view, MaxTokens> tokens {};
-    };
+    using Line = LineReader::Line;
 
-    void ReadLine(Line& line);
     void ReadCategoryHeader(const Line& line);
     void ReadExercise(const Line& header);
     /// The header's picture name, a view of the material's store.
@@ -76,15 +66,9 @@ private:
     int ReadCount(const Line& header);
     /// The limit of the format the line breaks (UTF-8 text), or null.
     static const char* LineFault(const Line& line);
-    /// One sentence line as read, before its exercise is made: views of the store.
-    struct Sentence {
-        CCwGapfill::Texts texts;
-        std::string_view answer;
-    };
-
     /// The reason (UTF-8) the sentence line cannot be taken, or null; fills sentence
     /// otherwise.
-    const char* ReadSentence(const Line& line, Sentence& sentence);
+    const char* ReadSentence(const Line& line, CCwGapfill::Zdanie& sentence);
     void Refuse(int lineNumber, const std::string& reasonUtf8);
     void LogFault(int lineNumber, const AnsiString& message);
 
@@ -92,10 +76,11 @@ private:
     CVektorKategorii& m_material;
     /// The bytes of the material text, which every exercise read from them shares.
     std::shared_ptr<TextStore> m_store;
-    std::string_view m_text;
-    std::size_t m_position = 0;
-    int m_lineNumber = 0;
+    /// The lines of the material text, read from the store's bytes.
+    LineReader m_lines { {} };
     int m_headerIndex = -1;
+    /// The current category's exercises give their sentence count (t1).
+    bool m_countGiven = false;
     static constexpr std::size_t kNoCategory = static_cast<std::size_t>(-1);
     AnsiString m_currentName;
     /// Where the current category stands in the material; kNoCategory for a header without a name.

@@ -108,6 +108,17 @@ void CCwGapfill::ReserveZdania(std::size_t count)
     }
 }
 
+void CCwGapfill::AddZdania(std::span<const Zdanie> zdania)
+{
+    ReserveZdania(std::max({ Przed.size(), Po.size(), Wyrazy.size() }) + zdania.size());
+    TextStore& store = *m_store;
+    for (const Zdanie& zdanie : zdania) {
+        Przed.Append(store, store.Keep(zdanie.texts.przed));
+        Po.Append(store, store.Keep(zdanie.texts.po));
+        Wyrazy.m_letters.Append(store, store.Keep(zdanie.wyraz));
+    }
+}
+
 void CCwGapfill::AddWyraz(const std::vector<char>& letters)
 {
     AddWyraz(std::string_view(letters.data(), letters.size()));

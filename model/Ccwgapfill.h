@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     struct Texts {
         TextView przed; ///< the words before the gap, each followed by a space
         TextView po;    ///< the words after the gap, each preceded by a space
+    };
+    /// One sentence: its texts around the gap and its answer.
+    struct Zdanie {
+        Texts texts;
+        std::string_view wyraz; ///< the answer's letters
     };
 
     /// The empty exercise; a store of its own is made when a text first needs one.
@@ -64,8 +70,8 @@ public:
     /// Adds one sentence given by its texts before and after the gap, as they are (read in
     /// place when they lie in the exercise's store, else copied into it).
     void AddTexts(std::string_view przed, std::string_view po);
-    /// Room for count sentences in all, so adding them moves nothing.
-    void ReserveZdania(std::size_t count);
+    /// Adds the sentences with their answers, as AddTexts and AddWyraz would one by one.
+    void AddZdania(std::span<const Zdanie> zdania);
 
     /// Adds the answer word of the sentence added last.
     void AddWyraz(const std::vector<char>& letters);
@@ -88,6 +94,8 @@ public:
 private:
     /// The exercise's store, made when it has none yet.
     TextStore& OwnStore();
+    /// Room for count sentences in all, so adding them moves nothing.
+    void ReserveZdania(std::size_t count);
 
     std::shared_ptr<TextStore> m_store;
 };
