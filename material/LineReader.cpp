@@ -37,7 +37,8 @@ ByteMasks ClassifyWindow(const char* p)
         __m128i nuls = _mm_cmpeq_epi8(bytes, nul);
         __m128i separators = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), controls), nuls);
         __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), nuls);
-        masks.separators |= std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(separators)) } << (16 * k);
+        masks.separators |= std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(separators)) }
+            << (16 * k);
         masks.ends |= std::uint64_t { static_cast<std::uint16_t>(_mm_movemask_epi8(ends)) } << (16 * k);
     }
 #else
@@ -90,7 +91,8 @@ void LineReader::Read(Line& line)
     std::size_t end = stop.at;
     if (stop.kind != StopKind::LineEnd) {
         // Stopped by a NUL or by the limit: the rest of the line is passed over.
-        const char* lineEnd = static_cast<const char*>(std::memchr(text + stop.at, '\n', available - stop.at));
+        const char* lineEnd
+            = static_cast<const char*>(std::memchr(text + stop.at, '\n', available - stop.at));
         end = lineEnd ? static_cast<std::size_t>(lineEnd - text) : available;
     }
     if (stop.kind == StopKind::Limit) {
@@ -138,7 +140,8 @@ LineReader::Stop LineReader::Split(const char* text, std::size_t available, std:
     std::size_t open = kNone; // where the carried token began
     Stop stop { limit, StopKind::Limit };
     for (std::size_t pos = 0; pos < limit; pos += kWindow) {
-        ByteMasks masks = available - pos >= kWindow ? ClassifyWindow(text + pos) : ClassifyTail(text + pos, available - pos);
+        ByteMasks masks = available - pos >= kWindow ? ClassifyWindow(text + pos)
+                                                     : ClassifyTail(text + pos, available - pos);
         std::size_t size = std::min(kWindow, limit - pos);
         std::uint64_t inLine = size == kWindow ? ~std::uint64_t { 0 } : (std::uint64_t { 1 } << size) - 1;
         std::uint64_t ends = masks.ends & inLine;

@@ -17,9 +17,9 @@ public:
 
     /// One line as read: its first MaxTokens tokens, views of the text.
     struct Line {
-        int number = 0;             ///< from 1, counted on past the end of the text
-        bool present = false;       ///< false past the end of the text
-        bool tooLong = false;       ///< the line says more than MaxLine bytes (a CR before the LF, or a NUL, aside)
+        int number = 0;       ///< from 1, counted on past the end of the text
+        bool present = false; ///< false past the end of the text
+        bool tooLong = false; ///< the line says more than MaxLine bytes (a CR before the LF, or a NUL, aside)
         std::size_t tokenCount = 0; ///< all tokens of the read part, also those past MaxTokens
         bool tokenTooLong = false;  ///< some kept token is longer than MaxToken
         std::uint32_t spaced = 0;   ///< bit k: token k stands one space, and nothing else, after token k - 1

@@ -57,7 +57,8 @@ bool HasLetter(std::string_view answer)
             table[b] = LowerChar(static_cast<char>(b)) != UpperChar(static_cast<char>(b));
         return table;
     }();
-    return std::any_of(answer.begin(), answer.end(), [](char c) { return letters[static_cast<unsigned char>(c)]; });
+    return std::any_of(
+        answer.begin(), answer.end(), [](char c) { return letters[static_cast<unsigned char>(c)]; });
 }
 
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
@@ -163,7 +164,8 @@ std::string_view MaterialLoader::Words(const Line& line, std::size_t first, std:
     const auto& t = line.tokens;
     std::uint32_t spaced = Bits(first + 1, end);
     if ((line.spaced & spaced) == spaced)
-        return { t[first].data(), static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - t[first].data()) };
+        return { t[first].data(),
+            static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - t[first].data()) };
     return m_store->Join(std::span(t.data() + first, end - first), TextStore::Spaces::None);
 }
 
@@ -177,17 +179,20 @@ CCwGapfill::Texts MaterialLoader::SentenceTexts(const Line& line, std::size_t fi
     std::size_t gap = gaps != 0 ? static_cast<std::size_t>(std::countr_zero(gaps)) : end;
     // Before the gap: the words and the one space after the last; after it: the one space
     // before the first word and the words.
-    std::uint32_t spaced = (gap > first ? Bits(first + 1, gap + 1) : 0) | (gap + 1 < end ? Bits(gap + 1, end) : 0);
+    std::uint32_t spaced
+        = (gap > first ? Bits(first + 1, gap + 1) : 0) | (gap + 1 < end ? Bits(gap + 1, end) : 0);
     bool oneGap = (gaps & (gaps - 1)) == 0;
     if (!oneGap || (line.spaced & spaced) != spaced)
         return CCwGapfill::Split(*m_store, t.data() + first, end - first);
 
     CCwGapfill::Texts texts;
     if (gap > first)
-        texts.przed = m_store->Keep({ t[first].data(), static_cast<std::size_t>(t[gap].data() - t[first].data()) });
+        texts.przed
+            = m_store->Keep({ t[first].data(), static_cast<std::size_t>(t[gap].data() - t[first].data()) });
     if (gap + 1 < end) {
         const char* from = t[gap + 1].data() - 1;
-        texts.po = m_store->Keep({ from, static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - from) });
+        texts.po
+            = m_store->Keep({ from, static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - from) });
     }
     return texts;
 }

@@ -34,8 +34,8 @@ public:
     static constexpr std::size_t MaxLine = LineReader::MaxLine;     ///< characters of a line that are read
     static constexpr std::size_t MaxTokens = LineReader::MaxTokens; ///< tokens of a line that are read
     static constexpr std::size_t MaxToken = LineReader::MaxToken;   ///< characters of one token
-    static constexpr int MaxSentences = 4;        ///< sentence rows of the screen
-    static constexpr std::size_t MaxLetters = 15; ///< letter cells of one row
+    static constexpr int MaxSentences = 4;                          ///< sentence rows of the screen
+    static constexpr std::size_t MaxLetters = 15;                   ///< letter cells of one row
 
     /// The loader fills material (not emptied first) from archive; both outlive it.
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);

@@ -42,7 +42,10 @@ public:
     SmallVector(std::initializer_list<T> items) { Append(items.begin(), items.end()); }
     /// The elements of [first, last), in order.
     template <std::input_iterator It>
-    SmallVector(It first, It last) { Append(first, last); }
+    SmallVector(It first, It last)
+    {
+        Append(first, last);
+    }
 
     SmallVector(const SmallVector& other) { Append(other.begin(), other.end()); }
     SmallVector(SmallVector&& other) noexcept { TakeFrom(other); }
@@ -124,11 +127,8 @@ public:
 
     /// Element-wise equality with any range whose elements compare with T.
     template <std::ranges::input_range R>
-        requires std::equality_comparable_with<const T&, std::ranges::range_reference_t<const R>>
-    friend bool operator==(const SmallVector& a, const R& b)
-    {
-        return std::ranges::equal(a, b);
-    }
+    requires std::equality_comparable_with<const T&, std::ranges::range_reference_t<const R>>
+    friend bool operator==(const SmallVector& a, const R& b) { return std::ranges::equal(a, b); }
 
 private:
     [[noreturn]] static T& OutOfRange() { throw std::out_of_range("SmallVector::at"); }

@@ -98,8 +98,10 @@ char* TextStore::Allocate(std::size_t size, std::size_t alignment)
 {
     // A new block starts at the allocator's alignment, which is enough for any list.
     auto padding = [&](const Block& block) { return (alignment - block.size % alignment) % alignment; };
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().size < size + padding(m_blocks.back())) {
-        std::size_t capacity = m_blocks.empty() ? kFirstBlock : std::min(2 * m_blocks.back().capacity, kLargestBlock);
+    if (m_blocks.empty()
+        || m_blocks.back().capacity - m_blocks.back().size < size + padding(m_blocks.back())) {
+        std::size_t capacity
+            = m_blocks.empty() ? kFirstBlock : std::min(2 * m_blocks.back().capacity, kLargestBlock);
         capacity = std::max(capacity, size);
         m_blocks.push_back(Block { std::make_unique_for_overwrite<char[]>(capacity), 0, capacity });
     }

@@ -13,10 +13,10 @@
 
 /// Bytes that never move and never change once they are in: the material's text, taken
 /// over whole, the few texts that had to be built after it, and the exercises' lists of
-/// those texts. Every view it hands out stays valid as long as the store lives. The exercises read from one material share its
-/// store (each holds a std::shared_ptr), so an exercise copied out of the material keeps its
-/// texts after the material is freed or loaded again; adding to a shared store is safe, as
-/// it moves nothing it holds already.
+/// those texts. Every view it hands out stays valid as long as the store lives. The exercises read from one
+/// material share its store (each holds a std::shared_ptr), so an exercise copied out of the material keeps
+/// its texts after the material is freed or loaded again; adding to a shared store is safe, as it moves
+/// nothing it holds already.
 class TextStore {
 public:
     /// Where Join puts a space beside the words.
@@ -38,7 +38,8 @@ public:
     {
         // Inline, as the loader keeps every text of the material this way.
         std::string_view holding = Holding(text.data());
-        if (!text.empty() && static_cast<std::size_t>(text.data() - holding.data()) + text.size() <= holding.size())
+        if (!text.empty()
+            && static_cast<std::size_t>(text.data() - holding.data()) + text.size() <= holding.size())
             return TextView(text);
         return Copy(text);
     }
