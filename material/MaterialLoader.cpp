@@ -248,7 +248,7 @@ void MaterialLoader::ReadExercise(const Line& header)
     const char* fault = LineFault(header);
     // The sentences are read in full before the exercise is made, so a refused one leaves
     // nothing behind in the material or its store.
-    std::array<CCwGapfill::Zdanie, MaxSentences> sentences;
+    auto& sentences = m_sentences;
     Line& line = m_sentenceLine;
     for (int i = 0; i < count; ++i) {
         m_lines.Read(line);

@@ -88,6 +88,8 @@ private:
     NameIndex m_categoryIndex;
     /// The sentence lines of an exercise, read into one place so its slots are reused.
     Line m_sentenceLine;
+    /// The sentences of the exercise being read, kept in one place for the same reason.
+    std::array<CCwGapfill::Zdanie, MaxSentences> m_sentences;
 };
 
 /// MaterialLoader(archive, material).Load().

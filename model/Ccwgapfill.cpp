@@ -89,29 +89,21 @@ void CCwGapfill::AddTexts(std::string_view przed, std::string_view po)
     Po.Append(store, store.Keep(po));
 }
 
-void CCwGapfill::ReserveZdania(std::size_t count)
-{
-    TextList* lists[] = { &Przed, &Po, &Wyrazy.m_letters };
-    std::size_t lacking = 0;
-    for (TextList* list : lists)
-        lacking += list->m_capacity < count;
-    if (lacking == 0)
-        return;
-    // One piece of the store for the lists that lack room, as the loader reserves for
-    // every exercise; each of them holds fewer than count texts.
-    TextView* room = OwnStore().AllocateArray<TextView>(lacking * count);
-    for (TextList* list : lists) {
-        if (list->m_capacity >= count)
-            continue;
-        list->MoveTo(room, count);
-        room += count;
-    }
-}
-
 void CCwGapfill::AddZdania(std::span<const Zdanie> zdania)
 {
-    ReserveZdania(std::max({ Przed.size(), Po.size(), Wyrazy.size() }) + zdania.size());
-    TextStore& store = *m_store;
+    // One piece of the store for the three lists grown by these sentences: the loader adds
+    // every exercise's sentences this way, at once.
+    TextStore& store = OwnStore();
+    TextList* lists[] = { &Przed, &Po, &Wyrazy.m_letters };
+    std::size_t room = 0;
+    for (TextList* list : lists)
+        room += list->size() + zdania.size();
+    TextView* free = store.AllocateArray<TextView>(room);
+    for (TextList* list : lists) {
+        std::size_t capacity = list->size() + zdania.size();
+        list->MoveTo(free, capacity);
+        free += capacity;
+    }
     for (const Zdanie& zdanie : zdania) {
         Przed.Append(store, store.Keep(zdanie.texts.przed));
         Po.Append(store, store.Keep(zdanie.texts.po));

@@ -94,8 +94,6 @@ public:
 private:
     /// The exercise's store, made when it has none yet.
     TextStore& OwnStore();
-    /// Room for count sentences in all, so adding them moves nothing.
-    void ReserveZdania(std::size_t count);
 
     std::shared_ptr<TextStore> m_store;
 };
