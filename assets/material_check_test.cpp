@@ -102,7 +102,7 @@ TEST_F(MaterialCheck, ExercisesFitTheScreen)
         for (std::size_t e = 0; e < category.Cwiczenia.size(); ++e) {
             const CCwGapfill& exercise = category.Cwiczenia[e];
             std::string where = Cp1250ToUtf8(category.Nazwa) + " #" + std::to_string(e + 1) + " ("
-                + Cp1250ToUtf8(exercise.NazwaObrazka) + ")";
+                + Cp1250ToUtf8(AnsiString(exercise.NazwaObrazka)) + ")";
             EXPECT_GE(exercise.LiczbaZdan(), 1) << where;
             EXPECT_LE(exercise.LiczbaZdan(), 4) << where;
             for (int s = 0; s < exercise.LiczbaZdan(); ++s) {
@@ -140,7 +140,7 @@ TEST_F(MaterialCheck, EveryPictureIsThereAndDecodes)
     std::set<AnsiString> pictures;
     for (const CKategoria& category : s_context->Categories.Kategorie)
         for (const CCwGapfill& exercise : category.Cwiczenia)
-            pictures.insert(exercise.NazwaObrazka);
+            pictures.emplace(exercise.NazwaObrazka);
     ASSERT_FALSE(pictures.empty());
     for (const AnsiString& picture : pictures) {
         AnsiString name = "fot\\" + picture + ".jpg";

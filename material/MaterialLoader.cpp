@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -21,29 +24,22 @@ constexpr std::int64_t kMaxMaterialBytes = 16 * 1024 * 1024;
 // or one too many before it.
 constexpr std::string_view kKeywords[] = { "CWICZENIE", "POJEDYNCZE", "POZIOM", "KATEGORIA" };
 
-enum class CharKind : unsigned char { Word, Space, LineEnd, End };
-
-constexpr std::array<CharKind, 256> kCharKinds = [] {
-    std::array<CharKind, 256> kinds {};
-    for (unsigned char c : { ' ', '\t', '\r', '\v', '\f' })
-        kinds[c] = CharKind::Space;
-    kinds['\n'] = CharKind::LineEnd;
-    kinds[0] = CharKind::End;
-    return kinds;
-}();
-
-CharKind Kind(char c)
-{
-    return kCharKinds[static_cast<unsigned char>(c)];
-}
-
-// Trim, without a copy for the usual text that has nothing to trim.
-AnsiString TrimIfNeeded(AnsiString text)
+// Without the control characters and spaces at either end, as Trim takes them off; a
+// narrower view of the same bytes.
+std::string_view Trimmed(std::string_view text)
 {
     auto trimmable = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    if (text.empty() || (!trimmable(text.front()) && !trimmable(text.back())))
-        return text;
-    return Trim(text);
+    while (!text.empty() && trimmable(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && trimmable(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Bits first..end - 1 of a token mask (end at most 16).
+constexpr std::uint32_t Bits(std::size_t first, std::size_t end)
+{
+    return first < end ? ((1u << end) - 1) & ~((1u << first) - 1) : 0;
 }
 
 bool IsKeyword(std::string_view token)
@@ -51,10 +47,18 @@ bool IsKeyword(std::string_view token)
     return std::find(std::begin(kKeywords), std::end(kKeywords), token) != std::end(kKeywords);
 }
 
-// A letter of the code page has a lower and an upper case that differ; marks do not.
+// A letter of the code page has a lower and an upper case that differ; marks do not. Asked
+// once per byte value, as every answer of the material is checked.
 bool HasLetter(std::string_view answer)
 {
-    return std::any_of(answer.begin(), answer.end(), [](char c) { return LowerChar(c) != UpperChar(c); });
+    static const std::array<bool, 256> letters = [] {
+        std::array<bool, 256> table {};
+        for (int b = 0; b < 256; ++b)
+            table[b] = LowerChar(static_cast<char>(b)) != UpperChar(static_cast<char>(b));
+        return table;
+    }();
+    return std::any_of(
+        answer.begin(), answer.end(), [](char c) { return letters[static_cast<unsigned char>(c)]; });
 }
 
 // Letters the answer puts into cells: a "!" or "?" ends the word on the screen.
@@ -88,17 +92,18 @@ int MaterialLoader::Load()
                 + Utf8ToCp1250(" bajtów, więcej niż 16 MiB: nie został wczytany."));
         return 0;
     }
-    m_text = std::string_view(stream.Data(), static_cast<std::size_t>(stream.Size()));
-    m_position = 0;
-    m_lineNumber = 0;
+    // The exercises read the texts in place: the store holds the bytes for as long as any
+    // exercise read from them lives.
+    m_store = std::make_shared<TextStore>(stream.Release());
+    m_lines = LineReader(m_store->Text());
     // The material may hold categories already: exercises of a header of the same name join them.
     m_categoryIndex.Clear();
     for (std::size_t i = 0; i < m_material.Kategorie.size(); ++i)
         m_categoryIndex.TryEmplace(m_material.Kategorie[i].Nazwa, i);
 
     Line line;
-    while (m_position < m_text.size()) {
-        ReadLine(line);
+    while (!m_lines.AtEnd()) {
+        m_lines.Read(line);
         if (line.tokenCount == 0)
             continue;
         std::string_view keyword = line.tokens[0];
@@ -107,67 +112,11 @@ int MaterialLoader::Load()
         else if (keyword == "CWICZENIE" || keyword == "POJEDYNCZE")
             ReadExercise(line);
     }
-    m_text = {};
+    m_lines = LineReader({});
+    m_store.reset();
 
     LogWrite(GapfillLogName, Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie."));
     return 1;
-}
-
-void MaterialLoader::ReadLine(Line& line)
-{
-    // Only the slots the previous line filled are emptied: the tokens past the count stay
-    // empty views, which the header rules read as absent words.
-    std::size_t previous = std::min(line.tokenCount, MaxTokens);
-    line.number = ++m_lineNumber;
-    line.present = m_position < m_text.size();
-    line.tooLong = false;
-    line.tokenCount = 0;
-    line.tokenTooLong = false;
-    if (!line.present) {
-        std::fill_n(line.tokens.begin(), previous, std::string_view());
-        return;
-    }
-
-    // One walk over the line's first MaxLine characters, splitting as it goes; the text is
-    // read as C text, so a NUL ends what the line says.
-    const char* text = m_text.data() + m_position;
-    std::size_t limit = std::min(m_text.size() - m_position, MaxLine);
-    std::size_t i = 0;
-    CharKind kind = CharKind::Space;
-    while (i < limit) {
-        while (i < limit && (kind = Kind(text[i])) == CharKind::Space)
-            ++i;
-        if (i == limit || kind != CharKind::Word)
-            break;
-        std::size_t start = i;
-        while (i < limit && (kind = Kind(text[i])) == CharKind::Word)
-            ++i;
-        if (line.tokenCount < MaxTokens) {
-            line.tokens[line.tokenCount] = std::string_view(text + start, i - start);
-            line.tokenTooLong = line.tokenTooLong || i - start > MaxToken;
-        }
-        ++line.tokenCount;
-    }
-
-    for (std::size_t k = std::min(line.tokenCount, MaxTokens); k < previous; ++k)
-        line.tokens[k] = {};
-
-    std::size_t end = i;
-    if (i == limit || kind != CharKind::LineEnd) {
-        // Stopped by a NUL or by the limit: the rest of the line is passed over.
-        const char* lineEnd
-            = static_cast<const char*>(std::memchr(text + i, '\n', m_text.size() - m_position - i));
-        end = lineEnd ? static_cast<std::size_t>(lineEnd - text) : m_text.size() - m_position;
-    }
-    if (i == limit && kind != CharKind::End) {
-        // What the line says goes on past the limit, unless only a CR before the LF or a
-        // NUL follows.
-        std::size_t length = end;
-        if (length > 0 && text[length - 1] == '\r')
-            --length;
-        line.tooLong = length > MaxLine && text[MaxLine] != '\0';
-    }
-    m_position += end + 1;
 }
 
 void MaterialLoader::ReadCategoryHeader(const Line& line)
@@ -178,6 +127,8 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
 
     m_currentName = AnsiString(line.tokens[1]);
     m_currentIndex = kNoCategory;
+    // Only these categories say how many sentences an exercise has.
+    m_countGiven = m_currentName == "OKRESLENIA" || (m_headerIndex >= 19 && m_headerIndex <= 22);
     if (m_currentName.empty())
         return;
     // Looked up by name in a flat index, so a material of many categories loads in linear time.
@@ -187,45 +138,69 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     m_currentIndex = index;
 }
 
-AnsiString MaterialLoader::PictureName(const Line& header)
+std::string_view MaterialLoader::PictureName(const Line& header)
 {
     // The words from t2 up to the first "/" (at most t14), one space between them.
-    const auto& t = header.tokens;
-    AnsiString picture(t[2]);
-    for (std::size_t i = 3; i <= 14 && t[i] != "/"; ++i) {
-        if (!t[i].empty()) {
-            picture += ' ';
-            picture += t[i];
-        }
-    }
-    return TrimIfNeeded(std::move(picture));
+    std::uint32_t slashes = header.slashes & Bits(3, 15);
+    std::size_t end = slashes != 0 ? static_cast<std::size_t>(std::countr_zero(slashes)) : 15;
+    return Trimmed(Words(header, 2, end));
 }
 
-AnsiString MaterialLoader::Caption(const Line& header, const AnsiString& picture)
+std::string_view MaterialLoader::Caption(const Line& header, std::string_view picture)
 {
     // Everything after the last "/" among t2..t14, up to t15; without one, the picture name.
-    const auto& t = header.tokens;
-    std::size_t slash = 0;
-    for (std::size_t k = 2; k <= 14; ++k) {
-        if (t[k] == "/")
-            slash = k;
-    }
-    if (slash == 0)
+    std::uint32_t slashes = header.slashes & Bits(2, 15);
+    if (slashes == 0)
         return picture;
-    AnsiString caption;
-    for (std::size_t k = slash + 1; k < MaxTokens && !t[k].empty(); ++k) {
-        if (!caption.empty())
-            caption += ' ';
-        caption += t[k];
+    std::size_t slash = 31 - static_cast<std::size_t>(std::countl_zero(slashes));
+    return Trimmed(Words(header, slash + 1, MaxTokens));
+}
+
+std::string_view MaterialLoader::Words(const Line& line, std::size_t first, std::size_t end)
+{
+    end = std::min({ end, line.tokenCount, MaxTokens });
+    if (first >= end)
+        return {};
+    const auto& t = line.tokens;
+    std::uint32_t spaced = Bits(first + 1, end);
+    if ((line.spaced & spaced) == spaced)
+        return { t[first].data(),
+            static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - t[first].data()) };
+    return m_store->Join(std::span(t.data() + first, end - first), TextStore::Spaces::None);
+}
+
+CCwGapfill::Texts MaterialLoader::SentenceTexts(const Line& line, std::size_t first, std::size_t end)
+{
+    // The usual sentence has its words one space apart and one marker: its texts are then
+    // the line's own bytes, found from the token bits alone, as Split would find them.
+    // The answer, token end, stands after the words.
+    const auto& t = line.tokens;
+    std::uint32_t gaps = line.gaps & Bits(first, end);
+    std::size_t gap = gaps != 0 ? static_cast<std::size_t>(std::countr_zero(gaps)) : end;
+    // Before the gap: the words and the one space after the last; after it: the one space
+    // before the first word and the words.
+    std::uint32_t spaced
+        = (gap > first ? Bits(first + 1, gap + 1) : 0) | (gap + 1 < end ? Bits(gap + 1, end) : 0);
+    bool oneGap = (gaps & (gaps - 1)) == 0;
+    if (!oneGap || (line.spaced & spaced) != spaced)
+        return CCwGapfill::Split(*m_store, t.data() + first, end - first);
+
+    CCwGapfill::Texts texts;
+    if (gap > first)
+        texts.przed
+            = m_store->Keep({ t[first].data(), static_cast<std::size_t>(t[gap].data() - t[first].data()) });
+    if (gap + 1 < end) {
+        const char* from = t[gap + 1].data() - 1;
+        texts.po
+            = m_store->Keep({ from, static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - from) });
     }
-    return TrimIfNeeded(std::move(caption));
+    return texts;
 }
 
 int MaterialLoader::SentenceCount(const Line& header) const
 {
     int count = MaxSentences;
-    // Only these categories say how many sentences an exercise has.
-    if (m_currentName == "OKRESLENIA" || (m_headerIndex >= 19 && m_headerIndex <= 22))
+    if (m_countGiven)
         count = StrToInt(AnsiString(header.tokens[1]));
     if (header.tokens[0] == "POJEDYNCZE")
         count = 1;
@@ -267,25 +242,16 @@ void MaterialLoader::ReadExercise(const Line& header)
         return;
     }
 
-    // The exercise is built where it is kept, so its texts are never moved; one outside
-    // every category (or refused) is taken back again.
-    std::vector<CCwGapfill>* kept
-        = m_currentIndex != kNoCategory ? &m_material.Kategorie[m_currentIndex].Cwiczenia : nullptr;
-    m_scratch.Clear();
-    CCwGapfill& exercise = kept ? kept->emplace_back() : m_scratch;
-    exercise.NazwaObrazka = PictureName(header);
-    exercise.Podpis = Caption(header, exercise.NazwaObrazka);
-
     // The exercise owns its count of lines whatever they hold, even when it is refused, so
     // the text after it is read from the right place.
     int faultLine = header.number;
     const char* fault = LineFault(header);
-    exercise.Przed.reserve(count);
-    exercise.Po.reserve(count);
-    exercise.Wyrazy.reserve(count);
+    // The sentences are read in full before the exercise is made, so a refused one leaves
+    // nothing behind in the material or its store.
+    auto& sentences = m_sentences;
     Line& line = m_sentenceLine;
     for (int i = 0; i < count; ++i) {
-        ReadLine(line);
+        m_lines.Read(line);
         if (!line.present) {
             if (!fault)
                 fault = "tekst kończy się przed ostatnim zdaniem ćwiczenia";
@@ -295,17 +261,25 @@ void MaterialLoader::ReadExercise(const Line& header)
             LogFault(line.number,
                 Utf8ToCp1250("zdanie zaczyna się słowem ") + AnsiString(line.tokens[0])
                     + Utf8ToCp1250(" – czy nie brakuje nagłówka albo nie ma o jeden za dużo?"));
-        if (!fault && (fault = ReadSentence(line, exercise)))
+        if (!fault && (fault = ReadSentence(line, sentences[i])))
             faultLine = line.number;
     }
-    if (!fault)
+    if (fault) {
+        Refuse(faultLine, fault);
         return;
-    if (kept)
-        kept->pop_back();
-    Refuse(faultLine, fault);
+    }
+    // An exercise under a header without a category is read and checked, but kept nowhere.
+    if (m_currentIndex == kNoCategory)
+        return;
+
+    CCwGapfill& exercise = m_material.Kategorie[m_currentIndex].Cwiczenia.emplace_back(m_store);
+    std::string_view picture = PictureName(header);
+    exercise.SetNazwaObrazka(picture);
+    exercise.SetPodpis(Caption(header, picture));
+    exercise.AddZdania(std::span(sentences.data(), static_cast<std::size_t>(count)));
 }
 
-const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
+const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill::Zdanie& sentence)
 {
     if (const char* fault = LineFault(line))
         return fault;
@@ -317,13 +291,13 @@ const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill& exercise)
     if (count <= first)
         return "brak wyrazu do wpisania";
     std::string_view answer = line.tokens[count - 1];
-    if (CellCount(answer) > MaxLetters)
+    if (answer.size() > MaxLetters && CellCount(answer) > MaxLetters)
         return "wyraz do wpisania dłuższy niż 15 liter";
     if (!HasLetter(answer))
         return "wyraz do wpisania nie zawiera żadnej litery";
 
-    exercise.AddZdanie(line.tokens.data() + first, count - 1 - first);
-    exercise.AddWyraz(std::vector<char>(answer.begin(), answer.end()));
+    sentence.texts = SentenceTexts(line, first, count - 1);
+    sentence.wyraz = answer;
     return nullptr;
 }
 

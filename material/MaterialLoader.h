@@ -1,11 +1,15 @@
 #pragma once
 
+#include "material/LineReader.h"
 #include "material/NameIndex.h"
 #include "model/Ccwgapfill.h"
+#include "model/TextStore.h"
 #include "toolkit/Types.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 class CKategoria;
@@ -27,11 +31,11 @@ class RESDATFILE;
 /// line.
 class MaterialLoader {
 public:
-    static constexpr std::size_t MaxLine = 998;   ///< characters of a line that are read
-    static constexpr std::size_t MaxTokens = 16;  ///< tokens of a line that are read
-    static constexpr std::size_t MaxToken = 19;   ///< characters of one token
-    static constexpr int MaxSentences = 4;        ///< sentence rows of the screen
-    static constexpr std::size_t MaxLetters = 15; ///< letter cells of one row
+    static constexpr std::size_t MaxLine = LineReader::MaxLine;     ///< characters of a line that are read
+    static constexpr std::size_t MaxTokens = LineReader::MaxTokens; ///< tokens of a line that are read
+    static constexpr std::size_t MaxToken = LineReader::MaxToken;   ///< characters of one token
+    static constexpr int MaxSentences = 4;                          ///< sentence rows of the screen
+    static constexpr std::size_t MaxLetters = 15;                   ///< letter cells of one row
 
     /// The loader fills material (not emptied first) from archive; both outlive it.
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);
@@ -42,21 +46,19 @@ public:
     int Load();
 
 private:
-    /// One line as the loader sees it: at most MaxLine characters of it, split into tokens.
-    struct Line {
-        int number = 0;
-        bool present = false; ///< false past the end of the text
-        bool tooLong = false;
-        std::size_t tokenCount = 0; ///< all tokens of the line, counted up to MaxTokens + 1
-        bool tokenTooLong = false;  ///< some token among the first MaxTokens is longer than MaxToken
-        std::array<std::string_view, MaxTokens> tokens {};
-    };
+    using Line = LineReader::Line;
 
-    void ReadLine(Line& line);
     void ReadCategoryHeader(const Line& line);
     void ReadExercise(const Line& header);
-    static AnsiString PictureName(const Line& header);
-    static AnsiString Caption(const Line& header, const AnsiString& picture);
+    /// The header's picture name, a view of the material's store.
+    std::string_view PictureName(const Line& header);
+    /// The header's caption (the picture's name without a "/"), a view of the store.
+    std::string_view Caption(const Line& header, std::string_view picture);
+    /// Tokens first..end of the line (as far as it has them) joined by single spaces: the
+    /// line's own bytes when they stand so, else a text built in the store.
+    std::string_view Words(const Line& line, std::size_t first, std::size_t end);
+    /// The texts around the gap of the sentence of tokens first..end (CCwGapfill::Split).
+    CCwGapfill::Texts SentenceTexts(const Line& line, std::size_t first, std::size_t end);
     /// Sentence lines the exercise of this header has; raises EConvertError for a count
     /// token that must be read and is no number.
     int SentenceCount(const Line& header) const;
@@ -64,27 +66,30 @@ private:
     int ReadCount(const Line& header);
     /// The limit of the format the line breaks (UTF-8 text), or null.
     static const char* LineFault(const Line& line);
-    /// The reason (UTF-8) the sentence line cannot be taken, or null; adds the sentence to
-    /// the exercise otherwise.
-    static const char* ReadSentence(const Line& line, CCwGapfill& exercise);
+    /// The reason (UTF-8) the sentence line cannot be taken, or null; fills sentence
+    /// otherwise.
+    const char* ReadSentence(const Line& line, CCwGapfill::Zdanie& sentence);
     void Refuse(int lineNumber, const std::string& reasonUtf8);
     void LogFault(int lineNumber, const AnsiString& message);
 
     RESDATFILE& m_archive;
     CVektorKategorii& m_material;
-    std::string_view m_text;
-    std::size_t m_position = 0;
-    int m_lineNumber = 0;
+    /// The bytes of the material text, which every exercise read from them shares.
+    std::shared_ptr<TextStore> m_store;
+    /// The lines of the material text, read from the store's bytes.
+    LineReader m_lines { {} };
     int m_headerIndex = -1;
+    /// The current category's exercises give their sentence count (t1).
+    bool m_countGiven = false;
     static constexpr std::size_t kNoCategory = static_cast<std::size_t>(-1);
     AnsiString m_currentName;
     /// Where the current category stands in the material; kNoCategory for a header without a name.
     std::size_t m_currentIndex = kNoCategory;
     NameIndex m_categoryIndex;
-    /// The exercise read under a header without a category, which is read and checked but kept nowhere.
-    CCwGapfill m_scratch;
     /// The sentence lines of an exercise, read into one place so its slots are reused.
     Line m_sentenceLine;
+    /// The sentences of the exercise being read, kept in one place for the same reason.
+    std::array<CCwGapfill::Zdanie, MaxSentences> m_sentences;
 };
 
 /// MaterialLoader(archive, material).Load().

@@ -47,7 +47,7 @@ struct Loaded {
     {
         std::vector<AnsiString> pictures;
         for (const CCwGapfill& exercise : Category(nameUtf8).Cwiczenia)
-            pictures.push_back(exercise.NazwaObrazka);
+            pictures.emplace_back(exercise.NazwaObrazka);
         return pictures;
     }
 };
@@ -189,6 +189,50 @@ TEST(LoadMaterial, CaptionsAndSentenceShapes)
     EXPECT_EQ(ex[5].Po.at(0), "");
     EXPECT_EQ(ex[6].Przed.at(0), "");
     EXPECT_EQ(Letters(ex[7].Wyrazy.at(0)), "last");
+}
+
+TEST(LoadMaterial, WordsApartByMoreThanOneSpaceAreJoinedByOne)
+{
+    Loaded loaded("POZIOM 1\n"
+                  "CWICZENIE 4 czarny\tkot  /  mały \t kot\n"
+                  "1.  Na\t\tstole ...  stoi   wazon. stole\n"
+                  "2. Przed ... i ... za domem dom\n"
+                  "3.\tPod ...\tstołem kot\n"
+                  "4. Na ... stole kot\n");
+    const auto& exercises = loaded.Category("1").Cwiczenia;
+    ASSERT_EQ(exercises.size(), 1u);
+    const CCwGapfill& cat = exercises[0];
+    EXPECT_EQ(cat.NazwaObrazka, "czarny kot");
+    EXPECT_EQ(cat.Podpis, Utf8ToCp1250("mały kot"));
+    EXPECT_THAT(cat.Przed, ElementsAre("Na stole ", "Przed ", Utf8ToCp1250("Pod "), "Na "));
+    EXPECT_THAT(cat.Po, ElementsAre(" stoi wazon.", " i za domem", Utf8ToCp1250(" stołem"), " stole"));
+}
+
+TEST(LoadMaterial, TextsAreReadInPlaceAndOutliveTheMaterial)
+{
+    CCwGapfill copy;
+    {
+        Loaded loaded("KATEGORIA OKRESLENIA\n"
+                      "CWICZENIE 2 czerwony dom / mały dom\n"
+                      "1. W ogrodzie rośnie ... obok domu. drzewo\n"
+                      "2. ... stoi. Dom\n");
+        const CCwGapfill& house = loaded.Category("OKRESLENIA").Cwiczenia.at(0);
+        ASSERT_NE(house.Store(), nullptr);
+        // The usual lines need no text of their own: every text is a range of the material's.
+        EXPECT_EQ(house.Store()->AddedBytes(), 0u);
+        std::string_view text = house.Store()->Text();
+        for (std::string_view part : { std::string_view(house.NazwaObrazka), std::string_view(house.Po[0]) })
+            EXPECT_TRUE(part.data() >= text.data() && part.data() + part.size() <= text.data() + text.size());
+        copy = house;
+    }
+    // The material, its archive and the loader are gone; the copy holds the bytes it reads.
+    EXPECT_EQ(copy.NazwaObrazka, "czerwony dom");
+    EXPECT_EQ(copy.Podpis, Utf8ToCp1250("mały dom"));
+    EXPECT_EQ(copy.GetPrzed(0), Utf8ToCp1250("W ogrodzie rośnie "));
+    EXPECT_EQ(copy.GetPo(0), " obok domu.");
+    EXPECT_EQ(copy.GetPrzed(1), "");
+    EXPECT_EQ(copy.GetPo(1), " stoi.");
+    EXPECT_EQ(Letters(copy.GetWyraz(1)), "Dom");
 }
 
 TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)

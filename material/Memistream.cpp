@@ -51,6 +51,17 @@ void memistream::Fill(RESDATFILE& archive, const AnsiString& name, bool fromDisk
     m_size = static_cast<std::int32_t>(m_buffer.size());
 }
 
+std::vector<char> memistream::Release()
+{
+    // A file read from disk carries a NUL after its bytes, which is not the member's.
+    m_buffer.resize(static_cast<std::size_t>(m_size));
+    std::vector<char> bytes = std::move(m_buffer);
+    m_buffer.clear();
+    m_size = 0;
+    setg(nullptr, nullptr, nullptr);
+    return bytes;
+}
+
 void memistream::MakeMissing()
 {
     m_buffer.assign(1, '\0');

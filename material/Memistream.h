@@ -25,6 +25,9 @@ public:
     const char* Data() const { return m_buffer.data(); }
     std::int32_t Size() const { return m_size; }
 
+    /// Hands the bytes over (Size() of them) without a copy; the stream is empty afterwards.
+    std::vector<char> Release();
+
 private:
     void Fill(RESDATFILE& archive, const AnsiString& name, bool fromDisk);
     void MakeMissing();

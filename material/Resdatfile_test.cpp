@@ -252,6 +252,27 @@ TEST(memistream, HoldsTheMemberOrTheLooseFile)
     EXPECT_EQ(StreamText(missingMember), std::string(1, '\0'));
 }
 
+TEST(memistream, ReleaseHandsTheBytesOverWithoutTheirCopy)
+{
+    LoggingFolder folder;
+    TestArchive().Add("kol_Gapfill.txt", "POZIOM 1\nx").Write(folder.Path("a.dat"));
+    TestArchive::WriteFile(folder.Path("loose.txt"), "luzem");
+    RESDATFILE reader(folder.Path("a.dat"));
+
+    memistream member(reader, "kol_Gapfill.txt", false);
+    const char* held = member.Data();
+    std::vector<char> bytes = member.Release();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "POZIOM 1\nx");
+    EXPECT_EQ(bytes.data(), held);
+    EXPECT_EQ(member.Size(), 0);
+    EXPECT_EQ(member.Stream().get(), std::char_traits<char>::eof());
+
+    // A loose file's NUL after its bytes is not handed over.
+    memistream loose(reader, folder.Path("loose.txt"), true);
+    bytes = loose.Release();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "luzem");
+}
+
 // A valid WAVE image of a few samples of 8-bit mono silence.
 std::string Wave()
 {

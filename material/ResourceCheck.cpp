@@ -5,12 +5,12 @@
 #include "module/log/Log.h"
 #include "toolkit/SysUtils.h"
 
-AnsiString PictureMemberName(const AnsiString& picture)
+AnsiString PictureMemberName(std::string_view picture)
 {
-    return "v:\\" + picture + ".jpg";
+    return AnsiString("v:\\").append(picture).append(".jpg");
 }
 
-AnsiString PictureFallbackName(const AnsiString& picture)
+AnsiString PictureFallbackName(std::string_view picture)
 {
     AnsiString name = PictureMemberName(picture);
     const AnsiString from = "v:\\";
@@ -26,7 +26,7 @@ AnsiString MissingResourcesText(const RESDATFILE& archive, const CVektorKategori
     for (std::size_t c = 0; c < material.Kategorie.size(); ++c) {
         const auto& exercises = material.Kategorie[c].Cwiczenia;
         for (std::size_t e = 0; e < exercises.size(); ++e) {
-            const AnsiString& picture = exercises[e].NazwaObrazka;
+            std::string_view picture = exercises[e].NazwaObrazka;
             if (archive.FindEntry(PictureMemberName(picture)) >= 0)
                 continue;
             AnsiString fallback = PictureFallbackName(picture);

@@ -2,13 +2,15 @@
 
 #include "toolkit/Types.h"
 
+#include <string_view>
+
 class CVektorKategorii;
 class RESDATFILE;
 
 /// The archive name of an exercise's picture, tried first ("v:\" + picture + ".jpg").
-AnsiString PictureMemberName(const AnsiString& picture);
+AnsiString PictureMemberName(std::string_view picture);
 /// The name tried when the first is missing: the first with every "v:\" made "fot\".
-AnsiString PictureFallbackName(const AnsiString& picture);
+AnsiString PictureFallbackName(std::string_view picture);
 
 /// "Lista brakujących zasobów:" followed, for every exercise whose picture is in the
 /// archive under neither name, by "\nPoziom: <category>\t<exercise>:\t<fot\ name>"

@@ -16,10 +16,8 @@ CCwGapfill Exercise(std::initializer_list<std::array<const char*, 3>> sentences)
     e.SetNazwaObrazka("kot");
     e.SetPodpis("czarny kot");
     for (const auto& s : sentences) {
-        e.Przed.push_back(s[0]);
-        e.Po.push_back(s[1]);
-        std::string answer = s[2];
-        e.Wyrazy.push_back(CWyraz { std::vector<char>(answer.begin(), answer.end()) });
+        e.AddTexts(s[0], s[1]);
+        e.AddWyraz(s[2]);
     }
     return e;
 }

@@ -1,6 +1,9 @@
 #include "model/Ccwgapfill.h"
 
-#include <cstring>
+#include "model/SmallVector.h"
+
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -15,67 +18,118 @@ bool IsGap(std::string_view word)
 
 } // namespace
 
-void CCwGapfill::Clear()
+CCwGapfill::CCwGapfill(std::shared_ptr<TextStore> store)
+    : m_store(std::move(store))
 {
-    NazwaObrazka.clear();
-    Podpis.clear();
-    Przed.clear();
-    Po.clear();
-    Wyrazy.clear();
 }
 
-template <class Word>
-void CCwGapfill::AddSentence(const Word* words, std::size_t count)
+void CCwGapfill::Clear()
 {
-    // Sized first, then written in place, so each text is allocated once and filled by
-    // plain copies.
-    std::size_t lengths[2] = { 0, 0 };
-    bool gapSeen = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (IsGap(words[i]))
-            gapSeen = true;
-        else
-            lengths[gapSeen] += words[i].size() + 1;
-    }
-    AnsiString& before = Przed.emplace_back(lengths[0], ' ');
-    AnsiString& after = Po.emplace_back(lengths[1], ' ');
+    NazwaObrazka = {};
+    Podpis = {};
+    Przed.Reset();
+    Po.Reset();
+    Wyrazy.m_letters.Reset();
+    m_store.reset();
+}
+
+TextStore& CCwGapfill::OwnStore()
+{
+    if (!m_store)
+        m_store = std::make_shared<TextStore>();
+    return *m_store;
+}
+
+void CCwGapfill::SetNazwaObrazka(std::string_view text)
+{
+    NazwaObrazka = OwnStore().Keep(text);
+}
+
+void CCwGapfill::SetPodpis(std::string_view text)
+{
+    Podpis = OwnStore().Keep(text);
+}
+
+CCwGapfill::Texts CCwGapfill::Split(TextStore& store, const std::string_view* words, std::size_t count)
+{
+    const std::string_view* end = words + count;
+    const std::string_view* gap = std::find_if(words, end, IsGap);
+    const std::string_view* after = gap == end ? end : gap + 1;
     // Before the gap each word is followed by a space, after it each is preceded by one.
-    char* out[2] = { before.data(), after.data() + 1 };
-    gapSeen = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view word = words[i];
-        if (IsGap(word)) {
-            gapSeen = true;
-            continue;
-        }
-        std::memcpy(out[gapSeen], word.data(), word.size());
-        out[gapSeen] += word.size() + 1;
+    Texts texts { store.Join({ words, gap }, TextStore::Spaces::After), {} };
+    if (std::none_of(after, end, IsGap)) {
+        texts.po = store.Join({ after, end }, TextStore::Spaces::Before);
+        return texts;
     }
+    // A later marker is dropped as well; the words around it cannot be read in place.
+    SmallVector<std::string_view, 16> kept;
+    std::copy_if(after, end, std::back_inserter(kept), [](std::string_view word) { return !IsGap(word); });
+    texts.po = store.Join(kept, TextStore::Spaces::Before);
+    return texts;
 }
 
 void CCwGapfill::AddZdanie(const std::vector<AnsiString>& words)
 {
-    AddSentence(words.data(), words.size());
+    std::vector<std::string_view> views(words.begin(), words.end());
+    AddZdanie(views.data(), views.size());
 }
 
 void CCwGapfill::AddZdanie(const std::string_view* words, std::size_t count)
 {
-    AddSentence(words, count);
+    TextStore& store = OwnStore();
+    Texts texts = Split(store, words, count);
+    Przed.Append(store, texts.przed);
+    Po.Append(store, texts.po);
 }
 
-void CCwGapfill::AddWyraz(std::vector<char> letters)
+void CCwGapfill::AddTexts(std::string_view przed, std::string_view po)
 {
-    Wyrazy.push_back(CWyraz { std::move(letters) });
+    TextStore& store = OwnStore();
+    Przed.Append(store, store.Keep(przed));
+    Po.Append(store, store.Keep(po));
+}
+
+void CCwGapfill::AddZdania(std::span<const Zdanie> zdania)
+{
+    // One piece of the store for the three lists grown by these sentences: the loader adds
+    // every exercise's sentences this way, at once.
+    TextStore& store = OwnStore();
+    TextList* lists[] = { &Przed, &Po, &Wyrazy.m_letters };
+    std::size_t room = 0;
+    for (TextList* list : lists)
+        room += list->size() + zdania.size();
+    TextView* free = store.AllocateArray<TextView>(room);
+    for (TextList* list : lists) {
+        std::size_t capacity = list->size() + zdania.size();
+        list->MoveTo(free, capacity);
+        free += capacity;
+    }
+    for (const Zdanie& zdanie : zdania) {
+        Przed.Append(store, store.Keep(zdanie.texts.przed));
+        Po.Append(store, store.Keep(zdanie.texts.po));
+        Wyrazy.m_letters.Append(store, store.Keep(zdanie.wyraz));
+    }
+}
+
+void CCwGapfill::AddWyraz(const std::vector<char>& letters)
+{
+    AddWyraz(std::string_view(letters.data(), letters.size()));
+}
+
+void CCwGapfill::AddWyraz(std::string_view letters)
+{
+    TextStore& store = OwnStore();
+    Wyrazy.m_letters.Append(store, store.Keep(letters));
 }
 
 AnsiString CCwGapfill::GetPrzed(unsigned i) const
 {
-    return i < Przed.size() ? Przed[i] : AnsiString();
+    return i < Przed.size() ? AnsiString(Przed[i]) : AnsiString();
 }
 
 AnsiString CCwGapfill::GetPo(unsigned i) const
 {
-    return i < Po.size() ? Po[i] : AnsiString();
+    return i < Po.size() ? AnsiString(Po[i]) : AnsiString();
 }
 
 CWyraz CCwGapfill::GetWyraz(unsigned i) const

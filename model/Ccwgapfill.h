@@ -1,43 +1,82 @@
 #pragma once
 
 #include "model/Cwyraz.h"
+#include "model/TextList.h"
+#include "model/TextStore.h"
+#include "model/TextView.h"
+#include "model/WordList.h"
 #include "toolkit/Types.h"
 
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 /// One exercise of the material: its picture and caption, and per sentence the text before
 /// the gap, the text after it and the word that fills it. Przed, Po and Wyrazy always have
 /// the same length when filled through AddZdanie followed by AddWyraz for each sentence.
+///
+/// The texts are views of the exercise's TextStore, which the exercise shares with the
+/// material it was read from (or has of its own when built by hand): a copy shares it too,
+/// and stays valid however long it outlives the material. The members are for reading;
+/// they are filled through the functions below, which keep every text in that store.
 class CCwGapfill {
 public:
     /// The token that marks the gap inside a sentence.
     static constexpr const char* GapMarker = "...";
 
-    AnsiString NazwaObrazka;       ///< picture name, looked up in the archive
-    AnsiString Podpis;             ///< caption under the picture
-    std::vector<AnsiString> Przed; ///< per sentence: words before the gap, each followed by a space
-    std::vector<AnsiString> Po;    ///< per sentence: words after the gap, each preceded by a space
-    std::vector<CWyraz> Wyrazy;    ///< per sentence: the answer word
+    /// One sentence's texts around its gap.
+    struct Texts {
+        TextView przed; ///< the words before the gap, each followed by a space
+        TextView po;    ///< the words after the gap, each preceded by a space
+    };
+    /// One sentence: its texts around the gap and its answer.
+    struct Zdanie {
+        Texts texts;
+        std::string_view wyraz; ///< the answer's letters
+    };
 
-    /// Back to the empty exercise.
+    /// The empty exercise; a store of its own is made when a text first needs one.
+    CCwGapfill() = default;
+    /// The empty exercise whose texts will live in store (the material's, shared).
+    explicit CCwGapfill(std::shared_ptr<TextStore> store);
+
+    TextView NazwaObrazka; ///< picture name, looked up in the archive
+    TextView Podpis;       ///< caption under the picture
+    TextList Przed;        ///< per sentence: words before the gap, each followed by a space
+    TextList Po;           ///< per sentence: words after the gap, each preceded by a space
+    WordList Wyrazy;       ///< per sentence: the answer word
+
+    /// Back to the empty exercise; it lets go of its store.
     void Clear();
 
-    /// Sets the picture name; the sentences stay.
-    void SetNazwaObrazka(const AnsiString& text) { NazwaObrazka = text; }
-    /// Sets the caption; the sentences stay.
-    void SetPodpis(const AnsiString& text) { Podpis = text; }
+    /// Sets the picture name; the sentences stay. The text is read in place when it lies in
+    /// the exercise's store, else copied into it.
+    void SetNazwaObrazka(std::string_view text);
+    /// Sets the caption, as SetNazwaObrazka; the sentences stay.
+    void SetPodpis(std::string_view text);
 
-    /// Adds one sentence from its words without the answer. Words before the first "..."
-    /// go before the gap, the others after it; every "..." itself is dropped. Without a
-    /// marker the gap stands at the end of the sentence.
+    /// Splits a sentence of count words (without the answer) around its gap: words before
+    /// the first "..." go before the gap, the others after it; every "..." itself is
+    /// dropped, and without a marker the gap stands at the end of the sentence. The texts
+    /// are kept in store: read in place where the words stand in it one space apart.
+    static Texts Split(TextStore& store, const std::string_view* words, std::size_t count);
+
+    /// Adds one sentence from its words without the answer, split as Split does.
     void AddZdanie(const std::vector<AnsiString>& words);
-    /// The same for count words held elsewhere (the loader's tokens of a line).
+    /// The same for count words held elsewhere (the tokens of a line).
     void AddZdanie(const std::string_view* words, std::size_t count);
+    /// Adds one sentence given by its texts before and after the gap, as they are (read in
+    /// place when they lie in the exercise's store, else copied into it).
+    void AddTexts(std::string_view przed, std::string_view po);
+    /// Adds the sentences with their answers, as AddTexts and AddWyraz would one by one.
+    void AddZdania(std::span<const Zdanie> zdania);
 
     /// Adds the answer word of the sentence added last.
-    void AddWyraz(std::vector<char> letters);
+    void AddWyraz(const std::vector<char>& letters);
+    /// The same for letters held elsewhere; read in place when they lie in the store.
+    void AddWyraz(std::string_view letters);
 
     /// Text before / after the gap of sentence i; empty when there is no sentence i.
     AnsiString GetPrzed(unsigned i) const;
@@ -49,7 +88,12 @@ public:
     /// Number of sentences; 1 for a single-sentence exercise, more for a group.
     int LiczbaZdan() const { return static_cast<int>(Przed.size()); }
 
+    /// The store the texts live in; null before the exercise has any text.
+    const std::shared_ptr<TextStore>& Store() const { return m_store; }
+
 private:
-    template <class Word>
-    void AddSentence(const Word* words, std::size_t count);
+    /// The exercise's store, made when it has none yet.
+    TextStore& OwnStore();
+
+    std::shared_ptr<TextStore> m_store;
 };

@@ -1,6 +1,12 @@
 #include "model/Ccwgapfill.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -67,6 +73,65 @@ TEST(CCwGapfill, ClearEmptiesEverythingAndCopiesAreDeep)
     EXPECT_EQ(copy.NazwaObrazka, "dom");
     EXPECT_EQ(copy.LiczbaZdan(), 1);
     EXPECT_EQ(copy.GetWyraz(0).Litery, std::vector<char> { 'x' });
+}
+
+} // namespace
+
+namespace {
+
+TEST(CCwGapfill, ACopyKeepsItsTextsAfterTheOriginalAndItsStoreAreGone)
+{
+    CCwGapfill copy;
+    {
+        CCwGapfill exercise;
+        std::string picture = "dom";
+        exercise.SetNazwaObrazka(picture);
+        picture = "xxx"; // the exercise holds a copy of its own
+        exercise.SetPodpis(exercise.NazwaObrazka);
+        exercise.AddZdanie({ "Na", "...", "stoi" });
+        exercise.AddWyraz({ 's', 't', 'o', 'l', 'e' });
+        copy = exercise;
+    }
+    EXPECT_EQ(copy.NazwaObrazka, "dom");
+    EXPECT_EQ(copy.Podpis, "dom");
+    EXPECT_EQ(copy.GetPrzed(0), "Na ");
+    EXPECT_EQ(copy.GetPo(0), " stoi");
+    EXPECT_EQ(copy.Wyrazy[0].Litery, std::string_view("stole"));
+    // The caption is the picture's own bytes, not a second copy of them.
+    EXPECT_EQ(copy.Podpis.data(), copy.NazwaObrazka.data());
+}
+
+TEST(CCwGapfill, SentencesAddedToACopyStayItsOwn)
+{
+    CCwGapfill original;
+    original.AddTexts("a ", "");
+    CCwGapfill copy = original;
+    original.AddTexts("b ", "");
+    copy.AddTexts("c ", "");
+    original.AddTexts("d ", "");
+
+    EXPECT_THAT(original.Przed, testing::ElementsAre("a ", "b ", "d "));
+    EXPECT_THAT(copy.Przed, testing::ElementsAre("a ", "c "));
+}
+
+TEST(CCwGapfill, TextsOfItsStoreAreReadInPlace)
+{
+    auto store = std::make_shared<TextStore>(std::vector<char> { 'k', 'o', 't', ' ', 'x' });
+    std::string_view text = store->Text();
+    CCwGapfill exercise(store);
+    exercise.SetNazwaObrazka(text.substr(0, 3));
+    exercise.AddZdania(std::vector<CCwGapfill::Zdanie> {
+        { CCwGapfill::Split(*store, std::vector<std::string_view> { text.substr(0, 3) }.data(), 1),
+            text.substr(4) } });
+
+    EXPECT_EQ(exercise.NazwaObrazka.data(), text.data());
+    EXPECT_EQ(exercise.Przed.at(0), "kot ");
+    EXPECT_EQ(exercise.Przed.at(0).data(), text.data());
+    EXPECT_EQ(exercise.Wyrazy.at(0).Litery, std::string_view("x"));
+    EXPECT_EQ(store->AddedBytes(), 0u);
+
+    exercise.Clear();
+    EXPECT_EQ(exercise.Store(), nullptr);
 }
 
 } // namespace

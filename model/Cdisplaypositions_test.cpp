@@ -19,10 +19,8 @@ CCwGapfill Exercise(std::initializer_list<std::array<std::string, 3>> sentences)
     e.SetNazwaObrazka("kot");
     e.SetPodpis("kot");
     for (const auto& s : sentences) {
-        e.Przed.push_back(Utf8ToCp1250(s[0]));
-        e.Po.push_back(Utf8ToCp1250(s[1]));
-        const AnsiString answer = Utf8ToCp1250(s[2]);
-        e.Wyrazy.push_back(CWyraz { std::vector<char>(answer.begin(), answer.end()) });
+        e.AddTexts(Utf8ToCp1250(s[0]), Utf8ToCp1250(s[1]));
+        e.AddWyraz(Utf8ToCp1250(s[2]));
     }
     return e;
 }
