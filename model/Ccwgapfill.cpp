@@ -23,7 +23,32 @@ CCwGapfill::CCwGapfill(std::shared_ptr<TextStore> store)
 {
 }
 
-void CCwGapfill::Clear()
+CCwGapfill::CCwGapfill(CCwGapfill&& other) noexcept
+    : CCwGapfill(std::move(other.m_store))
+{
+    NazwaObrazka = other.NazwaObrazka;
+    Podpis = other.Podpis;
+    Przed = other.Przed;
+    Po = other.Po;
+    Wyrazy = other.Wyrazy;
+    other.Clear();
+}
+
+CCwGapfill& CCwGapfill::operator=(CCwGapfill&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    NazwaObrazka = other.NazwaObrazka;
+    Podpis = other.Podpis;
+    Przed = other.Przed;
+    Po = other.Po;
+    Wyrazy = other.Wyrazy;
+    m_store = std::move(other.m_store);
+    other.Clear();
+    return *this;
+}
+
+void CCwGapfill::Clear() noexcept
 {
     NazwaObrazka = {};
     Podpis = {};

@@ -41,6 +41,13 @@ public:
     CCwGapfill() = default;
     /// The empty exercise whose texts will live in store (the material's, shared).
     explicit CCwGapfill(std::shared_ptr<TextStore> store);
+    CCwGapfill(const CCwGapfill&) = default;
+    CCwGapfill& operator=(const CCwGapfill&) = default;
+    /// A move leaves other the empty exercise, so none of its views outlives the store it
+    /// hands over.
+    CCwGapfill(CCwGapfill&& other) noexcept;
+    CCwGapfill& operator=(CCwGapfill&& other) noexcept;
+    ~CCwGapfill() = default;
 
     TextView NazwaObrazka; ///< picture name, looked up in the archive
     TextView Podpis;       ///< caption under the picture
@@ -49,7 +56,7 @@ public:
     WordList Wyrazy;       ///< per sentence: the answer word
 
     /// Back to the empty exercise; it lets go of its store.
-    void Clear();
+    void Clear() noexcept;
 
     /// Sets the picture name; the sentences stay. The text is read in place when it lies in
     /// the exercise's store, else copied into it.

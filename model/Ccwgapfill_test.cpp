@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +134,36 @@ TEST(CCwGapfill, TextsOfItsStoreAreReadInPlace)
 
     exercise.Clear();
     EXPECT_EQ(exercise.Store(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The lists are set only by their exercise, with the store they read; and a vector of
+// exercises moves them without copying their stores' ownership.
+static_assert(!std::is_copy_assignable_v<TextList>);
+static_assert(!std::is_copy_assignable_v<WordList>);
+static_assert(std::is_nothrow_move_constructible_v<CCwGapfill>);
+
+TEST(CCwGapfill, AMoveLeavesTheSourceEmpty)
+{
+    CCwGapfill source;
+    source.SetNazwaObrazka("dom");
+    source.AddZdanie({ "Na", "...", "stoi" });
+    source.AddWyraz({ 'x' });
+
+    CCwGapfill moved = std::move(source);
+    EXPECT_EQ(moved.NazwaObrazka, "dom");
+    EXPECT_EQ(moved.GetPo(0), " stoi");
+    EXPECT_EQ(source.LiczbaZdan(), 0);
+    EXPECT_TRUE(source.NazwaObrazka.empty());
+    EXPECT_TRUE(source.Wyrazy.empty());
+    EXPECT_EQ(source.Store(), nullptr);
+
+    source = std::move(moved);
+    EXPECT_EQ(source.GetPrzed(0), "Na ");
+    EXPECT_EQ(moved.LiczbaZdan(), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 class CCwGapfill;
 class TextStore;
+class WordList;
 
 /// A list of texts read in place, one per sentence of an exercise: the elements live in the
 /// exercise's TextStore, so a copy of the list is a copy of where they are, and it stays
@@ -25,18 +26,11 @@ public:
     using const_iterator = const TextView*;
 
     TextList() = default;
-    TextList(const TextList& other)
+    TextList(const TextList& other) noexcept
         : m_data(other.m_data)
         , m_size(other.m_size)
         , m_capacity(other.m_size)
     {
-    }
-    TextList& operator=(const TextList& other)
-    {
-        m_data = other.m_data;
-        m_size = other.m_size;
-        m_capacity = other.m_size;
-        return *this;
     }
 
     std::size_t size() const { return m_size; }
@@ -57,6 +51,17 @@ public:
 
 private:
     friend class CCwGapfill;
+    friend class WordList;
+
+    /// Only an exercise sets its lists, together with the store they live in: a list set
+    /// on its own could be left reading a store that nothing keeps.
+    TextList& operator=(const TextList& other) noexcept
+    {
+        m_data = other.m_data;
+        m_size = other.m_size;
+        m_capacity = other.m_size;
+        return *this;
+    }
 
     /// Room for at least count texts, in store when it must grow.
     void Reserve(TextStore& store, std::size_t count);
@@ -72,7 +77,7 @@ private:
     }
     void Grow(TextStore& store);
     /// Empty, with no room.
-    void Reset() { *this = TextList(); }
+    void Reset() noexcept { *this = TextList(); }
 
     TextView* m_data = nullptr;
     std::uint32_t m_size = 0;

@@ -64,6 +64,9 @@ TextView TextStore::Join(std::span<const std::string_view> words, Spaces spaces)
 
 TextView TextStore::JoinedInPlace(std::span<const std::string_view> words, Spaces spaces) const
 {
+    // An empty first word is no byte of the store to start from.
+    if (words.front().empty())
+        return {};
     std::string_view bytes = Holding(words.front().data());
     if (bytes.empty())
         return {};

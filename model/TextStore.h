@@ -11,12 +11,13 @@
 #include <type_traits>
 #include <vector>
 
-/// Bytes that never move and never change once they are in: the material's text, taken
-/// over whole, the few texts that had to be built after it, and the exercises' lists of
-/// those texts. Every view it hands out stays valid as long as the store lives. The exercises read from one
-/// material share its store (each holds a std::shared_ptr), so an exercise copied out of the material keeps
-/// its texts after the material is freed or loaded again; adding to a shared store is safe, as it moves
-/// nothing it holds already.
+/// Bytes that never move, and never change once written: the material's text, taken over
+/// whole, the few texts that had to be built after it, and the exercises' lists of those
+/// texts. Every view it hands out stays valid as long as the store lives.
+///
+/// The exercises read from one material share its store (each holds a std::shared_ptr),
+/// so an exercise copied out of the material keeps its texts after the material is freed
+/// or loaded again. Adding to a shared store is safe, as it moves nothing it holds.
 class TextStore {
 public:
     /// Where Join puts a space beside the words.
@@ -36,9 +37,12 @@ public:
     /// them added to the store. The empty view for an empty text.
     TextView Keep(std::string_view text)
     {
-        // Inline, as the loader keeps every text of the material this way.
+        // Inline, as the loader keeps every text of the material this way; an empty text
+        // is not looked for, as it is no text of any block.
+        if (text.empty())
+            return {};
         std::string_view holding = Holding(text.data());
-        if (!text.empty()
+        if (!holding.empty()
             && static_cast<std::size_t>(text.data() - holding.data()) + text.size() <= holding.size())
             return TextView(text);
         return Copy(text);
@@ -66,7 +70,7 @@ public:
     std::size_t AddedBytes() const { return m_added; }
 
 private:
-    /// Storage for added texts; a block is never moved or reallocated once made.
+    /// Storage for added texts and lists; a block is never moved or reallocated once made.
     struct Block {
         std::unique_ptr<char[]> bytes;
         std::size_t size = 0; ///< bytes filled, all of them inside some view

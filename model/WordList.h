@@ -51,6 +51,9 @@ public:
     using size_type = std::size_t;
     using iterator = const_iterator;
 
+    WordList() = default;
+    WordList(const WordList&) noexcept = default;
+
     std::size_t size() const { return m_letters.size(); }
     bool empty() const { return m_letters.empty(); }
     const_iterator begin() const { return const_iterator(m_letters.begin()); }
@@ -62,6 +65,9 @@ public:
 
 private:
     friend class CCwGapfill;
+
+    /// Only an exercise sets its lists, as TextList says.
+    WordList& operator=(const WordList&) noexcept = default;
 
     static CWyraz WordOf(TextView letters)
     {
