@@ -72,21 +72,14 @@ void LineReader::Read(Line& line)
     line.number = ++m_lineNumber;
     line.present = !AtEnd();
     line.tooLong = false;
-    line.tokenCount = 0;
-    line.tokenTooLong = false;
-    line.spaced = 0;
-    line.gaps = 0;
-    line.slashes = 0;
-    if (!line.present) {
-        std::fill_n(line.tokens.begin(), previous, std::string_view());
-        return;
-    }
-
-    const char* text = m_text.data() + m_position;
-    std::size_t available = m_text.size() - m_position;
+    const char* text = line.present ? m_text.data() + m_position : nullptr;
+    std::size_t available = line.present ? m_text.size() - m_position : 0;
+    // Past the end of the text the line is split as an empty one.
     Stop stop = Split(text, available, std::min(available, MaxLine), line);
     for (std::size_t k = std::min(line.tokenCount, MaxTokens); k < previous; ++k)
         line.tokens[k] = {};
+    if (!line.present)
+        return;
 
     std::size_t end = stop.at;
     if (stop.kind != StopKind::LineEnd) {
