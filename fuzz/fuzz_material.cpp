@@ -1,6 +1,6 @@
 // Any bytes as the material text of an archive held in memory: the loader must finish,
-// never read outside the text, and let nothing reach the model that the screen's four rows
-// of 15 cells cannot show.
+// never read outside the text, let nothing reach the model that the screen's four rows of 15
+// cells cannot show, and leave no exercise reading bytes that are gone once the material is.
 
 #include "fuzz/MemoryArchive.h"
 #include "material/MaterialLoader.h"
@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,18 @@ void CheckFitsTheScreen(const CVektorKategorii& material)
     }
 }
 
+// Every text of the exercise, one after the other, each closed by a NUL.
+AnsiString Texts(const CCwGapfill& exercise)
+{
+    AnsiString all = AnsiString(exercise.NazwaObrazka) + '\0' + AnsiString(exercise.Podpis) + '\0';
+    for (int i = 0; i < exercise.LiczbaZdan(); ++i) {
+        CWyraz word = exercise.GetWyraz(i);
+        all += exercise.GetPrzed(i) + '\0' + exercise.GetPo(i) + '\0'
+            + AnsiString(word.Litery.begin(), word.Litery.end()) + '\0';
+    }
+    return all;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -53,13 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     RESDATFILE reader(file.Path());
-    CVektorKategorii material;
-    try {
-        if (LoadMaterial(reader, material) != 1)
-            __builtin_trap();
-    } catch (const EConvertError&) {
+    std::vector<CCwGapfill> copies;
+    std::vector<AnsiString> texts;
+    {
+        CVektorKategorii material;
+        try {
+            if (LoadMaterial(reader, material) != 1)
+                __builtin_trap();
+        } catch (const EConvertError&) {
+        }
+        CheckFitsTheScreen(material);
+        MissingResourcesText(reader, material);
+        for (const CKategoria& kategoria : material.Kategorie)
+            copies.insert(copies.end(), kategoria.Cwiczenia.begin(), kategoria.Cwiczenia.end());
+        for (const CCwGapfill& exercise : copies)
+            texts.push_back(Texts(exercise));
     }
-    CheckFitsTheScreen(material);
-    MissingResourcesText(reader, material);
+    // The material is gone: the copies read their texts from the bytes they hold (freed
+    // bytes would stop the sanitizer), and read them as they were.
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (Texts(copies[i]) != texts[i])
+            __builtin_trap();
+    }
     return 0;
 }
