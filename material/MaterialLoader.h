@@ -57,7 +57,8 @@ private:
     /// Tokens first..end of the line (as far as it has them) joined by single spaces: the
     /// line's own bytes when they stand so, else a text built in the store.
     std::string_view Words(const Line& line, std::size_t first, std::size_t end);
-    /// The texts around the gap of the sentence of tokens first..end (CCwGapfill::Split).
+    /// The texts around the gap of the sentence of tokens first..end, as CCwGapfill::Split
+    /// gives them; the line's own bytes when they stand so.
     CCwGapfill::Texts SentenceTexts(const Line& line, std::size_t first, std::size_t end);
     /// Sentence lines the exercise of this header has; raises EConvertError for a count
     /// token that must be read and is no number.
@@ -88,7 +89,8 @@ private:
     NameIndex m_categoryIndex;
     /// The sentence lines of an exercise, read into one place so its slots are reused.
     Line m_sentenceLine;
-    /// The sentences of the exercise being read, kept in one place for the same reason.
+    /// The sentences of the exercise being read, kept in one place so they are not cleared
+    /// for every exercise.
     std::array<CCwGapfill::Zdanie, MaxSentences> m_sentences;
 };
 
