@@ -1,12 +1,12 @@
 // The material check: the archive the build wrote must hold everything the exercise asks
 // for, in a shape its screen can show. Run against bin/kol_Gapfill.dat with the module's
 // own reader and loader, so it sees the material exactly as a training does.
-#include "assets/ArchiveMember.h"
 #include "controlbar/ClockFrames.h"
 #include "material/Resdatfile.h"
-#include "module/Gapfiller.h"
+#include "module/context/Gapfiller.h"
 #include "platform/Paths.h"
 #include "platform/WaveSound.h"
+#include "testsupport/ArchiveMember.h"
 #include "testsupport/TempAppData.h"
 #include "toolkit/Exception.h"
 #include "toolkit/SysUtils.h"

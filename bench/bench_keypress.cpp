@@ -4,7 +4,7 @@
 // Prints key press and paint / paint alone.
 
 #include "bench/BenchRatio.h"
-#include "module/GapfillExports.h"
+#include "module/records/GapfillExports.h"
 #include "screen/Mainform.h"
 #include "toolkit/HeadlessBackend.h"
 #include "toolkit/Keys.h"

@@ -5,7 +5,7 @@
 
 #include "bench/BenchRatio.h"
 #include "controlbar/ControlButton.h"
-#include "module/GapfillExports.h"
+#include "module/records/GapfillExports.h"
 #include "platform/Paths.h"
 #include "settings/Panelcont.h"
 #include "testsupport/MainformAccess.h"

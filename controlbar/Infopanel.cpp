@@ -1,7 +1,7 @@
 #include "controlbar/Infopanel.h"
 
 #include "controlbar/BarMath.h"
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TGroupBox.h"

@@ -1,6 +1,6 @@
 #include "controlbar/Infopanel.h"
 
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "testsupport/BarTestSupport.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/TLabel.h"

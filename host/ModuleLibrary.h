@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/GapfillExports.h"
+#include "module/records/GapfillExports.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "host/ResultsJson.h"
 
 #include "host/JsonWriter.h"
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "toolkit/SysUtils.h"
 
 std::string ResultsJson(const TRN_RESULTS& r)

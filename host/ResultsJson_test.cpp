@@ -1,6 +1,6 @@
 #include "host/ResultsJson.h"
 
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "toolkit/SysUtils.h"
 
 #include <gtest/gtest.h>

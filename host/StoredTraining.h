@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // How the host reads a results record for the therapist: which values mean "none", and
 // durations as clock times or seconds instead of fractions of a day.
 
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Test support for the exercise screen: the module's two forms made, shown and freed the way
 // the module's exports do it, for tests that lie below the exports and must not link them.
 
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "screen/Mainform.h"
 #include "settings/Panelcont.h"
 #include "toolkit/TApplication.h"

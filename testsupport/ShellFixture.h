@@ -3,7 +3,7 @@
 // family folder for the log, the headless backend with message boxes answered, and a
 // results receiver.
 
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "testsupport/MessageBoxAnswers.h"
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"

@@ -2,8 +2,8 @@
 // The module's side of the host contract: the functions and data the host finds by name in
 // kol_Gapfill.so, and the function types a host binds them to.
 
-#include "module/ScriptInit.h"
-#include "module/TrnResults.h"
+#include "module/records/ScriptInit.h"
+#include "module/records/TrnResults.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "model/Csterowanie.h"
 #include "model/Cvektorkategorii.h"
 #include "model/Cwyniki.h"
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 #include "toolkit/Types.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // What one training produced, as the host receives it: a 112-byte little-endian record
 // with natural alignment. Times are day counts (TDateTime); durations use the same unit.
 
-#include "module/TextHandle.h"
+#include "module/records/TextHandle.h"
 #include "toolkit/Types.h"
 
 #include <cstddef>

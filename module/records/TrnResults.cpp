@@ -1,4 +1,4 @@
-#include "module/TrnResults.h"
+#include "module/records/TrnResults.h"
 
 #include "toolkit/DateTime.h"
 

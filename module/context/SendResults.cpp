@@ -1,6 +1,6 @@
-#include "module/SendResults.h"
+#include "module/context/SendResults.h"
 
-#include "module/Gapfiller.h"
+#include "module/context/Gapfiller.h"
 
 namespace {
 

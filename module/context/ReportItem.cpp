@@ -1,4 +1,4 @@
-#include "module/ReportItem.h"
+#include "module/context/ReportItem.h"
 
 #include "toolkit/SysUtils.h"
 

@@ -1,4 +1,4 @@
-#include "module/Gapfiller.h"
+#include "module/context/Gapfiller.h"
 
 #include "module/log/Log.h"
 #include "testsupport/FixedClock.h"

@@ -1,4 +1,4 @@
-#include "module/TextHandle.h"
+#include "module/records/TextHandle.h"
 
 #include <gtest/gtest.h>
 

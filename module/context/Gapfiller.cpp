@@ -1,9 +1,9 @@
-#include "module/Gapfiller.h"
+#include "module/context/Gapfiller.h"
 
 #include "material/MaterialLoader.h"
 #include "material/ResourceCheck.h"
 #include "model/Mytime.h"
-#include "module/ReportItem.h"
+#include "module/context/ReportItem.h"
 #include "module/log/Log.h"
 #include "platform/Paths.h"
 #include "platform/SoundPlayer.h"

@@ -1,8 +1,8 @@
-#include "module/SendResults.h"
+#include "module/context/SendResults.h"
 
 #include "model/Mytime.h"
-#include "module/ClosingLine.h"
-#include "module/Gapfiller.h"
+#include "module/context/ClosingLine.h"
+#include "module/context/Gapfiller.h"
 #include "testsupport/ShellFixture.h"
 
 namespace {

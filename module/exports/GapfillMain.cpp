@@ -1,6 +1,6 @@
 // The module's exports: what the host finds by name in kol_Gapfill.so.
 
-#include "module/GapfillExports.h"
+#include "module/records/GapfillExports.h"
 
 #include "module/log/Log.h"
 #include "screen/Mainform.h"

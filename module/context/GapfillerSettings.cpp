@@ -1,9 +1,9 @@
-#include "module/Gapfiller.h"
+#include "module/context/Gapfiller.h"
 
 // The settings panel side of the context: reading the panel into the settings record
 // and writing the panel's state out as parameter text.
 
-#include "module/ReportItem.h"
+#include "module/context/ReportItem.h"
 #include "module/log/Log.h"
 #include "settings/Panelcont.h"
 #include "settings/Parlist.h"

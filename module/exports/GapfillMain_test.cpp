@@ -1,4 +1,4 @@
-#include "module/GapfillExports.h"
+#include "module/records/GapfillExports.h"
 
 #include "screen/Mainform.h"
 #include "settings/Panelcont.h"

@@ -1,7 +1,7 @@
 // Loads the built kol_Gapfill.so the way a host does: by path, binding the exports by name,
 // and reads the delivered record through its byte offsets only.
 
-#include "module/GapfillExports.h"
+#include "module/records/GapfillExports.h"
 #include "testsupport/ShellFixture.h"
 #include "toolkit/TScreen.h"
 

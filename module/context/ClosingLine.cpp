@@ -1,7 +1,7 @@
-#include "module/ClosingLine.h"
+#include "module/context/ClosingLine.h"
 
-#include "module/ReportItem.h"
-#include "module/TrnResults.h"
+#include "module/context/ReportItem.h"
+#include "module/records/TrnResults.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 

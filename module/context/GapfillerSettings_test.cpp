@@ -1,4 +1,4 @@
-#include "module/Gapfiller.h"
+#include "module/context/Gapfiller.h"
 
 #include "settings/Panelcont.h"
 #include "testsupport/MessageBoxAnswers.h"
