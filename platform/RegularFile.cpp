@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include "platform/OutputFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -36,8 +38,28 @@ private:
 FileHandle OpenRegularFile(const std::filesystem::path& path, FileAccess access, std::string& reason)
 {
     const bool append = access == FileAccess::Append;
-    int flags = (append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    Descriptor fd(::open(path.c_str(), flags, 0644));
+    if (append) {
+        // The words for a FIFO, a folder or a link to nothing, before open() says "No such
+        // device or address" of a FIFO nobody reads.
+        reason = OutputPathProblem(path);
+        if (!reason.empty())
+            return nullptr;
+    }
+    int flags = (append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int opened = ::open(path.c_str(), flags);
+    // A missing file is made only where nothing lies under its name: O_EXCL never follows
+    // a symbolic link, so a link to nothing cannot make a file wherever it points.
+    if (opened < 0 && append && errno == ENOENT) {
+        opened = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
+        if (opened < 0 && errno != EEXIST) {
+            reason = NewFileProblem(errno);
+            return nullptr;
+        }
+    }
+    // Another writer made it in between.
+    if (opened < 0 && append && errno == EEXIST)
+        opened = ::open(path.c_str(), flags);
+    Descriptor fd(opened);
     if (fd.Get() < 0) {
         reason = std::strerror(errno);
         return nullptr;

@@ -12,7 +12,8 @@
 /// How a file is to be opened.
 enum class FileAccess {
     Read,   ///< binary reading, from the start
-    Append, ///< writing at the end, made when missing (mode 0644 before the umask)
+    Append, ///< writing at the end, made when missing (mode 0644 before the umask); a FIFO,
+            ///< a folder, a device or a symbolic link to nothing is refused (OutputPathProblem)
 };
 
 /// Opens path as a stdio file if it is a regular file, else gives null and puts the reason
