@@ -1,87 +1,117 @@
-# Checks that every include of the module's code runs down the layers, never up or across:
-#   toolkit < platform < log < model, records < material < controlbar, settings < context
-#   < screen < exports.
-# A unit may include its own layer and any lower one; two layers of one rank never include
-# each other. The host may include the toolkit, the platform layer and the module's contract
-# (its exports header and the records it names), nothing else of the module. Only tests
-# include the test support. Run by the build (target layer_check) as
-#   cmake -DSOURCE_DIR=<top> -P CheckLayers.cmake
+# Checks the tree against the layer table (cmake/Layers.cmake): every C++ file lies in a folder
+# of exactly one layer, and every include of a file of the tree runs down the layers: to the
+# file's own layer or one it builds on or sees. Tests (*_test.cpp) may also include the test
+# support; nothing else may unless its layer builds on it. With README set, the README's layer
+# section must be the one the table gives (WRITE_README=ON rewrites it). Run by the build
+# (target layer_check) as
+#   cmake -DSOURCE_DIR=<top> [-DBINARY_DIR=<build>] [-DREADME=<top>/README.md] -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 
-set(_rank_toolkit 0)
-set(_rank_platform 1)
-set(_rank_log 2)
-set(_rank_model 3)
-set(_rank_records 3)
-set(_rank_material 4)
-set(_rank_controlbar 5)
-set(_rank_settings 5)
-set(_rank_context 6)
-set(_rank_screen 7)
-set(_rank_exports 8)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+set(_table cmake/Layers.cmake)
 
-# The layer a file (path relative to the top) belongs to, or "" for files outside the module.
-function(layer_of path out)
-  set(layer "")
-  if(path MATCHES "^module/log/")
-    set(layer log)
-  elseif(path MATCHES "^module/records/")
-    set(layer records)
-  elseif(path MATCHES "^module/exports/")
-    set(layer exports)
-  elseif(path MATCHES "^module/context/")
-    set(layer context)
-  elseif(path MATCHES "^(toolkit|platform|model|material|controlbar|settings|screen|host|testsupport)/")
-    string(REGEX REPLACE "/.*" "" layer "${path}")
+set(_sources_glob *.h *.hpp *.cpp *.cc *.cxx *.c)
+
+# The tree's top folders, without hidden ones and build trees (any folder with a CMakeCache.txt,
+# wherever the build was configured).
+file(GLOB _tops RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(_files "")
+foreach(top IN LISTS _tops)
+  if(top MATCHES "^\\." OR EXISTS ${SOURCE_DIR}/${top}/CMakeCache.txt)
+    continue()
   endif()
+  if(BINARY_DIR AND "${SOURCE_DIR}/${top}" STREQUAL BINARY_DIR)
+    continue()
+  endif()
+  if(IS_DIRECTORY ${SOURCE_DIR}/${top})
+    set(globs "")
+    foreach(pattern IN LISTS _sources_glob)
+      list(APPEND globs ${SOURCE_DIR}/${top}/${pattern})
+    endforeach()
+    file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${globs})
+    list(APPEND _files ${found})
+  elseif(top MATCHES "\\.(h|hpp|cpp|cc|cxx|c)$")
+    list(APPEND _files ${top})
+  endif()
+endforeach()
+list(SORT _files)
+
+# The layer of a path relative to the top, by its folder; "" for none.
+function(layer_of path out)
+  get_filename_component(folder "${path}" DIRECTORY)
+  zap_folder_layer("${folder}" layer)
   set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/toolkit/*.h ${SOURCE_DIR}/toolkit/*.cpp
-  ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp
-  ${SOURCE_DIR}/module/*.h ${SOURCE_DIR}/module/*.cpp
-  ${SOURCE_DIR}/model/*.h ${SOURCE_DIR}/model/*.cpp
-  ${SOURCE_DIR}/material/*.h ${SOURCE_DIR}/material/*.cpp
-  ${SOURCE_DIR}/controlbar/*.h ${SOURCE_DIR}/controlbar/*.cpp
-  ${SOURCE_DIR}/settings/*.h ${SOURCE_DIR}/settings/*.cpp
-  ${SOURCE_DIR}/screen/*.h ${SOURCE_DIR}/screen/*.cpp
-  ${SOURCE_DIR}/host/*.h ${SOURCE_DIR}/host/*.cpp)
-
+set(_strays "")
 set(_faults "")
 foreach(file IN LISTS _files)
   layer_of("${file}" from)
+  if(from STREQUAL "")
+    string(APPEND _strays "  ${file}\n")
+    continue()
+  endif()
   set(is_test FALSE)
   if(file MATCHES "_test\\.cpp$")
     set(is_test TRUE)
   endif()
-  file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include \"[^\"]+\"")
+  file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    # An include that names no layer's folder (a package's header) is no concern of the layers.
     layer_of("${header}" to)
-    if(to STREQUAL "" OR to STREQUAL from)
+    if(to STREQUAL "" OR to IN_LIST ZAP_LAYER_${from}_REACH)
       continue()
     endif()
-    if(to STREQUAL "testsupport")
-      if(NOT is_test)
-        string(APPEND _faults "  ${file}: ${header} (test support in code that is no test)\n")
-      endif()
+    if(is_test AND ZAP_LAYER_${to}_FOR_TESTS)
       continue()
     endif()
-    if(from STREQUAL "host")
-      if(NOT to MATCHES "^(toolkit|platform|records)$")
-        string(APPEND _faults "  ${file}: ${header} (the host reaches the module only through its exports)\n")
-      endif()
-      continue()
-    endif()
-    if(from STREQUAL "testsupport")
-      continue()
-    endif()
-    if(NOT _rank_${to} LESS _rank_${from})
-      string(APPEND _faults "  ${file}: ${header} (${from} may not include ${to})\n")
+    if(ZAP_LAYER_${to}_FOR_TESTS)
+      string(APPEND _faults "  ${file}: ${header} (${to} is for tests; ${from} does not build on it)\n")
+    else()
+      string(APPEND _faults "  ${file}: ${header} (${from} does not build on ${to})\n")
     endif()
   endforeach()
 endforeach()
 
+set(_report "")
+if(_strays)
+  string(APPEND _report "Files in no layer (their folder is not in the layer table ${_table}; "
+    "move them into a layer's folder or give the folder a layer there):\n${_strays}")
+endif()
 if(_faults)
-  message(FATAL_ERROR "Includes that run up or across the layers:\n${_faults}")
+  string(APPEND _report "Includes that run up or across the layers of ${_table}:\n${_faults}")
+endif()
+if(_report)
+  message(FATAL_ERROR "${_report}")
+endif()
+
+# The README's layer section: the lines between the two markers are the table's.
+if(README)
+  set(_begin "<!-- layers: made from ${_table} -->")
+  set(_end "<!-- /layers -->")
+  file(READ ${README} text)
+  string(FIND "${text}" "${_begin}\n" begin)
+  string(FIND "${text}" "\n${_end}" end)
+  if(begin LESS 0 OR end LESS begin)
+    message(FATAL_ERROR "${README} has no layer section between \"${_begin}\" and \"${_end}\"")
+  endif()
+  string(LENGTH "${_begin}\n" skip)
+  math(EXPR from "${begin} + ${skip}")
+  math(EXPR length "${end} + 1 - ${from}")
+  string(SUBSTRING "${text}" ${from} ${length} written)
+  zap_layers_markdown(wanted)
+  if(NOT written STREQUAL wanted)
+    if(WRITE_README)
+      string(SUBSTRING "${text}" 0 ${from} head)
+      math(EXPR tail_from "${end} + 1")
+      string(SUBSTRING "${text}" ${tail_from} -1 tail)
+      file(WRITE ${README} "${head}${wanted}${tail}")
+      message(STATUS "Rewrote the layer section of ${README}")
+    else()
+      message(FATAL_ERROR "The layer section of ${README} is not the one ${_table} gives; "
+        "rewrite it with\n  cmake -DSOURCE_DIR=${SOURCE_DIR} -DREADME=${README} -DWRITE_README=ON "
+        "-P ${CMAKE_CURRENT_LIST_FILE}\nIt should read:\n${wanted}")
+    endif()
+  endif()
 endif()

@@ -1,8 +1,10 @@
 # zap_add_test(NAME name SOURCES a_test.cpp ... LIBS lib ...)
-# One GoogleTest executable per layer, registered with CTest. Tests run with the
+# One GoogleTest executable per layer, registered with CTest; it may link only its folder's
+# layer, what lies below it and the test support (cmake/Layers.cmake). Tests run with the
 # working directory set to the build folder and know where to leave pictures.
 function(zap_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  zap_check_layer_links(${T_NAME} ${T_LIBS})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
