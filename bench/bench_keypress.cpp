@@ -6,8 +6,8 @@
 #include "bench/BenchRatio.h"
 #include "module/records/GapfillExports.h"
 #include "screen/Mainform.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/Keys.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 
@@ -39,7 +39,7 @@ public:
     }
 
     bool Ready() const { return m_ready; }
-    HeadlessBackend& Backend() { return *m_backend; }
+    Simulation& Headless() { return *m_backend; }
     TForm& Form() { return *GapfillFormMain; }
 
     static Training& Get()
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    HeadlessBackend* m_backend = nullptr;
+    Simulation* m_backend = nullptr;
     bool m_ready = false;
 };
 
@@ -76,11 +76,11 @@ void BM_KeyPressToScreen(benchmark::State& state)
     // A letter typed into the cursor cell and the screen painted; then, not measured, the
     // letter erased again, so every press finds the same open cell.
     for (auto _ : state) {
-        training.Backend().Press('A');
+        training.Headless().Press('A');
         training.Form().PaintPicture();
         state.PauseTiming();
-        training.Backend().Press(VK_BACK);
-        training.Backend().Press(VK_BACK);
+        training.Headless().Press(VK_BACK);
+        training.Headless().Press(VK_BACK);
         state.ResumeTiming();
     }
 }

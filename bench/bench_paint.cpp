@@ -4,7 +4,7 @@
 // the time of one 1920 x 1080 picture (target: at most 20 ms) and toolkit / Cairo.
 
 #include "toolkit/FormPicture.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TBitmap.h"
@@ -72,7 +72,7 @@ Scene const& scene()
 
 TForm* buildToolkitForm()
 {
-    HeadlessBackend& headless = Application->UseHeadless();
+    Simulation& headless = Application->UseHeadless();
     headless.SetScreenSize(kWidth, kHeight);
     auto* form = new TForm(Application);
     form->SetBorderStyle(bsNone);

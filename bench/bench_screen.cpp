@@ -12,7 +12,7 @@
 #include "testsupport/SourceFile.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/FormPicture.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCheckBox.h"
@@ -64,7 +64,7 @@ public:
                 ReadSourceFile(std::string("assets/pictures/") + name + ".jpg"));
         archive.Write((m_root / "kol_Gapfill.dat").string());
 
-        HeadlessBackend& headless = Application->UseHeadless();
+        Simulation& headless = Application->UseHeadless();
         headless.SetScreenSize(kWidth, kHeight);
         InitializeScriptForms(Application, Screen);
         TGapfillPanelForm& panel = *GapfillPanelForm;

@@ -14,8 +14,8 @@
 #include "platform/RegularFile.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
@@ -69,10 +69,10 @@ TDateTime StartOfClock(const HostOptions& options)
 /// Writes the echo line of every message box answered while it lives, and nothing after.
 class MessageBoxEchoGuard {
 public:
-    MessageBoxEchoGuard(HeadlessBackend& backend, std::ostream& err)
+    MessageBoxEchoGuard(Simulation& backend, std::ostream& err)
         : m_backend(backend)
     {
-        m_backend.OnMessageBoxAnswered = [&err](const HeadlessBackend::MessageBoxCall& call, int answer) {
+        m_backend.OnMessageBoxAnswered = [&err](const MessageBoxCall& call, int answer) {
             err << MessageBoxEchoLine(call.caption, call.text, answer) << "\n" << std::flush;
         };
     }
@@ -85,7 +85,7 @@ public:
     MessageBoxEchoGuard& operator=(const MessageBoxEchoGuard&) = delete;
 
 private:
-    HeadlessBackend& m_backend;
+    Simulation& m_backend;
 };
 
 } // namespace
@@ -139,7 +139,7 @@ bool HeadlessSession::ApplySettings(std::ostream& out, std::ostream& err)
     for (const std::string& note : settings.ApplyStored(stored))
         err << "kolaris: " << TerminalText(note) << " (skipped)\n";
     try {
-        HeadlessBackend& backend = *Application->Headless();
+        Simulation& backend = *Application->Headless();
         for (const auto& [name, value] : m_options.Settings) {
             std::size_t boxesBefore = backend.MessageBoxes().size();
             settings.Apply(name, value);
@@ -202,7 +202,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         return ExitOutput;
     }
 
-    HeadlessBackend& backend = Application->UseHeadless();
+    Simulation& backend = Application->UseHeadless();
     // Set before the forms are made: the exercise seeds its draws from the clock then.
     backend.SetStartTime(StartOfClock(m_options));
     backend.SetScreenSize(m_options.ScreenWidth, m_options.ScreenHeight);
@@ -211,7 +211,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     MessageBoxEchoGuard echo(backend, err);
     // Until the training starts, message boxes (errors while the forms are made, the
     // settings panel's checks) are answered by their first button.
-    backend.AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall& call) {
+    backend.AnswerMessageBox = [](const MessageBoxCall& call) {
         int buttons = call.flags & MB_TYPEMASK;
         return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
     };

@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <vector>
 
-class HeadlessBackend;
+class Simulation;
 class ModuleLibrary;
 class PatientSession;
 

@@ -19,8 +19,8 @@
 #include "testsupport/TestArchive.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/FormPicture.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
@@ -83,7 +83,7 @@ protected:
                              "2. Ten ... je. kot\n3. Ten ... pije. kot\n4. Ten ... biega. kot\n"))
             .Write((m_root / "kol_Gapfill.dat").string());
         m_answers.emplace();
-        m_backend = &m_answers->Backend();
+        m_backend = &m_answers->Headless();
         HostResults::Clear();
         m_module.emplace(std::string(ZAP_BIN_DIR) + "/kol_Gapfill.so");
         m_window = new THostMainForm(nullptr);
@@ -123,7 +123,7 @@ protected:
     std::optional<MessageBoxAnswers> m_answers;
     /// The host program's folder, holding the test's archive.
     std::filesystem::path m_root;
-    HeadlessBackend* m_backend = nullptr;
+    Simulation* m_backend = nullptr;
     std::optional<ModuleLibrary> m_module;
     std::optional<PatientSession> m_patient;
     THostMainForm* m_window = nullptr;

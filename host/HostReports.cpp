@@ -4,7 +4,7 @@
 #include "host/HostOptions.h"
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 

@@ -1,7 +1,7 @@
 #include "host/PanelSettings.h"
 
 #include "host/HostSettingsDialog.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
@@ -66,7 +66,7 @@ protected:
         delete m_home;
     }
 
-    HeadlessBackend* m_backend = nullptr;
+    Simulation* m_backend = nullptr;
     TForm* m_home = nullptr;
     TPanel* m_panel = nullptr;
     TCheckBox* m_box = nullptr;

@@ -1,7 +1,7 @@
 #include "host/ScriptPlayer.h"
 
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/PolishKeys.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TScreen.h"
 
@@ -23,8 +23,7 @@ TShiftState ShiftOf(const ScriptAction& action)
 
 } // namespace
 
-ScriptPlayer::ScriptPlayer(
-    HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir)
+ScriptPlayer::ScriptPlayer(Simulation& backend, const TForm* trainingForm, std::filesystem::path snapshotDir)
     : m_backend(backend)
     , m_trainingForm(trainingForm)
     , m_snapshotDir(std::move(snapshotDir))

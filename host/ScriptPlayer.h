@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class HeadlessBackend;
+class Simulation;
 class TForm;
 
 /// Plays a script on the headless backend: every action is scheduled on the virtual clock
@@ -19,7 +19,7 @@ class ScriptPlayer {
 public:
     /// trainingForm is the form the training runs in (not a message box); snapshots go into
     /// snapshotDir. Both must outlive the playing.
-    ScriptPlayer(HeadlessBackend& backend, const TForm* trainingForm, std::filesystem::path snapshotDir);
+    ScriptPlayer(Simulation& backend, const TForm* trainingForm, std::filesystem::path snapshotDir);
     /// Actions still scheduled then do nothing when their time comes.
     ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
@@ -39,7 +39,7 @@ private:
     void Run(const ScriptAction& action);
     void Answer(ScriptAction::DialogAnswer answer);
 
-    HeadlessBackend& m_backend;
+    Simulation& m_backend;
     const TForm* m_trainingForm;
     std::filesystem::path m_snapshotDir;
     std::vector<std::string> m_problems;

@@ -1,8 +1,8 @@
 #include "host/ScriptPlayer.h"
 
 #include "host/ScriptParser.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
@@ -81,7 +81,7 @@ protected:
         m_player->Schedule(ScriptParser::Parse(script));
     }
 
-    HeadlessBackend* m_backend = nullptr;
+    Simulation* m_backend = nullptr;
     TForm* m_form = nullptr;
     std::int64_t m_start = 0;
     std::vector<std::string> m_events;
@@ -108,7 +108,7 @@ TEST_F(ScriptPlayerRun, PlaysEachActionAtItsSecond)
 TEST_F(ScriptPlayerRun, DialogAnswersTheNextBoxOrTheOneShowing)
 {
     std::vector<int> answers;
-    m_backend->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return 0; };
+    m_backend->AnswerMessageBox = [](const MessageBoxCall&) { return 0; };
     m_backend->Schedule(2000, [&] { answers.push_back(Application->MessageBox("first", "t", MB_YESNO)); });
     m_backend->Schedule(4000, [&] { answers.push_back(Application->MessageBox("second", "t", MB_YESNO)); });
     // The first box is answered before it comes; the second shows until the script answers it.

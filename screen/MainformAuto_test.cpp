@@ -7,8 +7,9 @@
 #include "testsupport/MainformAccess.h"
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Backend.h"
 #include "toolkit/Keys.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TLabel.h"
@@ -58,8 +59,8 @@ protected:
         TestArchive archive;
         archive.Add("kol_Gapfill.txt", MaterialText());
         archive.Write((m_folders.Host() / "kol_Gapfill.dat").string());
-        auto backend = std::make_unique<HeadlessBackend>(1024, 768);
-        m_backend = backend.get();
+        auto backend = CreateHeadlessBackend(1024, 768);
+        m_backend = backend->GetSimulation();
         Application->SetBackend(std::move(backend));
         g_received.clear();
         m_form = std::make_unique<TGapfillFormMain>(Application);
@@ -129,7 +130,7 @@ protected:
     }
 
     TempAppData m_folders { "screen_auto_test" };
-    HeadlessBackend* m_backend = nullptr;
+    Simulation* m_backend = nullptr;
     std::unique_ptr<TGapfillFormMain> m_form;
 };
 

@@ -2,8 +2,8 @@
 
 #include "settings/Parlist.h"
 #include "testsupport/MessageBoxAnswers.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
@@ -87,7 +87,7 @@ protected:
     }
 
     MessageBoxAnswers m_answers;
-    HeadlessBackend* m_headless { &m_answers.Backend() };
+    Simulation* m_headless { &m_answers.Headless() };
     std::unique_ptr<TGapfillPanelForm> m_form;
 };
 

@@ -4,7 +4,7 @@
 
 #include "controlbar/ClockFrames.h"
 #include "testsupport/TestArchive.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
@@ -97,7 +97,7 @@ inline std::string OutputPath(const std::string& name)
 
 /// A headless application with one borderless form of the given client size.
 struct HeadlessForm {
-    HeadlessBackend* backend;
+    Simulation* backend;
     std::unique_ptr<TForm> form;
 
     HeadlessForm(int width, int height)

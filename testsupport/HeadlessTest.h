@@ -2,7 +2,8 @@
 // Test support: every test gets a fresh headless backend (virtual clock at 0, an 800 x 600
 // screen, no recorded message boxes) and leaves no form behind.
 
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Backend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto backend = std::make_unique<HeadlessBackend>(800, 600);
-        headless = backend.get();
+        auto backend = CreateHeadlessBackend(800, 600);
+        headless = backend->GetSimulation();
         Application->SetBackend(std::move(backend));
     }
 
@@ -24,5 +25,5 @@ protected:
         return std::string(ZAP_TEST_OUTPUT_DIR) + "/" + name;
     }
 
-    HeadlessBackend* headless { nullptr };
+    Simulation* headless { nullptr };
 };

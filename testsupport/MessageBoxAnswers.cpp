@@ -6,7 +6,7 @@ MessageBoxAnswers::MessageBoxAnswers(int answer)
     : m_backend(&Application->UseHeadless())
 {
     m_backend->ClearMessageBoxes();
-    m_backend->AnswerMessageBox = [answer](const HeadlessBackend::MessageBoxCall&) { return answer; };
+    m_backend->AnswerMessageBox = [answer](const MessageBoxCall&) { return answer; };
 }
 
 MessageBoxAnswers::~MessageBoxAnswers()

@@ -1,8 +1,8 @@
 #pragma once
 // Test support: message boxes on the headless screen answered at once, and recorded.
 
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 
 /// For its lifetime, every message box on the headless backend is recorded and answered
 /// with answer (IDOK unless told), as a patient pressing the button would; the record is
@@ -14,9 +14,9 @@ public:
     MessageBoxAnswers(const MessageBoxAnswers&) = delete;
     MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
 
-    /// The headless backend the application uses.
-    HeadlessBackend& Backend() const { return *m_backend; }
+    /// The headless run the application is on.
+    Simulation& Headless() const { return *m_backend; }
 
 private:
-    HeadlessBackend* m_backend;
+    Simulation* m_backend;
 };

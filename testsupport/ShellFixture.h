@@ -8,9 +8,9 @@
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/DateTime.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/Keys.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 
@@ -50,7 +50,7 @@ protected:
         m_folders.emplace("module_shell_test");
         m_root = m_folders->Host();
         m_answers.emplace();
-        m_backend = &m_answers->Backend();
+        m_backend = &m_answers->Headless();
         s_received.clear();
     }
 
@@ -91,6 +91,6 @@ protected:
     std::optional<MessageBoxAnswers> m_answers;
     /// The host program's folder, where the module finds its archive.
     std::filesystem::path m_root;
-    HeadlessBackend* m_backend = nullptr;
+    Simulation* m_backend = nullptr;
     static inline std::vector<ReceivedResults> s_received;
 };

@@ -13,6 +13,7 @@
 #include <optional>
 
 class EventSink;
+class Simulation;
 class TForm;
 
 /// A painted client area: 32-bit pixels 0x00RRGGBB (native-endian words), `stride` bytes
@@ -87,7 +88,13 @@ public:
 
     /// Whether this is the headless backend (virtual clock, no real windows).
     virtual bool IsHeadless() const = 0;
+    /// What a driver of the run may do with it (clock, input, pictures, message boxes) when
+    /// the machine is simulated; null for a real one.
+    virtual Simulation* GetSimulation() { return nullptr; }
 };
+
+/// A headless backend (see Simulation.h) with a screen of the given size, its clock at 0.
+std::unique_ptr<Backend> CreateHeadlessBackend(int screenWidth = 1920, int screenHeight = 1080);
 
 /// The SDL backend, from the SDL library the toolkit opens on this first call (see
 /// SdlLibrary.h). Raises Exception with a clear message when that library cannot be loaded or

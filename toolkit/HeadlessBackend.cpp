@@ -195,26 +195,7 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
     return ok;
 }
 
-std::optional<int> HeadlessBackend::InterceptMessageBox(
-    const AnsiString& text, const AnsiString& caption, int flags)
+std::unique_ptr<Backend> CreateHeadlessBackend(int screenWidth, int screenHeight)
 {
-    m_boxes.push_back({ text, caption, flags });
-    if (!m_answers.empty()) {
-        int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    }
-    if (AnswerMessageBox) {
-        int answer = AnswerMessageBox(m_boxes.back());
-        if (answer != 0)
-            return answer;
-    }
-    return std::nullopt;
-}
-
-void HeadlessBackend::MessageBoxAnswered(
-    const AnsiString& text, const AnsiString& caption, int flags, int answer)
-{
-    if (OnMessageBoxAnswered)
-        OnMessageBoxAnswered({ text, caption, flags }, answer);
+    return std::make_unique<HeadlessBackend>(screenWidth, screenHeight);
 }

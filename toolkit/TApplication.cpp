@@ -5,10 +5,10 @@
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FormPicture.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/HintWindow.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TForm.h"
@@ -252,7 +252,7 @@ Backend& TApplication::GetBackend()
 {
     if (!m_backend) {
         if (WantsHeadless())
-            SetBackend(std::make_unique<HeadlessBackend>());
+            SetBackend(CreateHeadlessBackend());
         else
             SetBackend(CreateSdlBackend());
     }
@@ -274,19 +274,19 @@ void TApplication::SetBackend(std::unique_ptr<Backend> backend)
         timer->Restart();
 }
 
-HeadlessBackend& TApplication::UseHeadless()
+Simulation& TApplication::UseHeadless()
 {
-    if (HeadlessBackend* headless = Headless())
+    if (Simulation* headless = Headless())
         return *headless;
-    SetBackend(std::make_unique<HeadlessBackend>());
+    SetBackend(CreateHeadlessBackend());
     return *Headless();
 }
 
-HeadlessBackend* TApplication::Headless()
+Simulation* TApplication::Headless()
 {
     if (!m_backend && WantsHeadless())
         GetBackend();
-    return dynamic_cast<HeadlessBackend*>(m_backend.get());
+    return m_backend ? m_backend->GetSimulation() : nullptr;
 }
 
 std::int64_t TApplication::TickMs()
@@ -374,7 +374,7 @@ void TApplication::HandleMessage()
 
 void TApplication::RunLoopUntil(const std::function<bool()>& done, const char* what)
 {
-    HeadlessBackend* headless = Headless();
+    Simulation* headless = Headless();
     std::int64_t limit = headless ? TickMs() + headless->LoopLimitMs() : -1;
     while (!done()) {
         if (headless && !HasRunningTimer() && !headless->HasScheduled())

@@ -13,8 +13,8 @@
 #include <vector>
 
 class Backend;
-class HeadlessBackend;
 class HintWindow;
+class Simulation;
 class TControl;
 class TForm;
 struct TRect;
@@ -116,10 +116,12 @@ public:
     Backend& GetBackend();
     /// Replaces the backend (before any form is shown). Takes ownership.
     void SetBackend(std::unique_ptr<Backend> backend);
-    /// Asks for the headless backend (e.g. for a --headless option); returns it.
-    HeadlessBackend& UseHeadless();
-    /// The backend when it is headless, else null.
-    HeadlessBackend* Headless();
+    /// Asks for the headless backend (e.g. for a --headless option), keeping the one in use
+    /// when it is headless already; returns what its driver may do with it.
+    Simulation& UseHeadless();
+    /// The clock, input, pictures and message boxes of the headless backend in use, or null
+    /// when the backend is a real one.
+    Simulation* Headless();
     /// Milliseconds on the application's clock.
     std::int64_t TickMs();
 

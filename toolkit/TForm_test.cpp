@@ -2,6 +2,7 @@
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FormPicture.h"
+#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/MessageBoxForm.h"
 #include "toolkit/TButton.h"
@@ -202,14 +203,14 @@ TEST_F(FormTest, AnUnansweredErrorDialogInAHeadlessRunNamesTheError)
 TEST_F(FormTest, EveryMessageBoxIsReportedWithItsAnswerHoweverItIsAnswered)
 {
     std::vector<std::string> answered;
-    headless->OnMessageBoxAnswered = [&answered](const HeadlessBackend::MessageBoxCall& call, int answer) {
+    headless->OnMessageBoxAnswered = [&answered](const MessageBoxCall& call, int answer) {
         answered.push_back(call.caption + "/" + call.text + "/" + std::to_string(answer));
     };
     // A queued answer, one from the answering function, and a shown box whose No button is
     // pressed with the keyboard.
     headless->QueueMessageBoxAnswer(IDCANCEL);
     EXPECT_EQ(Application->MessageBox("queued", "A", MB_OKCANCEL), IDCANCEL);
-    headless->AnswerMessageBox = [](const HeadlessBackend::MessageBoxCall&) { return IDYES; };
+    headless->AnswerMessageBox = [](const MessageBoxCall&) { return IDYES; };
     EXPECT_EQ(Application->MessageBox("asked", "B", MB_YESNO), IDYES);
     headless->AnswerMessageBox = nullptr;
     headless->Schedule(10, [this] {
@@ -457,7 +458,7 @@ TEST_F(FormTest, MessageBoxesAreRecordedAndAnsweredFromTheQueueOrShownAsAForm)
     EXPECT_EQ(Application->MessageBox("Czy zapisac?", "Pytanie", MB_YESNO | MB_ICONQUESTION), IDNO);
 
     headless->AnswerMessageBox
-        = [](const HeadlessBackend::MessageBoxCall& call) { return call.caption == "Auto" ? IDCANCEL : 0; };
+        = [](const MessageBoxCall& call) { return call.caption == "Auto" ? IDCANCEL : 0; };
     EXPECT_EQ(Application->MessageBox("x", "Auto", MB_OKCANCEL), IDCANCEL);
 
     // Without an answer the box is a real modal form that keys can drive.

@@ -3,8 +3,8 @@
 #include "settings/Panelcont.h"
 #include "testsupport/MessageBoxAnswers.h"
 #include "testsupport/TempAppData.h"
-#include "toolkit/HeadlessBackend.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCheckBox.h"
@@ -42,7 +42,7 @@ protected:
 
     TempAppData m_folders { "settings_capture" };
     MessageBoxAnswers m_answers;
-    HeadlessBackend* m_headless { &m_answers.Backend() };
+    Simulation* m_headless { &m_answers.Headless() };
     std::unique_ptr<TGapfillPanelForm> m_form;
     std::unique_ptr<CGapfiller> m_context;
 };

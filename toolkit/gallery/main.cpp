@@ -4,7 +4,7 @@
 //   toolkit-gallery --quit-after-ms N    closes the window after N ms (for window tests)
 
 #include "toolkit/Exception.h"
-#include "toolkit/HeadlessBackend.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TTimer.h"
@@ -24,7 +24,7 @@ int usage()
 
 int snapshot(const std::string& path)
 {
-    HeadlessBackend& headless = Application->UseHeadless();
+    Simulation& headless = Application->UseHeadless();
     headless.SetScreenSize(1024, 768);
     auto* form = Application->CreateForm<GalleryForm>();
     form->Show();
