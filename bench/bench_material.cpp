@@ -145,8 +145,8 @@ void Load(benchmark::State& state, TestArchiveFile& file, int exercises)
         // Freeing the material is not part of loading it.
         state.PauseTiming();
         std::size_t loaded = 0;
-        for (const CKategoria& kategoria : material->Kategorie)
-            loaded += kategoria.Cwiczenia.size();
+        for (const CKategoria& category : material->Kategorie)
+            loaded += category.Cwiczenia.size();
         if (loaded != static_cast<std::size_t>(exercises))
             state.SkipWithError("the material did not load whole");
         material.reset();

@@ -135,7 +135,7 @@ void ControlPanel::ClearControls()
 
 void ControlPanel::ForgetControls()
 {
-    m_tak = m_nie = m_gotowe = m_dobrze = m_zle = m_minalCzas = m_dalej = m_next = nullptr;
+    m_yes = m_no = m_done = m_right = m_wrong = m_timeUp = m_continue = m_next = nullptr;
     m_speaker = nullptr;
     m_clock = nullptr;
     m_statusLabel = nullptr;
@@ -247,11 +247,11 @@ void ControlPanel::BuildCentred(int layout, bool withSpeaker, bool withClock)
     // The first button stands in the middle, one seventh of the bar wide.
     ControlButton* primary = nullptr;
     if (layout == 10)
-        primary = MakeButton(m_gotowe, "PGotowe", "GOTOWE", true);
+        primary = MakeButton(m_done, "PGotowe", "GOTOWE", true);
     else if (layout == 11 || layout == 13)
-        primary = MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", true);
+        primary = MakeButton(m_timeUp, "PMinalCzas", "MINĄŁ CZAS", true);
     else
-        primary = MakeButton(m_dalej, "PDalej", "DALEJ", true);
+        primary = MakeButton(m_continue, "PDalej", "DALEJ", true);
     primary->SetWidth(f.w / 7);
     primary->SetLeft(f.w / 2 - primary->Width() / 2);
     primary->SetTop(f.h / 16);
@@ -260,11 +260,11 @@ void ControlPanel::BuildCentred(int layout, bool withSpeaker, bool withClock)
     ControlButton* upper = nullptr;
     ControlButton* lower = nullptr;
     if (layout == 10) {
-        upper = MakeButton(m_tak, "PTak", "TAK", true);
-        lower = MakeButton(m_nie, "PNie", "NIE", true);
+        upper = MakeButton(m_yes, "PTak", "TAK", true);
+        lower = MakeButton(m_no, "PNie", "NIE", true);
     } else if (layout == 11 || layout == 13) {
-        upper = MakeButton(m_dobrze, "PDobrze", "DOBRZE", true);
-        lower = MakeButton(m_zle, "PZle", "ŹLE", true);
+        upper = MakeButton(m_right, "PDobrze", "DOBRZE", true);
+        lower = MakeButton(m_wrong, "PZle", "ŹLE", true);
     }
     if (upper) {
         upper->SetLeft(TruncExact(f.w * kOneHundredth + primary->Left() + primary->Width()));
@@ -279,7 +279,7 @@ void ControlPanel::BuildCentred(int layout, bool withSpeaker, bool withClock)
     if ((layout == 12 || layout == 13) && withSpeaker)
         left = MakeButton(m_next, "PNext", "NASTĘPNE", true);
     else if (layout == 14)
-        left = MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", true);
+        left = MakeButton(m_timeUp, "PMinalCzas", "MINĄŁ CZAS", true);
 
     const int h = TruncProduct(f.h, kButtonHeightShare);
     FitButtonFonts(upper ? upper : primary, lower, upper ? primary : nullptr, left, f.w / 8, h);
@@ -334,35 +334,35 @@ void ControlPanel::BuildRightPart(int layout, bool withSpeaker, bool withClock)
     switch (layout) {
     case 0:
     case 1:
-        rows = { { MakeButton(m_tak, "PTak", "TAK", false), MakeButton(m_nie, "PNie", "NIE", false) },
-            { MakeButton(m_gotowe, "PGotowe", "GOTOWE", false) } };
+        rows = { { MakeButton(m_yes, "PTak", "TAK", false), MakeButton(m_no, "PNie", "NIE", false) },
+            { MakeButton(m_done, "PGotowe", "GOTOWE", false) } };
         break;
     case 3:
-        rows = { { MakeButton(m_dalej, "PDalej", "DALEJ", false) } };
+        rows = { { MakeButton(m_continue, "PDalej", "DALEJ", false) } };
         break;
     case 4:
-        rows = { { MakeButton(m_dalej, "PDalej", "DALEJ", false),
-            MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows = { { MakeButton(m_continue, "PDalej", "DALEJ", false),
+            MakeButton(m_timeUp, "PMinalCzas", "MINĄŁ CZAS", false) } };
         break;
     case 5:
     case 6:
-        rows
-            = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false) },
-                  { MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows = { { MakeButton(m_right, "PDobrze", "DOBRZE", false),
+                     MakeButton(m_wrong, "PZle", "ŹLE", false) },
+            { MakeButton(m_timeUp, "PMinalCzas", "MINĄŁ CZAS", false) } };
         break;
     case 7:
-        rows = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false),
-            MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows = { { MakeButton(m_right, "PDobrze", "DOBRZE", false), MakeButton(m_wrong, "PZle", "ŹLE", false),
+            MakeButton(m_timeUp, "PMinalCzas", "MINĄŁ CZAS", false) } };
         break;
     case 8:
-        rows
-            = { { MakeButton(m_dobrze, "PDobrze", "DOBRZE", false), MakeButton(m_zle, "PZle", "ŹLE", false) },
-                  { MakeButton(m_minalCzas, "PMinalCzas", "MINĄŁ CZAS", false) } };
+        rows = { { MakeButton(m_right, "PDobrze", "DOBRZE", false),
+                     MakeButton(m_wrong, "PZle", "ŹLE", false) },
+            { MakeButton(m_timeUp, "PMinalCzas", "MINĄŁ CZAS", false) } };
         if (withSpeaker)
             rows[1].push_back(MakeButton(m_next, "PNext", "NASTĘPNE ZDANIE", false));
         break;
     case 9:
-        rows = { { MakeButton(m_dalej, "PDalej", "DALEJ", false) } };
+        rows = { { MakeButton(m_continue, "PDalej", "DALEJ", false) } };
         if (withSpeaker)
             rows[0].push_back(MakeButton(m_next, "PNext", "NASTĘPNE ZDANIE", false));
         break;
@@ -395,7 +395,7 @@ void ControlPanel::BuildInfoBox()
 ControlButton* ControlPanel::SetClickHandler(int index, TNotifyEvent handler)
 {
     ControlButton* const targets[]
-        = { m_dobrze, m_zle, m_minalCzas, nullptr, m_dalej, m_tak, m_nie, m_gotowe, m_next };
+        = { m_right, m_wrong, m_timeUp, nullptr, m_continue, m_yes, m_no, m_done, m_next };
     if (index == 3) {
         if (m_speaker)
             m_speaker->OnClick = std::move(handler);

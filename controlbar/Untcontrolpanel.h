@@ -112,13 +112,13 @@ public:
     bool InfoEnabled() const { return m_infoMode != 0; }
     int InfoMode() const { return m_infoMode; }
 
-    ControlButton* PTak() const { return m_tak; }
-    ControlButton* PNie() const { return m_nie; }
-    ControlButton* PGotowe() const { return m_gotowe; }
-    ControlButton* PDobrze() const { return m_dobrze; }
-    ControlButton* PZle() const { return m_zle; }
-    ControlButton* PMinalCzas() const { return m_minalCzas; }
-    ControlButton* PDalej() const { return m_dalej; }
+    ControlButton* PTak() const { return m_yes; }
+    ControlButton* PNie() const { return m_no; }
+    ControlButton* PGotowe() const { return m_done; }
+    ControlButton* PDobrze() const { return m_right; }
+    ControlButton* PZle() const { return m_wrong; }
+    ControlButton* PMinalCzas() const { return m_timeUp; }
+    ControlButton* PDalej() const { return m_continue; }
     ControlButton* PNext() const { return m_next; }
     TImage* SpeakerImage() const { return m_speaker; }
     CClock* Clock() const { return m_clock; }
@@ -152,13 +152,13 @@ private:
     bool m_boldButtons = false;
     const float m_marginFactor = 0.06f;
     RESDATFILE m_archive;
-    ControlButton* m_tak = nullptr;
-    ControlButton* m_nie = nullptr;
-    ControlButton* m_gotowe = nullptr;
-    ControlButton* m_dobrze = nullptr;
-    ControlButton* m_zle = nullptr;
-    ControlButton* m_minalCzas = nullptr;
-    ControlButton* m_dalej = nullptr;
+    ControlButton* m_yes = nullptr;
+    ControlButton* m_no = nullptr;
+    ControlButton* m_done = nullptr;
+    ControlButton* m_right = nullptr;
+    ControlButton* m_wrong = nullptr;
+    ControlButton* m_timeUp = nullptr;
+    ControlButton* m_continue = nullptr;
     ControlButton* m_next = nullptr;
     TImage* m_speaker = nullptr;
     CClock* m_clock = nullptr;

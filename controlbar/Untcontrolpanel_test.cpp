@@ -48,7 +48,7 @@ TEST(ControlPanelLayout10, PlacesButtonsAndClockByTheBarsSize)
     struct Case {
         int w, h, share;
         bool clock;
-        Box gotowe, tak, nie, clockBox;
+        Box done, yes, no, clockBox;
     };
     const Case cases[] = {
         { 1024, 96, 40, true, { 439, 6, 146, 86 }, { 595, 6, 128, 40 }, { 595, 52, 128, 40 },
@@ -68,9 +68,9 @@ TEST(ControlPanelLayout10, PlacesButtonsAndClockByTheBarsSize)
         Bar b(c.w, c.h);
         b.bar->BuildLayout(10, false, c.clock, c.share, true, true);
         ASSERT_NE(b.bar->PGotowe(), nullptr);
-        EXPECT_EQ(boxOf(b.bar->PGotowe()), c.gotowe);
-        EXPECT_EQ(boxOf(b.bar->PTak()), c.tak);
-        EXPECT_EQ(boxOf(b.bar->PNie()), c.nie);
+        EXPECT_EQ(boxOf(b.bar->PGotowe()), c.done);
+        EXPECT_EQ(boxOf(b.bar->PTak()), c.yes);
+        EXPECT_EQ(boxOf(b.bar->PNie()), c.no);
         EXPECT_EQ(b.bar->RightSharePercent(), c.share < 10 ? 10 : c.share);
         if (c.clock) {
             ASSERT_NE(b.bar->Clock(), nullptr);
@@ -210,12 +210,12 @@ TEST(ControlPanelButtons, PressTurnsYellowAndReleaseWhite)
     b.bar->BuildLayout(10, false, false, 30, true, true);
     b.bar->SetButtonsColor(0x123456);
     b.host.form->Show();
-    ControlButton* gotowe = b.bar->PGotowe();
-    TPoint centre = gotowe->ClientToScreen(TPoint(gotowe->Width() / 2, gotowe->Height() / 2));
+    ControlButton* done = b.bar->PGotowe();
+    TPoint centre = done->ClientToScreen(TPoint(done->Width() / 2, done->Height() / 2));
     b.host.backend->MouseDown(centre.x, centre.y);
-    EXPECT_EQ(gotowe->Color(), 0x00FFFFu);
+    EXPECT_EQ(done->Color(), 0x00FFFFu);
     b.host.backend->MouseUp(centre.x, centre.y);
-    EXPECT_EQ(gotowe->Color(), 0xFFFFFFu);
+    EXPECT_EQ(done->Color(), 0xFFFFFFu);
 }
 
 TEST(ControlPanelButtons, CaptionColoursFollowTheButtonNames)
@@ -234,30 +234,30 @@ TEST(ControlPanelButtons, FontsGrowInStepUntilTheFirstCaptionReachesALimit)
 {
     Bar b(1024, 96);
     b.bar->BuildLayout(10, false, false, 30, false, true);
-    ControlButton* tak = b.bar->PTak();
-    ControlButton* nie = b.bar->PNie();
-    ControlButton* gotowe = b.bar->PGotowe();
+    ControlButton* yes = b.bar->PTak();
+    ControlButton* no = b.bar->PNie();
+    ControlButton* done = b.bar->PGotowe();
 
     // Width first: GOTOWE. meets the width limit while TAK. and NIE. still fit, and they
     // grew once more in that last pass.
-    b.bar->FitButtonFonts(tak, nie, gotowe, nullptr, 120, 1000);
-    const int g = gotowe->Canvas().Font().Size();
-    EXPECT_EQ(tak->Canvas().Font().Size(), g + 1);
-    EXPECT_EQ(nie->Canvas().Font().Size(), g + 1);
-    EXPECT_GE(gotowe->Canvas().TextWidth("GOTOWE."), 120);
-    gotowe->Canvas().Font().SetSize(g - 1);
-    EXPECT_LT(gotowe->Canvas().TextWidth("GOTOWE."), 120);
-    EXPECT_EQ(gotowe->Font().Size(), 1) << "the control font stays at size 1";
-    EXPECT_TRUE(tak->Canvas().Font().Style().Contains(fsBold));
+    b.bar->FitButtonFonts(yes, no, done, nullptr, 120, 1000);
+    const int g = done->Canvas().Font().Size();
+    EXPECT_EQ(yes->Canvas().Font().Size(), g + 1);
+    EXPECT_EQ(no->Canvas().Font().Size(), g + 1);
+    EXPECT_GE(done->Canvas().TextWidth("GOTOWE."), 120);
+    done->Canvas().Font().SetSize(g - 1);
+    EXPECT_LT(done->Canvas().TextWidth("GOTOWE."), 120);
+    EXPECT_EQ(done->Font().Size(), 1) << "the control font stays at size 1";
+    EXPECT_TRUE(yes->Canvas().Font().Style().Contains(fsBold));
 
     // Height first: all captions are as high, so they stop in the same pass.
-    b.bar->FitButtonFonts(tak, nie, gotowe, nullptr, 10000, 30);
-    EXPECT_EQ(tak->Canvas().Font().Size(), gotowe->Canvas().Font().Size());
-    EXPECT_EQ(nie->Canvas().Font().Size(), gotowe->Canvas().Font().Size());
+    b.bar->FitButtonFonts(yes, no, done, nullptr, 10000, 30);
+    EXPECT_EQ(yes->Canvas().Font().Size(), done->Canvas().Font().Size());
+    EXPECT_EQ(no->Canvas().Font().Size(), done->Canvas().Font().Size());
 
     // A caption that is too big at size 1 stops the fitting after the first pass.
-    b.bar->FitButtonFonts(tak, nullptr, nullptr, nullptr, 1, 1);
-    EXPECT_EQ(tak->Canvas().Font().Size(), 1);
+    b.bar->FitButtonFonts(yes, nullptr, nullptr, nullptr, 1, 1);
+    EXPECT_EQ(yes->Canvas().Font().Size(), 1);
 }
 
 TEST(ControlPanelInfoBox, WidthFollowsTheBarAndRowsTheFormHeight)

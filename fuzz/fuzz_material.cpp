@@ -18,8 +18,8 @@ namespace {
 
 void CheckFitsTheScreen(const CVektorKategorii& material)
 {
-    for (const CKategoria& kategoria : material.Kategorie) {
-        for (const CCwGapfill& exercise : kategoria.Cwiczenia) {
+    for (const CKategoria& category : material.Kategorie) {
+        for (const CCwGapfill& exercise : category.Cwiczenia) {
             int sentences = exercise.LiczbaZdan();
             if (sentences < 1 || sentences > MaterialLoader::MaxSentences)
                 __builtin_trap();
@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckFitsTheScreen(material);
         MissingResourcesText(reader, material);
-        for (const CKategoria& kategoria : material.Kategorie)
-            copies.insert(copies.end(), kategoria.Cwiczenia.begin(), kategoria.Cwiczenia.end());
+        for (const CKategoria& category : material.Kategorie)
+            copies.insert(copies.end(), category.Cwiczenia.begin(), category.Cwiczenia.end());
         for (const CCwGapfill& exercise : copies)
             texts.push_back(Texts(exercise));
     }

@@ -187,11 +187,11 @@ CCwGapfill::Texts MaterialLoader::SentenceTexts(const Line& line, std::size_t fi
 
     CCwGapfill::Texts texts;
     if (gap > first)
-        texts.przed
+        texts.beforeGap
             = m_store->Keep({ t[first].data(), static_cast<std::size_t>(t[gap].data() - t[first].data()) });
     if (gap + 1 < end) {
         const char* from = t[gap + 1].data() - 1;
-        texts.po
+        texts.afterGap
             = m_store->Keep({ from, static_cast<std::size_t>(t[end - 1].data() + t[end - 1].size() - from) });
     }
     return texts;
@@ -276,10 +276,10 @@ void MaterialLoader::ReadExercise(const Line& header)
     std::string_view picture = PictureName(header);
     exercise.SetNazwaObrazka(picture);
     exercise.SetPodpis(Caption(header, picture));
-    exercise.AddZdania(std::span(sentences.data(), static_cast<std::size_t>(count)));
+    exercise.AddSentences(std::span(sentences.data(), static_cast<std::size_t>(count)));
 }
 
-const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill::Zdanie& sentence)
+const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill::Sentence& sentence)
 {
     if (const char* fault = LineFault(line))
         return fault;
@@ -297,7 +297,7 @@ const char* MaterialLoader::ReadSentence(const Line& line, CCwGapfill::Zdanie& s
         return "wyraz do wpisania nie zawiera żadnej litery";
 
     sentence.texts = SentenceTexts(line, first, count - 1);
-    sentence.wyraz = answer;
+    sentence.word = answer;
     return nullptr;
 }
 

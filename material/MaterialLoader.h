@@ -69,7 +69,7 @@ private:
     static const char* LineFault(const Line& line);
     /// The reason (UTF-8) the sentence line cannot be taken, or null; fills sentence
     /// otherwise.
-    const char* ReadSentence(const Line& line, CCwGapfill::Zdanie& sentence);
+    const char* ReadSentence(const Line& line, CCwGapfill::Sentence& sentence);
     void Refuse(int lineNumber, const std::string& reasonUtf8);
     void LogFault(int lineNumber, const AnsiString& message);
 
@@ -91,7 +91,7 @@ private:
     Line m_sentenceLine;
     /// The sentences of the exercise being read, kept in one place so they are not cleared
     /// for every exercise.
-    std::array<CCwGapfill::Zdanie, MaxSentences> m_sentences;
+    std::array<CCwGapfill::Sentence, MaxSentences> m_sentences;
 };
 
 /// MaterialLoader(archive, material).Load().

@@ -34,9 +34,9 @@ struct Loaded {
 
     const CKategoria& Category(const std::string& nameUtf8) const
     {
-        for (const CKategoria& kategoria : material.Kategorie) {
-            if (kategoria.Nazwa == Utf8ToCp1250(nameUtf8))
-                return kategoria;
+        for (const CKategoria& category : material.Kategorie) {
+            if (category.Nazwa == Utf8ToCp1250(nameUtf8))
+                return category;
         }
         static const CKategoria none;
         return none;
@@ -316,8 +316,8 @@ TEST_P(LoadMaterialLimits, RefusesTheExerciseAndKeepsReading)
     log.push_back(Utf8ToCp1250(std::string("Materiał, linia ") + c.logged + " - ćwiczenie pominięte."));
     log.push_back(EndLine);
     EXPECT_EQ(loaded.log, log);
-    for (const CKategoria& kategoria : loaded.material.Kategorie) {
-        for (const CCwGapfill& exercise : kategoria.Cwiczenia) {
+    for (const CKategoria& category : loaded.material.Kategorie) {
+        for (const CCwGapfill& exercise : category.Cwiczenia) {
             EXPECT_GE(exercise.LiczbaZdan(), 1);
             EXPECT_LE(exercise.LiczbaZdan(), 4);
         }

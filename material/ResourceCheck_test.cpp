@@ -15,14 +15,14 @@ CVektorKategorii Material(const std::vector<std::vector<AnsiString>>& categories
 {
     CVektorKategorii material;
     for (const auto& pictures : categories) {
-        CKategoria kategoria(
+        CKategoria category(
             IntToStr(material.Kategorie.size() + 1), static_cast<int>(material.Kategorie.size()));
         for (const AnsiString& picture : pictures) {
             CCwGapfill exercise;
             exercise.SetNazwaObrazka(picture);
-            kategoria.Cwiczenia.push_back(exercise);
+            category.Cwiczenia.push_back(exercise);
         }
-        material.AddKategoria(kategoria);
+        material.AddKategoria(category);
     }
     return material;
 }

@@ -15,7 +15,7 @@ void CAktualneCw::Clear()
     // The full date and time, so a task that runs over midnight keeps its clock.
     CzasStartu = Now();
     CzasDodatkowy = 0.0;
-    Stan = StanOdpowiedz;
+    Stan = StateAnswering;
     LiczbaPauz = 0;
     KoniecCzasu = 0;
     Poprawna = false;
@@ -40,7 +40,7 @@ void CAktualneCw::Ustaw(const CCwGapfill& exercise)
     Clear();
     NazwaObrazka = exercise.NazwaObrazka;
     Podpis = exercise.Podpis;
-    const unsigned count = static_cast<unsigned>(std::min(exercise.LiczbaZdan(), MaxZdan));
+    const unsigned count = static_cast<unsigned>(std::min(exercise.LiczbaZdan(), MaxSentences));
     for (unsigned i = 0; i < count; ++i) {
         Przed.push_back(exercise.GetPrzed(i));
         Po.push_back(exercise.GetPo(i));
@@ -53,7 +53,7 @@ void CAktualneCw::Ustaw(const CCwGapfill& exercise)
                 Po.back() = letter;
                 break;
             }
-            if (static_cast<int>(letters.Znaki.size()) < MaxLiter)
+            if (static_cast<int>(letters.Znaki.size()) < MaxLetters)
                 letters.Znaki.push_back(letter);
         }
         ZnakiWyrazow.push_back(letters);
@@ -82,7 +82,7 @@ AnsiString CAktualneCw::GetLitera(int position, int row) const
 
 bool CAktualneCw::CzyOdkryta(int row, int position) const
 {
-    if (row < 0 || row >= MaxZdan)
+    if (row < 0 || row >= MaxSentences)
         return false;
     const auto& given = Odkryte[row];
     return std::find(given.begin(), given.end(), position) != given.end();
@@ -90,7 +90,7 @@ bool CAktualneCw::CzyOdkryta(int row, int position) const
 
 void CAktualneCw::Odkryj(int row, int position)
 {
-    if (row < 0 || row >= MaxZdan || CzyOdkryta(row, position))
+    if (row < 0 || row >= MaxSentences || CzyOdkryta(row, position))
         return;
     Odkryte[row].push_back(position);
 }

@@ -12,21 +12,21 @@
 /// exercise form's timer and moved on by its input handlers. The numbers are the ones the
 /// training has always used; the gaps (11, 13, 14, 16..19) are states in which the timer
 /// does nothing.
-enum StanZadania : std::int32_t {
-    StanOdpowiedz = 0,            ///< answering: the patient fills the cells
-    StanPauza = 1,                ///< paused with the Pause key
-    StanWynikDetekcji = 2,        ///< the rows judged wrong are marked
-    StanWynikAnalizy = 3,         ///< the letters judged wrong are marked
-    StanMiedzyZadaniami = 4,      ///< a message between two tasks
-    StanOczekiwanieNaOcene = 5,   ///< the answer was handed in; the check runs at the next tick
-    StanPrawidlowaOdpowiedz = 6,  ///< the correct answer is shown
-    StanMinalCzas = 7,            ///< the reaction time ran out
-    StanKoniec = 8,               ///< "KONIEC TRENINGU" is shown; the form closes next
-    StanPoprawa = 9,              ///< "PROSZĘ POPRAWIĆ": a correction is asked for
-    StanStart = 10,               ///< the instruction before the first task (and after a resize)
-    StanKoniecCzasuTreningu = 12, ///< "MINĄŁ CZAS TRENINGU": the training time ran out
-    StanZmianaPoziomu = 15,       ///< the level change is announced
-    StanAutomat = 20,             ///< the automatic run mode drives the screen
+enum TaskState : std::int32_t {
+    StateAnswering = 0,       ///< answering: the patient fills the cells
+    StatePaused = 1,          ///< paused with the Pause key
+    StateRowsMarked = 2,      ///< the rows judged wrong are marked
+    StateLettersMarked = 3,   ///< the letters judged wrong are marked
+    StateBetweenTasks = 4,    ///< a message between two tasks
+    StateAwaitingCheck = 5,   ///< the answer was handed in; the check runs at the next tick
+    StateCorrectAnswer = 6,   ///< the correct answer is shown
+    StateTimeUp = 7,          ///< the reaction time ran out
+    StateEnd = 8,             ///< "KONIEC TRENINGU" is shown; the form closes next
+    StateCorrection = 9,      ///< "PROSZĘ POPRAWIĆ": a correction is asked for
+    StateStart = 10,          ///< the instruction before the first task (and after a resize)
+    StateTrainingTimeUp = 12, ///< "MINĄŁ CZAS TRENINGU": the training time ran out
+    StateLevelChange = 15,    ///< the level change is announced
+    StateAutomatic = 20,      ///< the automatic run mode drives the screen
 };
 
 /// The task on the screen: the drawn exercise's texts, its answer words split into
@@ -35,8 +35,8 @@ enum StanZadania : std::int32_t {
 class CAktualneCw {
 public:
     /// The answer grid of the exercise screen: rows of letter cells.
-    static constexpr int MaxZdan = 4;
-    static constexpr int MaxLiter = 15;
+    static constexpr int MaxSentences = 4;
+    static constexpr int MaxLetters = 15;
 
     /// Every field back to its starting value; CzasStartu takes the current date and time.
     CAktualneCw();
@@ -75,27 +75,27 @@ public:
     /// case); firstTwo receives its two characters as written, or empty when not.
     static bool Dwuznak(const AnsiString& text, AnsiString& firstTwo);
 
-    TDateTime CzasStartu = 0.0;                    ///< when the task clock started (read with CzasOdStartu)
-    TDateTime CzasDodatkowy = 0.0;                 ///< excluded from the task's working time
-    std::int32_t Stan = StanOdpowiedz;             ///< state of the task's state machine (StanZadania)
-    std::int32_t Odliczanie = 0;                   ///< ticks left in the current state (kept)
-    std::int32_t LiczbaPauz = 0;                   ///< pauses taken during the task
-    std::int32_t KoniecCzasu = 0;                  ///< 1 when the time allowed for the task ran out
-    std::int32_t StanPrzedPauza = 0;               ///< kept
-    std::int32_t OdliczaniePrzedPauza = 0;         ///< kept
-    bool KomunikatCzasu = false;                   ///< a time-out announcement is pending (kept)
-    bool Poprawna = false;                         ///< result of the last answer check
-    std::int32_t WierszPowrotu = -1;               ///< cursor row to return to after feedback
-    std::int32_t KolumnaPowrotu = -1;              ///< cursor letter position saved with it
-    bool NawigacjaPanelu = false;                  ///< keys steer the on-screen keyboard instead of typing
-    AnsiString NazwaObrazka;                       ///< the drawn exercise's picture name
-    AnsiString Podpis;                             ///< the caption shown under the picture
-    std::vector<AnsiString> Przed;                 ///< per sentence, the text before the gap
-    std::vector<AnsiString> Po;                    ///< per sentence, the text after the gap
-    std::vector<CZnaki> ZnakiWyrazow;              ///< per sentence, the answer as one-letter texts
-    std::int32_t OpoznienieDetekcji = 3;           ///< ticks of feedback after a check by rows
-    std::int32_t OpoznienieAnalizy = 3;            ///< ticks of feedback after a check by letters
-    std::int32_t Poprawki = 0;                     ///< corrections made in the task
-    std::int32_t LicznikOpoznienia = 0;            ///< ticks counted by the delay timer
-    std::array<std::vector<int>, MaxZdan> Odkryte; ///< per row, the given letter positions
+    TDateTime CzasStartu = 0.0;            ///< when the task clock started (read with TimeSinceStart)
+    TDateTime CzasDodatkowy = 0.0;         ///< excluded from the task's working time
+    std::int32_t Stan = StateAnswering;    ///< state of the task's state machine (TaskState)
+    std::int32_t Odliczanie = 0;           ///< ticks left in the current state (kept)
+    std::int32_t LiczbaPauz = 0;           ///< pauses taken during the task
+    std::int32_t KoniecCzasu = 0;          ///< 1 when the time allowed for the task ran out
+    std::int32_t StanPrzedPauza = 0;       ///< kept
+    std::int32_t OdliczaniePrzedPauza = 0; ///< kept
+    bool KomunikatCzasu = false;           ///< a time-out announcement is pending (kept)
+    bool Poprawna = false;                 ///< result of the last answer check
+    std::int32_t WierszPowrotu = -1;       ///< cursor row to return to after feedback
+    std::int32_t KolumnaPowrotu = -1;      ///< cursor letter position saved with it
+    bool NawigacjaPanelu = false;          ///< keys steer the on-screen keyboard instead of typing
+    AnsiString NazwaObrazka;               ///< the drawn exercise's picture name
+    AnsiString Podpis;                     ///< the caption shown under the picture
+    std::vector<AnsiString> Przed;         ///< per sentence, the text before the gap
+    std::vector<AnsiString> Po;            ///< per sentence, the text after the gap
+    std::vector<CZnaki> ZnakiWyrazow;      ///< per sentence, the answer as one-letter texts
+    std::int32_t OpoznienieDetekcji = 3;   ///< ticks of feedback after a check by rows
+    std::int32_t OpoznienieAnalizy = 3;    ///< ticks of feedback after a check by letters
+    std::int32_t Poprawki = 0;             ///< corrections made in the task
+    std::int32_t LicznikOpoznienia = 0;    ///< ticks counted by the delay timer
+    std::array<std::vector<int>, MaxSentences> Odkryte; ///< per row, the given letter positions
 };

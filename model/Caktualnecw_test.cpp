@@ -37,7 +37,7 @@ TEST(CAktualneCw, UstawSplitsAnswersAndMovesAFinalMarkAfterTheGap)
     struct Case {
         const char* answer;
         const char* letters;
-        const char* po;
+        const char* afterGap;
     } cases[] = {
         { "kot", "k|o|t|", " stoi." }, { "kot!", "k|o|t|", "!" }, { "kot?", "k|o|t|", "?" },
         { "ko?t", "k|o|", "?" }, // whatever follows the mark is dropped
@@ -49,7 +49,7 @@ TEST(CAktualneCw, UstawSplitsAnswersAndMovesAFinalMarkAfterTheGap)
         task.Ustaw(Exercise({ { "Na stole ", " stoi.", c.answer } }));
         ASSERT_EQ(task.LiczbaZdan(), 1) << c.answer;
         EXPECT_EQ(task.GetPrzed(0), "Na stole ") << c.answer;
-        EXPECT_EQ(task.GetPo(0), c.po) << c.answer;
+        EXPECT_EQ(task.GetPo(0), c.afterGap) << c.answer;
         EXPECT_EQ(Letters(task, 0), c.letters) << c.answer;
         EXPECT_EQ(task.NazwaObrazka, "kot");
         EXPECT_EQ(task.Podpis, "czarny kot");

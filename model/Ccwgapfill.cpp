@@ -83,13 +83,13 @@ CCwGapfill::Texts CCwGapfill::Split(TextStore& store, const std::string_view* wo
     // Before the gap each word is followed by a space, after it each is preceded by one.
     Texts texts { store.Join({ words, gap }, TextStore::Spaces::After), {} };
     if (std::none_of(after, end, IsGap)) {
-        texts.po = store.Join({ after, end }, TextStore::Spaces::Before);
+        texts.afterGap = store.Join({ after, end }, TextStore::Spaces::Before);
         return texts;
     }
     // A later marker is dropped as well; the words around it cannot be read in place.
     SmallVector<std::string_view, 16> kept;
     std::copy_if(after, end, std::back_inserter(kept), [](std::string_view word) { return !IsGap(word); });
-    texts.po = store.Join(kept, TextStore::Spaces::Before);
+    texts.afterGap = store.Join(kept, TextStore::Spaces::Before);
     return texts;
 }
 
@@ -103,18 +103,18 @@ void CCwGapfill::AddZdanie(const std::string_view* words, std::size_t count)
 {
     TextStore& store = OwnStore();
     Texts texts = Split(store, words, count);
-    Przed.Append(store, texts.przed);
-    Po.Append(store, texts.po);
+    Przed.Append(store, texts.beforeGap);
+    Po.Append(store, texts.afterGap);
 }
 
-void CCwGapfill::AddTexts(std::string_view przed, std::string_view po)
+void CCwGapfill::AddTexts(std::string_view beforeGap, std::string_view afterGap)
 {
     TextStore& store = OwnStore();
-    Przed.Append(store, store.Keep(przed));
-    Po.Append(store, store.Keep(po));
+    Przed.Append(store, store.Keep(beforeGap));
+    Po.Append(store, store.Keep(afterGap));
 }
 
-void CCwGapfill::AddZdania(std::span<const Zdanie> zdania)
+void CCwGapfill::AddSentences(std::span<const Sentence> sentences)
 {
     // One piece of the store for the three lists grown by these sentences: the loader adds
     // every exercise's sentences this way, at once.
@@ -122,17 +122,17 @@ void CCwGapfill::AddZdania(std::span<const Zdanie> zdania)
     TextList* lists[] = { &Przed, &Po, &Wyrazy.m_letters };
     std::size_t room = 0;
     for (TextList* list : lists)
-        room += list->size() + zdania.size();
+        room += list->size() + sentences.size();
     TextView* free = store.AllocateArray<TextView>(room);
     for (TextList* list : lists) {
-        std::size_t capacity = list->size() + zdania.size();
+        std::size_t capacity = list->size() + sentences.size();
         list->MoveTo(free, capacity);
         free += capacity;
     }
-    for (const Zdanie& zdanie : zdania) {
-        Przed.Append(store, store.Keep(zdanie.texts.przed));
-        Po.Append(store, store.Keep(zdanie.texts.po));
-        Wyrazy.m_letters.Append(store, store.Keep(zdanie.wyraz));
+    for (const Sentence& sentence : sentences) {
+        Przed.Append(store, store.Keep(sentence.texts.beforeGap));
+        Po.Append(store, store.Keep(sentence.texts.afterGap));
+        Wyrazy.m_letters.Append(store, store.Keep(sentence.word));
     }
 }
 

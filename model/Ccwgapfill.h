@@ -28,13 +28,13 @@ public:
 
     /// One sentence's texts around its gap.
     struct Texts {
-        TextView przed; ///< the words before the gap, each followed by a space
-        TextView po;    ///< the words after the gap, each preceded by a space
+        TextView beforeGap; ///< the words before the gap, each followed by a space
+        TextView afterGap;  ///< the words after the gap, each preceded by a space
     };
     /// One sentence: its texts around the gap and its answer.
-    struct Zdanie {
+    struct Sentence {
         Texts texts;
-        std::string_view wyraz; ///< the answer's letters
+        std::string_view word; ///< the answer's letters
     };
 
     /// The empty exercise; a store of its own is made when a text first needs one.
@@ -76,9 +76,9 @@ public:
     void AddZdanie(const std::string_view* words, std::size_t count);
     /// Adds one sentence given by its texts before and after the gap, as they are (read in
     /// place when they lie in the exercise's store, else copied into it).
-    void AddTexts(std::string_view przed, std::string_view po);
+    void AddTexts(std::string_view beforeGap, std::string_view afterGap);
     /// Adds the sentences with their answers, as AddTexts and AddWyraz would one by one.
-    void AddZdania(std::span<const Zdanie> zdania);
+    void AddSentences(std::span<const Sentence> sentences);
 
     /// Adds the answer word of the sentence added last.
     void AddWyraz(const std::vector<char>& letters);

@@ -122,7 +122,7 @@ TEST(CCwGapfill, TextsOfItsStoreAreReadInPlace)
     std::string_view text = store->Text();
     CCwGapfill exercise(store);
     exercise.SetNazwaObrazka(text.substr(0, 3));
-    exercise.AddZdania(std::vector<CCwGapfill::Zdanie> {
+    exercise.AddSentences(std::vector<CCwGapfill::Sentence> {
         { CCwGapfill::Split(*store, std::vector<std::string_view> { text.substr(0, 3) }.data(), 1),
             text.substr(4) } });
 

@@ -25,149 +25,149 @@ void SetFontSize(TLabel* label, const TFont& base, int size)
 
 } // namespace
 
-AnsiString TekstPo(const AnsiString& po)
+AnsiString TextAfter(const AnsiString& afterGap)
 {
-    return po.empty() ? AnsiString(".") : po;
+    return afterGap.empty() ? AnsiString(".") : afterGap;
 }
 
 CDisplayPositions::CDisplayPositions(
-    CAktualneCw& zadanie, const CProperties& ustawienia, const TaskControls& kontrolki, Generator rand)
-    : m_zadanie(zadanie)
-    , m_ustawienia(ustawienia)
-    , m_kontrolki(kontrolki)
+    CAktualneCw& task, const CProperties& settings, const TaskControls& controls, Generator rand)
+    : m_task(task)
+    , m_settings(settings)
+    , m_controls(controls)
     , m_rand(std::move(rand))
 {
-    m_miara.Font().Assign(kontrolki.Font);
+    m_measure.Font().Assign(controls.Font);
 }
 
-int CDisplayPositions::LiczbaWierszy() const
+int CDisplayPositions::RowCount() const
 {
-    const int zdania = std::min(m_zadanie.LiczbaZdan(), TaskControls::Wiersze);
-    return m_ustawienia.Pojedyncze ? std::min(zdania, 1) : zdania;
+    const int sentences = std::min(m_task.LiczbaZdan(), TaskControls::SentenceRows);
+    return m_settings.Pojedyncze ? std::min(sentences, 1) : sentences;
 }
 
-int CDisplayPositions::Litery(int zdanie) const
+int CDisplayPositions::Litery(int sentence) const
 {
-    const auto& znaki = m_zadanie.ZnakiWyrazow[zdanie].Znaki;
-    return std::min(static_cast<int>(znaki.size()), TaskControls::Komorki);
+    const auto& letters = m_task.ZnakiWyrazow[sentence].Znaki;
+    return std::min(static_cast<int>(letters.size()), TaskControls::CellsPerRow);
 }
 
-int CDisplayPositions::SzerokoscTekstu(const AnsiString& text)
+int CDisplayPositions::TextWidthOf(const AnsiString& text)
 {
-    m_miara.Font().SetSize(RozmiarCzcionki);
-    return m_miara.TextWidth(text);
+    m_measure.Font().SetSize(RozmiarCzcionki);
+    return m_measure.TextWidth(text);
 }
 
-void CDisplayPositions::Zmierz()
+void CDisplayPositions::Measure()
 {
     MaxPrzed = 0;
     MaxPo = 0;
     MaxLitery = 0;
-    for (int i = 0; i < LiczbaWierszy(); ++i) {
-        MaxPrzed = std::max(MaxPrzed, SzerokoscTekstu(m_zadanie.GetPrzed(i)));
-        MaxPo = std::max(MaxPo, SzerokoscTekstu(TekstPo(m_zadanie.GetPo(i))));
+    for (int i = 0; i < RowCount(); ++i) {
+        MaxPrzed = std::max(MaxPrzed, TextWidthOf(m_task.GetPrzed(i)));
+        MaxPo = std::max(MaxPo, TextWidthOf(TextAfter(m_task.GetPo(i))));
         MaxLitery = std::max(MaxLitery, Litery(i) * (SzerokoscKratki - kBoxBorder) + kBoxBorder);
     }
 }
 
 void CDisplayPositions::Dopasuj()
 {
-    const int W = m_kontrolki.Width;
-    RozmiarCzcionki = W < WaskiEkran ? RozmiarNaWaskimEkranie : m_kontrolki.Font.Size();
+    const int W = m_controls.Width;
+    RozmiarCzcionki = W < NarrowScreen ? NarrowScreenFontSize : m_controls.Font.Size();
     SzerokoscKratki = W / 20;
     WysokoscKratki = W / 20;
-    Zmierz();
+    Measure();
     // Every step makes the font or the boxes smaller, down to the minimum; a line that
     // does not fit even then is left to overflow.
-    while (Calosc() > W && (RozmiarCzcionki > MinRozmiarCzcionki || SzerokoscKratki > MinKratka)) {
-        RozmiarCzcionki = std::max(RozmiarCzcionki - 1, MinRozmiarCzcionki);
-        SzerokoscKratki = std::max(SzerokoscKratki - 2, MinKratka);
-        WysokoscKratki = std::max(WysokoscKratki - 1, MinKratka);
-        Zmierz();
+    while (TotalWidth() > W && (RozmiarCzcionki > MinFontSize || SzerokoscKratki > MinCell)) {
+        RozmiarCzcionki = std::max(RozmiarCzcionki - 1, MinFontSize);
+        SzerokoscKratki = std::max(SzerokoscKratki - 2, MinCell);
+        WysokoscKratki = std::max(WysokoscKratki - 1, MinCell);
+        Measure();
     }
     // An overflowing line starts at the left edge, and its gap stays on the screen: the
     // text before it is cut on the left, the text after it on the right.
-    Margines = std::max((W - Calosc()) / 2, 0);
+    Margines = std::max((W - TotalWidth()) / 2, 0);
     XLuki = std::min(Margines + MaxPrzed, std::max(W - MaxLitery - 2 * kFrameMargin - kBoxBorder, 0));
 }
 
 void CDisplayPositions::Rozmiesc()
 {
-    for (int i = 0; i < LiczbaWierszy(); ++i)
-        UmiescZdanie(i);
+    for (int i = 0; i < RowCount(); ++i)
+        PlaceSentence(i);
     Samogloski();
-    BrakujaceLitery();
+    MissingLetters();
     Podpis();
-    if (TShape* first = m_kontrolki.Kratki[0][0])
+    if (TShape* first = m_controls.Kratki[0][0])
         YPierwszego = first->Top();
 }
 
-void CDisplayPositions::UmiescZdanie(int zdanie)
+void CDisplayPositions::PlaceSentence(int sentence)
 {
-    const int r = zdanie; // single-sentence mode lays out sentence 0 only, in row 0
-    const int n = Litery(zdanie);
-    TShape* firstBox = m_kontrolki.Kratki[r][0];
+    const int r = sentence; // single-sentence mode lays out sentence 0 only, in row 0
+    const int n = Litery(sentence);
+    TShape* firstBox = m_controls.Kratki[r][0];
     const int boxTop = firstBox != nullptr ? firstBox->Top() : 0;
 
     int labelTop = boxTop + 2;
-    if (TLabel* before = m_kontrolki.LZdanie[r]) {
+    if (TLabel* before = m_controls.LZdanie[r]) {
         before->SetAutoSize(false);
-        SetFontSize(before, m_kontrolki.Font, RozmiarCzcionki);
-        before->SetCaption(m_zadanie.GetPrzed(zdanie));
-        const int width = std::min(SzerokoscTekstu(before->Caption()), XLuki);
+        SetFontSize(before, m_controls.Font, RozmiarCzcionki);
+        before->SetCaption(m_task.GetPrzed(sentence));
+        const int width = std::min(TextWidthOf(before->Caption()), XLuki);
         before->SetBounds(XLuki - width, labelTop, width, WysokoscKratki);
         before->Show();
     }
 
     for (int j = 0; j < n; ++j)
-        UmiescLitere(zdanie, j);
-    if (m_ustawienia.PierwszaLit)
-        PierwszaLitera(zdanie);
-    if (m_ustawienia.PierwszaSyl)
-        PierwszaSylaba(zdanie);
+        PlaceLetter(sentence, j);
+    if (m_settings.PierwszaLit)
+        FirstLetter(sentence);
+    if (m_settings.PierwszaSyl)
+        FirstSyllable(sentence);
 
     const int gapWidth = (SzerokoscKratki - kBoxBorder) * n + 2 * kFrameMargin + kBoxBorder;
-    if (TShape* gap = m_kontrolki.SWyraz[r]) {
+    if (TShape* gap = m_controls.SWyraz[r]) {
         gap->SetBounds(XLuki, boxTop - kFrameMargin, gapWidth, WysokoscKratki + 2 * kFrameMargin);
         gap->Hide();
     }
 
-    if (TLabel* after = m_kontrolki.LSpec[r]) {
+    if (TLabel* after = m_controls.LSpec[r]) {
         after->SetAutoSize(false);
-        SetFontSize(after, m_kontrolki.Font, RozmiarCzcionki);
-        after->SetCaption(TekstPo(m_zadanie.GetPo(zdanie)));
-        const int left = std::min(XLuki + gapWidth + 2, m_kontrolki.Width);
+        SetFontSize(after, m_controls.Font, RozmiarCzcionki);
+        after->SetCaption(TextAfter(m_task.GetPo(sentence)));
+        const int left = std::min(XLuki + gapWidth + 2, m_controls.Width);
         // Never wider than what is left of the screen.
-        const int width = std::min(SzerokoscTekstu(after->Caption()), std::max(m_kontrolki.Width - left, 0));
+        const int width = std::min(TextWidthOf(after->Caption()), std::max(m_controls.Width - left, 0));
         after->SetBounds(left, labelTop, width, WysokoscKratki);
         after->Show();
     }
 }
 
-void CDisplayPositions::UmiescLitere(int zdanie, int j)
+void CDisplayPositions::PlaceLetter(int sentence, int j)
 {
-    const int r = zdanie;
-    TShape* box = m_kontrolki.Kratki[r][j];
+    const int r = sentence;
+    TShape* box = m_controls.Kratki[r][j];
     if (box == nullptr)
         return;
-    box->SetParent(m_kontrolki.CenterPanel);
+    box->SetParent(m_controls.CenterPanel);
     box->BringToFront();
     const int left = j * (SzerokoscKratki - kBoxBorder) + XLuki + kFrameMargin;
     box->SetBounds(left, box->Top(), SzerokoscKratki, WysokoscKratki);
     box->Pen().SetWidth(kBoxBorder);
     box->Show();
 
-    if (TLabel* letter = m_kontrolki.EtykietyLiter[r][j]) {
+    if (TLabel* letter = m_controls.EtykietyLiter[r][j]) {
         letter->SetAutoSize(false);
         letter->SetBounds(left + 2, box->Top() + 2, SzerokoscKratki - 4, WysokoscKratki - 4);
-        SetFontSize(letter, m_kontrolki.Font, RozmiarCzcionki);
+        SetFontSize(letter, m_controls.Font, RozmiarCzcionki);
         letter->BringToFront();
         letter->SetCaption("");
         letter->Show();
     }
 
-    if (TShape* frame = m_kontrolki.Podswietlenia[r][j]) {
-        frame->SetParent(m_kontrolki.CenterPanel);
+    if (TShape* frame = m_controls.Podswietlenia[r][j]) {
+        frame->SetParent(m_controls.CenterPanel);
         frame->SetBounds(left - kFrameMargin, box->Top() - kFrameMargin, SzerokoscKratki + 2 * kFrameMargin,
             WysokoscKratki + 2 * kFrameMargin);
         frame->Pen().SetWidth(kFrameMargin);
@@ -178,15 +178,15 @@ void CDisplayPositions::UmiescLitere(int zdanie, int j)
 
 void CDisplayPositions::Podpis()
 {
-    TLabel* caption = m_kontrolki.LWyraz;
+    TLabel* caption = m_controls.LWyraz;
     if (caption == nullptr)
         return;
     caption->Font().SetColor(clBlack);
     caption->SetColor(kCaptionBackground);
     caption->SetTransparent(false);
-    if (m_ustawienia.PodpisObr)
+    if (m_settings.PodpisObr)
         caption->Show();
-    if (!m_ustawienia.Obrazek)
+    if (!m_settings.Obrazek)
         caption->Hide();
     caption->BringToFront();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Podpowiedzi.h"
+#include "model/LetterHints.h"
 #include "model/TaskControls.h"
 #include "toolkit/TCanvas.h"
 
@@ -24,16 +24,16 @@ class CDisplayPositions {
 public:
     /// The smallest font size and letter box the fit goes down to; a sentence too long even
     /// then overflows the form's right edge.
-    static constexpr int MinRozmiarCzcionki = 1;
-    static constexpr int MinKratka = 4;
+    static constexpr int MinFontSize = 1;
+    static constexpr int MinCell = 4;
     /// The font size used on forms narrower than this many pixels.
-    static constexpr int WaskiEkran = 900;
-    static constexpr int RozmiarNaWaskimEkranie = 22;
+    static constexpr int NarrowScreen = 900;
+    static constexpr int NarrowScreenFontSize = 22;
 
     /// The task, settings and controls must outlive the object; only the task's Odkryte is
     /// written. `rand` is the exercise's generator (the missing-letters aid draws with it).
     CDisplayPositions(
-        CAktualneCw& zadanie, const CProperties& ustawienia, const TaskControls& kontrolki, Generator rand);
+        CAktualneCw& task, const CProperties& settings, const TaskControls& controls, Generator rand);
 
     /// Chooses RozmiarCzcionki, SzerokoscKratki, WysokoscKratki, Margines and XLuki (and the
     /// Max widths): starts at the form's font size (22 below 900 pixels) and boxes of W / 20,
@@ -47,7 +47,7 @@ public:
     /// anything else 0.
     int Pozycja(int kind) const;
 
-    /// Letters of the first syllable of sentence `row`'s answer (DlugoscSylaby).
+    /// Letters of the first syllable of sentence `row`'s answer (SyllableLength).
     int DlugoscPierwszejSylaby(int row) const;
 
     /// Whether the letter at `position` of sentence `row`'s answer is a vowel.
@@ -67,30 +67,30 @@ public:
 
 private:
     /// Sentences laid out: all of them, or only sentence 0 in single-sentence mode.
-    int LiczbaWierszy() const;
-    int Litery(int zdanie) const;
-    int SzerokoscTekstu(const AnsiString& text);
-    void Zmierz();
-    int Calosc() const { return MaxPrzed + MaxLitery + MaxPo + 30; }
+    int RowCount() const;
+    int Litery(int sentence) const;
+    int TextWidthOf(const AnsiString& text);
+    void Measure();
+    int TotalWidth() const { return MaxPrzed + MaxLitery + MaxPo + 30; }
 
-    void UmiescZdanie(int zdanie);
-    void UmiescLitere(int zdanie, int j);
+    void PlaceSentence(int sentence);
+    void PlaceLetter(int sentence, int j);
     void Podpis();
 
     // The hints and aids (CdisplaypositionsHints.cpp).
-    void Pokaz(int zdanie, int j);
-    int Pokazane(int zdanie) const;
-    void PierwszaLitera(int zdanie);
-    void PierwszaSylaba(int zdanie);
+    void Reveal(int sentence, int j);
+    int RevealedCount(int sentence) const;
+    void FirstLetter(int sentence);
+    void FirstSyllable(int sentence);
     void Samogloski();
-    void BrakujaceLitery();
+    void MissingLetters();
 
-    CAktualneCw& m_zadanie;
-    const CProperties& m_ustawienia;
-    const TaskControls& m_kontrolki;
+    CAktualneCw& m_task;
+    const CProperties& m_settings;
+    const TaskControls& m_controls;
     Generator m_rand;
-    TCanvas m_miara; ///< measures the sentence texts in the form's font
+    TCanvas m_measure; ///< measures the sentence texts in the form's font
 };
 
 /// The text shown after a gap: the sentence's own, or "." when it has none.
-AnsiString TekstPo(const AnsiString& po);
+AnsiString TextAfter(const AnsiString& afterGap);

@@ -8,73 +8,73 @@
 
 int CDisplayPositions::DlugoscPierwszejSylaby(int row) const
 {
-    if (row < 0 || row >= m_zadanie.LiczbaZdan())
+    if (row < 0 || row >= m_task.LiczbaZdan())
         return 0;
-    return DlugoscSylaby(m_zadanie.ZnakiWyrazow[row].Znaki);
+    return SyllableLength(m_task.ZnakiWyrazow[row].Znaki);
 }
 
 bool CDisplayPositions::CzySamogloska(int row, int position) const
 {
-    return JestSamogloska(m_zadanie.GetLitera(position, row));
+    return IsVowel(m_task.GetLitera(position, row));
 }
 
-void CDisplayPositions::Pokaz(int zdanie, int j)
+void CDisplayPositions::Reveal(int sentence, int j)
 {
-    if (j < 0 || j >= Litery(zdanie))
+    if (j < 0 || j >= Litery(sentence))
         return;
-    if (TLabel* letter = m_kontrolki.EtykietyLiter[zdanie][j])
-        letter->SetCaption(m_zadanie.GetLitera(j, zdanie));
-    m_zadanie.Odkryj(zdanie, j);
+    if (TLabel* letter = m_controls.EtykietyLiter[sentence][j])
+        letter->SetCaption(m_task.GetLitera(j, sentence));
+    m_task.Odkryj(sentence, j);
 }
 
-int CDisplayPositions::Pokazane(int zdanie) const
+int CDisplayPositions::RevealedCount(int sentence) const
 {
-    return static_cast<int>(m_zadanie.Odkryte[zdanie].size());
+    return static_cast<int>(m_task.Odkryte[sentence].size());
 }
 
-void CDisplayPositions::PierwszaLitera(int zdanie)
+void CDisplayPositions::FirstLetter(int sentence)
 {
-    Pokaz(zdanie, 0);
-    if (JestDwuznakiem(m_zadanie.GetLitera(0, zdanie), m_zadanie.GetLitera(1, zdanie)))
-        Pokaz(zdanie, 1);
+    Reveal(sentence, 0);
+    if (IsDigraph(m_task.GetLitera(0, sentence), m_task.GetLitera(1, sentence)))
+        Reveal(sentence, 1);
 }
 
-void CDisplayPositions::PierwszaSylaba(int zdanie)
+void CDisplayPositions::FirstSyllable(int sentence)
 {
-    const int length = DlugoscPierwszejSylaby(zdanie);
+    const int length = DlugoscPierwszejSylaby(sentence);
     for (int j = 0; j < length; ++j)
-        Pokaz(zdanie, j);
+        Reveal(sentence, j);
 }
 
 void CDisplayPositions::Samogloski()
 {
-    if (!m_ustawienia.Samogloski)
+    if (!m_settings.Samogloski)
         return;
-    for (int i = 0; i < LiczbaWierszy(); ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         const int n = Litery(i);
-        for (int j = m_ustawienia.PierwszaLit ? 1 : 0; j < n; ++j) {
+        for (int j = m_settings.PierwszaLit ? 1 : 0; j < n; ++j) {
             if (CzySamogloska(i, j))
                 continue;
             // At least one letter always stays to be typed.
-            if (Pokazane(i) == n - 1)
+            if (RevealedCount(i) == n - 1)
                 break;
-            Pokaz(i, j);
+            Reveal(i, j);
         }
     }
 }
 
-void CDisplayPositions::BrakujaceLitery()
+void CDisplayPositions::MissingLetters()
 {
-    if (!m_ustawienia.BrakujLitery)
+    if (!m_settings.BrakujLitery)
         return;
-    for (int i = 0; i < LiczbaWierszy(); ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         int start = 0;
-        if (m_ustawienia.PierwszaSyl)
+        if (m_settings.PierwszaSyl)
             start = DlugoscPierwszejSylaby(i) + 1;
-        else if (m_ustawienia.PierwszaLit)
+        else if (m_settings.PierwszaLit)
             start = 1;
-        for (int j : LosujBrakujaceLitery(
-                 Litery(i), m_zadanie.Odkryte[i], m_ustawienia.BrakujaceLiteryProcent, start, m_rand))
-            Pokaz(i, j);
+        for (int j : DrawMissingLetters(
+                 Litery(i), m_task.Odkryte[i], m_settings.BrakujaceLiteryProcent, start, m_rand))
+            Reveal(i, j);
     }
 }

@@ -80,7 +80,7 @@ TEST_F(DisplayPositions, FitStartsFromTheFormsWidth)
         EXPECT_EQ(p.Margines, (c.W - Total()) / 2);
         EXPECT_EQ(p.XLuki, p.Margines + p.MaxPrzed);
         EXPECT_EQ(p.Pozycja(2), p.XLuki);
-        EXPECT_EQ(p.Pozycja(1), grid.GoraKratek[0]);
+        EXPECT_EQ(p.Pozycja(1), grid.CellTops[0]);
         EXPECT_EQ(p.Pozycja(0), 0);
     }
 }
@@ -106,9 +106,9 @@ TEST_F(DisplayPositions, ASentenceTooLongForAnySizeStopsAtTheSmallestAndStaysOnT
     for (int i = 0; i < 400; ++i)
         endless += "bardzo ";
     CDisplayPositions& p = LayOut(Exercise({ { endless, " " + endless, "kot" } }));
-    EXPECT_EQ(p.RozmiarCzcionki, CDisplayPositions::MinRozmiarCzcionki);
-    EXPECT_EQ(p.SzerokoscKratki, CDisplayPositions::MinKratka);
-    EXPECT_GE(p.WysokoscKratki, CDisplayPositions::MinKratka);
+    EXPECT_EQ(p.RozmiarCzcionki, CDisplayPositions::MinFontSize);
+    EXPECT_EQ(p.SzerokoscKratki, CDisplayPositions::MinCell);
+    EXPECT_GE(p.WysokoscKratki, CDisplayPositions::MinCell);
     EXPECT_GT(Total(), 800);
     EXPECT_EQ(p.Margines, 0);
     // The gap stays on the screen; the texts around it are cut at the screen's edges.
@@ -130,13 +130,13 @@ TEST_F(DisplayPositions, RowsArePlacedAroundTheirGaps)
         TLabel* before = controls.LZdanie[r];
         EXPECT_TRUE(before->Visible());
         EXPECT_EQ(before->Left() + before->Width(), p.XLuki) << "the text before touches the gap";
-        EXPECT_EQ(before->Top(), grid.GoraKratek[r] + 2);
+        EXPECT_EQ(before->Top(), grid.CellTops[r] + 2);
         EXPECT_EQ(before->Font().Size(), p.RozmiarCzcionki);
         for (int j = 0; j < n; ++j) {
             TShape* box = controls.Kratki[r][j];
             EXPECT_TRUE(box->Visible());
-            EXPECT_EQ(box->BoundsRect(),
-                Bounds(j * (w - 2) + p.XLuki + 8, grid.GoraKratek[r], w, p.WysokoscKratki));
+            EXPECT_EQ(
+                box->BoundsRect(), Bounds(j * (w - 2) + p.XLuki + 8, grid.CellTops[r], w, p.WysokoscKratki));
             EXPECT_EQ(controls.EtykietyLiter[r][j]->BoundsRect(),
                 Bounds(box->Left() + 2, box->Top() + 2, w - 4, p.WysokoscKratki - 4));
             EXPECT_TRUE(controls.EtykietyLiter[r][j]->Visible());
@@ -148,7 +148,7 @@ TEST_F(DisplayPositions, RowsArePlacedAroundTheirGaps)
         TShape* gap = controls.SWyraz[r];
         EXPECT_FALSE(gap->Visible());
         EXPECT_EQ(gap->BoundsRect(),
-            Bounds(p.XLuki, grid.GoraKratek[r] - 8, (w - 2) * n + 18, p.WysokoscKratki + 16));
+            Bounds(p.XLuki, grid.CellTops[r] - 8, (w - 2) * n + 18, p.WysokoscKratki + 16));
         TLabel* after = controls.LSpec[r];
         EXPECT_TRUE(after->Visible());
         EXPECT_EQ(after->Left(), gap->Left() + gap->Width() + 2);
@@ -176,7 +176,7 @@ TEST_F(DisplayPositions, SingleModeLaysOutTheFirstSentenceInRowZero)
     EXPECT_FALSE(controls.LZdanie[1]->Visible());
     EXPECT_FALSE(controls.Kratki[1][0]->Visible());
     EXPECT_TRUE(task.Odkryte[1].empty());
-    EXPECT_EQ(p.YPierwszego, grid.GoraKratek[0]);
+    EXPECT_EQ(p.YPierwszego, grid.CellTops[0]);
     headless->SaveFormPng(*form, OutputPath("display_positions_single_1280.png"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(DisplayPositions, HintsGiveTheirLetters)
 {
     const struct {
         const char* word;
-        bool pierwszaLit, pierwszaSyl, samogloski;
+        bool firstLetter, firstSyllable, vowels;
         std::vector<int> given;
     } cases[] = {
         { "kot", true, false, false, { 0 } },
@@ -207,9 +207,9 @@ TEST_F(DisplayPositions, HintsGiveTheirLetters)
     };
     MakeForm(800, 600);
     for (const auto& c : cases) {
-        settings.PierwszaLit = c.pierwszaLit;
-        settings.PierwszaSyl = c.pierwszaSyl;
-        settings.Samogloski = c.samogloski;
+        settings.PierwszaLit = c.firstLetter;
+        settings.PierwszaSyl = c.firstSyllable;
+        settings.Samogloski = c.vowels;
         LayOut(Exercise({ { "To jest ", "", c.word } }));
         EXPECT_EQ(Given(0), c.given) << c.word;
     }
@@ -219,8 +219,8 @@ TEST_F(DisplayPositions, MissingLettersLeaveTheSetShareToType)
 {
     const struct {
         const char* word;
-        int procent;
-        bool pierwszaLit;
+        int percent;
+        bool firstLetter;
         std::size_t given;
     } cases[] = {
         { "szafa", 50, false, 2 }, // (100 - 50) * 5 / 100
@@ -234,13 +234,13 @@ TEST_F(DisplayPositions, MissingLettersLeaveTheSetShareToType)
     MakeForm(800, 600);
     settings.BrakujLitery = true;
     for (const auto& c : cases) {
-        settings.BrakujaceLiteryProcent = c.procent;
-        settings.PierwszaLit = c.pierwszaLit;
+        settings.BrakujaceLiteryProcent = c.percent;
+        settings.PierwszaLit = c.firstLetter;
         for (int round = 0; round < 5; ++round) {
             LayOut(Exercise({ { "To jest ", "", c.word } }));
             const std::vector<int> given = Given(0);
-            EXPECT_EQ(given.size(), c.given) << c.word << " at " << c.procent;
-            if (c.pierwszaLit && !given.empty()) {
+            EXPECT_EQ(given.size(), c.given) << c.word << " at " << c.percent;
+            if (c.firstLetter && !given.empty()) {
                 EXPECT_EQ(given.front(), 0);
             }
         }

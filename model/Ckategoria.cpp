@@ -2,16 +2,16 @@
 
 #include "toolkit/TApplication.h"
 
-CKategoria::CKategoria(const AnsiString& nazwa, int nr)
+CKategoria::CKategoria(const AnsiString& name, int nr)
     : Nr(nr)
-    , Nazwa(nazwa)
+    , Nazwa(name)
 {
 }
 
-void CKategoria::Set(const AnsiString& nazwa, int nr)
+void CKategoria::Set(const AnsiString& name, int nr)
 {
     Clear();
-    Nazwa = nazwa;
+    Nazwa = name;
     Nr = nr;
 }
 

@@ -16,14 +16,14 @@ public:
     /// No exercises, Nr -1, empty name.
     CKategoria() = default;
     /// No exercises, with the given name and ordinal.
-    CKategoria(const AnsiString& nazwa, int nr);
+    CKategoria(const AnsiString& name, int nr);
 
     /// Clear, then name and ordinal.
-    void Set(const AnsiString& nazwa, int nr);
+    void Set(const AnsiString& name, int nr);
     /// No exercises, Nr -1, empty name.
     void Clear();
     /// Renames; exercises and Nr stay.
-    void SetNazwa(const AnsiString& nazwa) { Nazwa = nazwa; }
+    void SetNazwa(const AnsiString& name) { Nazwa = name; }
 
     /// A copy of exercise index; an index outside the list gives the first exercise. On a
     /// category without exercises a message box says so and the result is an empty exercise.

@@ -10,39 +10,39 @@ namespace {
 
 CKategoria ThreeExercises()
 {
-    CKategoria kategoria("1", 0);
+    CKategoria category("1", 0);
     for (const char* picture : { "dom", "kot", "las" }) {
         CCwGapfill exercise;
         exercise.SetNazwaObrazka(picture);
-        kategoria.Cwiczenia.push_back(exercise);
+        category.Cwiczenia.push_back(exercise);
     }
-    return kategoria;
+    return category;
 }
 
 TEST(CKategoria, IndexOutsideTheListGivesTheFirstExercise)
 {
-    CKategoria kategoria = ThreeExercises();
-    EXPECT_EQ(kategoria.GetCwiczenie(2).NazwaObrazka, "las");
-    EXPECT_EQ(kategoria.GetCwiczenie(3).NazwaObrazka, "dom");
-    EXPECT_EQ(kategoria.GetCwiczenie(7).NazwaObrazka, "dom");
-    EXPECT_EQ(kategoria.GetCwiczenie(-1).NazwaObrazka, "dom");
+    CKategoria category = ThreeExercises();
+    EXPECT_EQ(category.GetCwiczenie(2).NazwaObrazka, "las");
+    EXPECT_EQ(category.GetCwiczenie(3).NazwaObrazka, "dom");
+    EXPECT_EQ(category.GetCwiczenie(7).NazwaObrazka, "dom");
+    EXPECT_EQ(category.GetCwiczenie(-1).NazwaObrazka, "dom");
 }
 
 TEST(CKategoria, SetClearsAndSetNazwaKeepsExercises)
 {
-    CKategoria kategoria = ThreeExercises();
-    kategoria.SetNazwa("2");
-    EXPECT_EQ(kategoria.Cwiczenia.size(), 3u);
-    EXPECT_EQ(kategoria.Nr, 0);
+    CKategoria category = ThreeExercises();
+    category.SetNazwa("2");
+    EXPECT_EQ(category.Cwiczenia.size(), 3u);
+    EXPECT_EQ(category.Nr, 0);
 
-    kategoria.Set("3", 5);
-    EXPECT_TRUE(kategoria.Cwiczenia.empty());
-    EXPECT_EQ(kategoria.Nazwa, "3");
-    EXPECT_EQ(kategoria.Nr, 5);
+    category.Set("3", 5);
+    EXPECT_TRUE(category.Cwiczenia.empty());
+    EXPECT_EQ(category.Nazwa, "3");
+    EXPECT_EQ(category.Nr, 5);
 
-    kategoria.Clear();
-    EXPECT_EQ(kategoria.Nazwa, "");
-    EXPECT_EQ(kategoria.Nr, -1);
+    category.Clear();
+    EXPECT_EQ(category.Nazwa, "");
+    EXPECT_EQ(category.Nr, -1);
 }
 
 using CKategoriaMessages = HeadlessTest;

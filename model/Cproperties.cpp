@@ -2,7 +2,7 @@
 
 bool CProperties::PodniesPoziom(int count)
 {
-    std::int32_t& value = Stopien();
+    std::int32_t& value = LevelOrSet();
     if (value >= count - 1)
         return false;
     ++value;
@@ -11,7 +11,7 @@ bool CProperties::PodniesPoziom(int count)
 
 bool CProperties::ObnizPoziom()
 {
-    std::int32_t& value = Stopien();
+    std::int32_t& value = LevelOrSet();
     if (value < 1)
         return false;
     --value;

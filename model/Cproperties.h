@@ -11,7 +11,7 @@ class CProperties {
 public:
     /// Minutes that stand for "no limit" in CzasTreningu and CzasReakcji (23 hours, the
     /// largest value the time-of-day conversion accepts).
-    static constexpr int BezLimitu = 1380;
+    static constexpr int NoLimit = 1380;
 
     /// One level up, or one set up when Zestaw is set; count is the number of levels (or
     /// of sets). False, and nothing changes, when already at count - 1 or above.
@@ -21,8 +21,8 @@ public:
     bool ObnizPoziom();
 
     std::int32_t Poziom = 1;         ///< 0-based level; level n is shown as n + 1
-    std::int32_t CzasTreningu = 30;  ///< minutes; BezLimitu means no limit
-    std::int32_t CzasReakcji = 5;    ///< minutes for one task; BezLimitu means no limit
+    std::int32_t CzasTreningu = 30;  ///< minutes; NoLimit means no limit
+    std::int32_t CzasReakcji = 5;    ///< minutes for one task; NoLimit means no limit
     std::int32_t LiczbaPoprawek = 2; ///< corrections allowed in one task
     std::int32_t MinLiczbaZadan = 3; ///< tasks a training needs to count as complete
     std::int32_t ProgNizszy = 60;    ///< percent correct below which the level goes down
@@ -54,5 +54,5 @@ public:
 
 private:
     /// The value the level operations move: Kategoria in set mode, else Poziom.
-    std::int32_t& Stopien() { return Zestaw ? Kategoria : Poziom; }
+    std::int32_t& LevelOrSet() { return Zestaw ? Kategoria : Poziom; }
 };

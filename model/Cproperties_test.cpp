@@ -15,7 +15,7 @@ TEST(CProperties, DefaultsKeepDetectionOppositeToAnalysis)
 TEST(CProperties, LevelOperationsMoveWithinTheirRange)
 {
     struct Case {
-        bool zestaw;
+        bool set;
         bool up;
         int count;
         int start;
@@ -35,14 +35,14 @@ TEST(CProperties, LevelOperationsMoveWithinTheirRange)
     };
     for (const Case& c : cases) {
         CProperties p;
-        p.Zestaw = c.zestaw;
-        int& moving = c.zestaw ? p.Kategoria : p.Poziom;
-        int& other = c.zestaw ? p.Poziom : p.Kategoria;
+        p.Zestaw = c.set;
+        int& moving = c.set ? p.Kategoria : p.Poziom;
+        int& other = c.set ? p.Poziom : p.Kategoria;
         moving = c.start;
         other = 7;
         bool moved = c.up ? p.PodniesPoziom(c.count) : p.ObnizPoziom();
-        EXPECT_EQ(moved, c.moved) << c.zestaw << c.up << c.start;
-        EXPECT_EQ(moving, c.after) << c.zestaw << c.up << c.start;
+        EXPECT_EQ(moved, c.moved) << c.set << c.up << c.start;
+        EXPECT_EQ(moving, c.after) << c.set << c.up << c.start;
         EXPECT_EQ(other, 7) << "only the value of the working mode moves";
     }
 }

@@ -2,21 +2,21 @@
 
 #include <utility>
 
-bool CVektorKategorii::AddKategoria(CKategoria kategoria)
+bool CVektorKategorii::AddKategoria(CKategoria category)
 {
-    if (kategoria.Nazwa.empty())
+    if (category.Nazwa.empty())
         return false;
-    Kategorie.push_back(std::move(kategoria));
+    Kategorie.push_back(std::move(category));
     return true;
 }
 
-bool CVektorKategorii::AddCwiczenie(const AnsiString& nazwa, CCwGapfill cwiczenie)
+bool CVektorKategorii::AddCwiczenie(const AnsiString& name, CCwGapfill exercise)
 {
-    if (nazwa.empty())
+    if (name.empty())
         return false;
-    for (CKategoria& kategoria : Kategorie) {
-        if (kategoria.Nazwa == nazwa) {
-            kategoria.Cwiczenia.push_back(std::move(cwiczenie));
+    for (CKategoria& category : Kategorie) {
+        if (category.Nazwa == name) {
+            category.Cwiczenia.push_back(std::move(exercise));
             return true;
         }
     }
@@ -30,9 +30,9 @@ CKategoria CVektorKategorii::GetKategoria(int index) const
     return Kategorie[index];
 }
 
-CCwGapfill CVektorKategorii::GetCwiczenie(int cwiczenie, int kategoria) const
+CCwGapfill CVektorKategorii::GetCwiczenie(int exercise, int category) const
 {
-    if (kategoria < 0 || kategoria >= static_cast<int>(Kategorie.size()))
+    if (category < 0 || category >= static_cast<int>(Kategorie.size()))
         return CCwGapfill();
-    return Kategorie[kategoria].GetCwiczenie(cwiczenie);
+    return Kategorie[category].GetCwiczenie(exercise);
 }

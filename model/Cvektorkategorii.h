@@ -14,19 +14,19 @@ public:
     std::vector<CKategoria> Kategorie;
 
     /// Appends the category; false (and nothing appended) when its name is empty.
-    bool AddKategoria(CKategoria kategoria);
+    bool AddKategoria(CKategoria category);
 
-    /// Appends the exercise to the first category whose name equals nazwa byte for byte;
-    /// false when nazwa is empty or no category has it.
-    bool AddCwiczenie(const AnsiString& nazwa, CCwGapfill cwiczenie);
+    /// Appends the exercise to the first category whose name equals name byte for byte;
+    /// false when name is empty or no category has it.
+    bool AddCwiczenie(const AnsiString& name, CCwGapfill exercise);
 
     /// A copy of category index; a default category when there is none at index.
     CKategoria GetKategoria(int index) const;
 
-    /// Exercise `cwiczenie` of category `kategoria` (note: exercise first), as
+    /// Exercise `exercise` of category `category` (note: exercise first), as
     /// CKategoria::GetCwiczenie gives it; a default exercise, silently, when there is no
     /// such category.
-    CCwGapfill GetCwiczenie(int cwiczenie, int kategoria) const;
+    CCwGapfill GetCwiczenie(int exercise, int category) const;
 
     /// Removes every category.
     void Clear() { Kategorie.clear(); }

@@ -47,10 +47,10 @@ TEST(CVektorKategorii, ReadsOutsideTheMaterialGiveDefaults)
     material.AddCwiczenie("1", Exercise("dom"));
 
     for (int index : { -1, 1, 1000 }) {
-        CKategoria kategoria = material.GetKategoria(index);
-        EXPECT_EQ(kategoria.Nr, -1) << index;
-        EXPECT_EQ(kategoria.Nazwa, "") << index;
-        EXPECT_TRUE(kategoria.Cwiczenia.empty()) << index;
+        CKategoria category = material.GetKategoria(index);
+        EXPECT_EQ(category.Nr, -1) << index;
+        EXPECT_EQ(category.Nazwa, "") << index;
+        EXPECT_TRUE(category.Cwiczenia.empty()) << index;
         EXPECT_EQ(material.GetCwiczenie(0, index).NazwaObrazka, "") << index;
     }
     EXPECT_EQ(material.GetCwiczenie(0, 0).NazwaObrazka, "dom");

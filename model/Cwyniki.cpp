@@ -17,7 +17,7 @@ void ZapiszWynik(std::vector<CWyniki>& results, const CAktualneCw& task, const C
     // record always says 0.
     result.Poprawki = std::min(task.Poprawki, std::max(settings.LiczbaPoprawek, 0));
     result.CzasDodatkowy = task.CzasDodatkowy;
-    result.CzasZadania = CzasOdStartu(task.CzasStartu, Now()) - task.CzasDodatkowy;
+    result.CzasZadania = TimeSinceStart(task.CzasStartu, Now()) - task.CzasDodatkowy;
     result.Poprawna = task.Poprawna;
     result.KoniecCzasu = task.KoniecCzasu;
     results.push_back(result);

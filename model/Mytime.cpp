@@ -44,13 +44,13 @@ int SekundyCzasu(TDateTime time)
     return hour * 3600 + minute * 60 + second;
 }
 
-TDateTime MinutyNaCzas(int minutes)
+TDateTime MinutesToTime(int minutes)
 {
     constexpr int NoLimitMinutes = 1380;
     return SekundyNaCzas(std::clamp(minutes, 0, NoLimitMinutes) * 60);
 }
 
-TDateTime CzasOdStartu(TDateTime start, TDateTime now)
+TDateTime TimeSinceStart(TDateTime start, TDateTime now)
 {
     // A full date-time counts days; a time of day lies in the first day of the calendar.
     if (start >= 1.0)
@@ -59,7 +59,7 @@ TDateTime CzasOdStartu(TDateTime start, TDateTime now)
     return elapsed < 0 ? elapsed + 1.0 : elapsed;
 }
 
-bool PonadLimit(TDateTime elapsed, TDateTime limit)
+bool OverLimit(TDateTime elapsed, TDateTime limit)
 {
     constexpr double MsPerDay = 86400000.0;
     return std::llround(elapsed * MsPerDay) > std::llround(limit * MsPerDay);

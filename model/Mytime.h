@@ -22,14 +22,14 @@ int SekundyCzasu(TDateTime time);
 /// The time value of a number of minutes from the settings, through its "hh:mm:ss" text
 /// as limits are converted; minutes outside 0..1380 (the no-limit value, 23 hours) count
 /// as the nearest of the two, so a limit never fails to convert.
-TDateTime MinutyNaCzas(int minutes);
+TDateTime MinutesToTime(int minutes);
 
 /// The time that has passed from start to now (a full date-time). start is a full
 /// date-time, or a time of day of the last 24 hours: a time of day later than now's was
 /// yesterday's, so a task clock started before midnight keeps counting after it.
-TDateTime CzasOdStartu(TDateTime start, TDateTime now);
+TDateTime TimeSinceStart(TDateTime start, TDateTime now);
 
 /// Whether elapsed is longer than limit, compared in whole milliseconds: the clock's ticks
 /// fall on whole seconds, and the rounding of day fractions must not decide whether a
 /// limit of exactly as many seconds has run out at such a tick.
-bool PonadLimit(TDateTime elapsed, TDateTime limit);
+bool OverLimit(TDateTime elapsed, TDateTime limit);

@@ -46,15 +46,15 @@ TEST(Mytime, SekundyCzasuDropsMillisecondsAndWholeDays)
         EXPECT_EQ(SekundyCzasu(SekundyNaCzas(s)), s) << s;
 }
 
-TEST(Mytime, MinutyNaCzasGoesThroughTheTimeTextAndStaysWithinTheNoLimitValue)
+TEST(Mytime, MinutesToTimeGoesThroughTheTimeTextAndStaysWithinTheNoLimitValue)
 {
-    EXPECT_DOUBLE_EQ(MinutyNaCzas(1), 60.0 / 86400);
-    EXPECT_DOUBLE_EQ(MinutyNaCzas(1380), 23.0 / 24);
-    EXPECT_DOUBLE_EQ(MinutyNaCzas(5000), 23.0 / 24);
-    EXPECT_DOUBLE_EQ(MinutyNaCzas(-3), 0.0);
+    EXPECT_DOUBLE_EQ(MinutesToTime(1), 60.0 / 86400);
+    EXPECT_DOUBLE_EQ(MinutesToTime(1380), 23.0 / 24);
+    EXPECT_DOUBLE_EQ(MinutesToTime(5000), 23.0 / 24);
+    EXPECT_DOUBLE_EQ(MinutesToTime(-3), 0.0);
 }
 
-TEST(Mytime, CzasOdStartuCountsOnAcrossMidnight)
+TEST(Mytime, TimeSinceStartCountsOnAcrossMidnight)
 {
     const double second = 1.0 / 86400;
     const TDateTime day = 46027.0; // 2026-01-05
@@ -73,16 +73,16 @@ TEST(Mytime, CzasOdStartuCountsOnAcrossMidnight)
         { 0.5, day + 0.5, 0 },
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(CzasOdStartu(c.start, c.now), c.seconds * second, 1e-9) << c.start << " " << c.now;
+        EXPECT_NEAR(TimeSinceStart(c.start, c.now), c.seconds * second, 1e-9) << c.start << " " << c.now;
 }
 
-TEST(Mytime, PonadLimitIsNotSwayedByTheRoundingOfDayFractions)
+TEST(Mytime, OverLimitIsNotSwayedByTheRoundingOfDayFractions)
 {
     // A minute measured between two date-times of a working day is a hair off 60 s.
     const TDateTime start = 46027.375 + 6.0 / 86400;
     const TDateTime minuteLater = 46027.375 + 66.0 / 86400;
-    EXPECT_FALSE(PonadLimit(minuteLater - start, SekundyNaCzas(60)));
-    EXPECT_TRUE(PonadLimit(minuteLater - start + 0.001 / 86400, SekundyNaCzas(60)));
-    EXPECT_FALSE(PonadLimit(59.0 / 86400, SekundyNaCzas(60)));
-    EXPECT_TRUE(PonadLimit(61.0 / 86400, SekundyNaCzas(60)));
+    EXPECT_FALSE(OverLimit(minuteLater - start, SekundyNaCzas(60)));
+    EXPECT_TRUE(OverLimit(minuteLater - start + 0.001 / 86400, SekundyNaCzas(60)));
+    EXPECT_FALSE(OverLimit(59.0 / 86400, SekundyNaCzas(60)));
+    EXPECT_TRUE(OverLimit(61.0 / 86400, SekundyNaCzas(60)));
 }

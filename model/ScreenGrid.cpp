@@ -23,21 +23,21 @@ void Empty(TControl* control)
 
 } // namespace
 
-KeyboardKind KeyboardKindFor(const CProperties& ustawienia, bool keyboardExists)
+KeyboardKind KeyboardKindFor(const CProperties& settings, bool keyboardExists)
 {
     if (!keyboardExists)
         return KeyboardKind::None;
-    if (ustawienia.Litery)
+    if (settings.Litery)
         return KeyboardKind::Full;
-    if (ustawienia.Samogloski || ustawienia.Rozsypanka)
+    if (settings.Samogloski || settings.Rozsypanka)
         return KeyboardKind::BelowPicture;
     return KeyboardKind::None;
 }
 
-ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool pojedyncze)
+ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool single)
 {
     ScreenGrid grid;
-    const int a = pojedyncze ? H / 6 : 0;
+    const int a = single ? H / 6 : 0;
     int side = 0;
     switch (keyboard) {
     case KeyboardKind::None:
@@ -45,7 +45,7 @@ ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool pojedyn
         grid.ParentHeight = 3;
         side = H / 2 + a - 3 - 16;
         grid.Obrazek.Top = 3 + 10;
-        if (pojedyncze) {
+        if (single) {
             grid.Obrazek.Top += H / 20;
             side -= H / 10;
         }
@@ -68,19 +68,19 @@ ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool pojedyn
     grid.Obrazek.Left = (W - side) / 2 + 8;
 
     const int u = H / 10;
-    for (int r = 0; r < TaskControls::Wiersze; ++r) {
-        CPolozenia& row = grid.Wiersze[r];
+    for (int r = 0; r < TaskControls::SentenceRows; ++r) {
+        CPolozenia& row = grid.SentenceRows[r];
         row.Left = 0;
         row.Width = W;
         row.Height = u;
         row.Top = static_cast<int>(static_cast<float>(r) * RowSpacing * static_cast<float>(u)
             + static_cast<float>(H - 5 * u + 5 + a + a / 3));
-        grid.GoraKratek[r] = row.Top + (u - (u / 2 + 6)) / 4;
+        grid.CellTops[r] = row.Top + (u - (u / 2 + 6)) / 4;
     }
     return grid;
 }
 
-void ScreenGrid::Apply(const TaskControls& controls, KeyboardKind keyboard, bool obrazek) const
+void ScreenGrid::Apply(const TaskControls& controls, KeyboardKind keyboard, bool picture) const
 {
     if (controls.PParent != nullptr) {
         if (keyboard == KeyboardKind::BelowPicture)
@@ -92,18 +92,18 @@ void ScreenGrid::Apply(const TaskControls& controls, KeyboardKind keyboard, bool
     if (controls.RamkaObrazka != nullptr) {
         const int side = Obrazek.Width + 2 * kFrameMargin;
         controls.RamkaObrazka->SetBounds(Obrazek.Left - kFrameMargin, Obrazek.Top - kFrameMargin, side, side);
-        controls.RamkaObrazka->SetVisible(obrazek);
+        controls.RamkaObrazka->SetVisible(picture);
     }
-    for (int r = 0; r < TaskControls::Wiersze; ++r) {
+    for (int r = 0; r < TaskControls::SentenceRows; ++r) {
         Empty(controls.LZdanie[r]);
         Empty(controls.SWyraz[r]);
         Empty(controls.LSpec[r]);
-        for (int c = 0; c < TaskControls::Komorki; ++c) {
+        for (int c = 0; c < TaskControls::CellsPerRow; ++c) {
             Empty(controls.EtykietyLiter[r][c]);
             Empty(controls.Podswietlenia[r][c]);
             if (TShape* box = controls.Kratki[r][c]) {
                 box->Hide();
-                box->SetTop(GoraKratek[r]);
+                box->SetTop(CellTops[r]);
             }
         }
     }

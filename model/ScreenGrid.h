@@ -16,7 +16,7 @@ enum class KeyboardKind {
 
 /// The keyboard kind for the settings: Full when Litery is on, BelowPicture when
 /// Samogloski or Rozsypanka is, None when none is or no keyboard exists.
-KeyboardKind KeyboardKindFor(const CProperties& ustawienia, bool keyboardExists);
+KeyboardKind KeyboardKindFor(const CProperties& settings, bool keyboardExists);
 
 /// Where the keyboard area, the picture square and the four sentence rows stand on a form
 /// of W x H pixels. Computed before every task, so a new form size takes effect with the
@@ -30,14 +30,14 @@ struct ScreenGrid {
     int ParentWidth = 0;
     int ParentHeight = 0; ///< all kinds; BelowPicture is placed after the draw
     CPolozenia Obrazek;   ///< the picture square (Width = Height)
-    std::array<CPolozenia, TaskControls::Wiersze> Wiersze; ///< the sentence rows
-    std::array<int, TaskControls::Wiersze> GoraKratek {};  ///< top of each row's letter boxes
+    std::array<CPolozenia, TaskControls::SentenceRows> SentenceRows; ///< the sentence rows
+    std::array<int, TaskControls::SentenceRows> CellTops {};         ///< top of each row's letter boxes
 
     /// The grid of a W x H form. Sizes never go negative on a tiny form.
-    static ScreenGrid Compute(int W, int H, KeyboardKind keyboard, bool pojedyncze);
+    static ScreenGrid Compute(int W, int H, KeyboardKind keyboard, bool single);
 
     /// Places the keyboard area, the picture (CPolozenia::Zastosuj) and its frame (shown
-    /// exactly when `obrazek`), and empties and hides every control of every row, with the
+    /// exactly when `picture`), and empties and hides every control of every row, with the
     /// letter boxes at their row's box top.
-    void Apply(const TaskControls& controls, KeyboardKind keyboard, bool obrazek) const;
+    void Apply(const TaskControls& controls, KeyboardKind keyboard, bool picture) const;
 };

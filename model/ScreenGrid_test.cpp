@@ -37,13 +37,13 @@ TEST(ScreenGrid, RowsStepByTheRowSpacing)
     const ScreenGrid group = ScreenGrid::Compute(800, 600, KeyboardKind::Full, false);
     const int tops[] = { 305, 357, 409, 461 }; // 305 + r * 0.87 * 60, truncated
     for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(group.Wiersze[r].Top, tops[r]);
-        EXPECT_EQ(group.Wiersze[r].Height, 60);
-        EXPECT_EQ(group.Wiersze[r].Width, 800);
-        EXPECT_EQ(group.GoraKratek[r], tops[r] + 6); // (60 - (30 + 6)) / 4
+        EXPECT_EQ(group.SentenceRows[r].Top, tops[r]);
+        EXPECT_EQ(group.SentenceRows[r].Height, 60);
+        EXPECT_EQ(group.SentenceRows[r].Width, 800);
+        EXPECT_EQ(group.CellTops[r], tops[r] + 6); // (60 - (30 + 6)) / 4
     }
     // Single-sentence mode moves the rows down by a + a / 3.
-    EXPECT_EQ(ScreenGrid::Compute(800, 600, KeyboardKind::None, true).Wiersze[0].Top, 305 + 100 + 33);
+    EXPECT_EQ(ScreenGrid::Compute(800, 600, KeyboardKind::None, true).SentenceRows[0].Top, 305 + 100 + 33);
 }
 
 TEST(ScreenGrid, ATinyFormGetsNoNegativeSizes)
@@ -69,7 +69,7 @@ TEST_F(ScreenGridApply, PlacesPictureAndFrameAndEmptiesEveryRow)
     EXPECT_EQ(controls.LZdanie[2]->Caption(), "");
     EXPECT_FALSE(controls.LZdanie[2]->Visible());
     EXPECT_EQ(controls.EtykietyLiter[3][14]->Caption(), "");
-    EXPECT_EQ(controls.Kratki[3][14]->Top(), g.GoraKratek[3]);
+    EXPECT_EQ(controls.Kratki[3][14]->Top(), g.CellTops[3]);
     EXPECT_FALSE(controls.Kratki[3][14]->Visible());
 
     settings.Obrazek = true;

@@ -7,7 +7,7 @@
 #include <array>
 
 /// The captions of the letter cells, one per cell of the 4 x 15 grid.
-using CellLetters = std::array<std::array<AnsiString, CAktualneCw::MaxLiter>, CAktualneCw::MaxZdan>;
+using CellLetters = std::array<std::array<AnsiString, CAktualneCw::MaxLetters>, CAktualneCw::MaxSentences>;
 
 /// Whether two letters are the same letter: equal after CP1250 lower-casing, so case does
 /// not count and "ą" is not "a". An empty cell matches no letter.
@@ -18,9 +18,9 @@ struct AnswerVerdict {
     /// Every cell in use holds its letter.
     bool Correct = true;
     /// Per row: some cell of the row differs.
-    std::array<bool, CAktualneCw::MaxZdan> RowWrong {};
+    std::array<bool, CAktualneCw::MaxSentences> RowWrong {};
     /// Per cell: the cell is in use and differs.
-    std::array<std::array<bool, CAktualneCw::MaxLiter>, CAktualneCw::MaxZdan> CellWrong {};
+    std::array<std::array<bool, CAktualneCw::MaxLetters>, CAktualneCw::MaxSentences> CellWrong {};
     /// The first differing cell in row order, then position order; -1 when none.
     int FirstWrongRow = -1;
     int FirstWrongColumn = -1;

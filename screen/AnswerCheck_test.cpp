@@ -27,7 +27,7 @@ CellLetters Typed(const std::vector<const char*>& rows)
 std::string WrongRows(const AnswerVerdict& v)
 {
     std::string rows;
-    for (int r = 0; r < CAktualneCw::MaxZdan; ++r)
+    for (int r = 0; r < CAktualneCw::MaxSentences; ++r)
         rows += v.RowWrong[r] ? 'x' : '-';
     return rows;
 }

@@ -4,7 +4,7 @@
 
 int RowsInUse(const CAktualneCw& task, bool single)
 {
-    const int rows = std::min(task.LiczbaZdan(), CAktualneCw::MaxZdan);
+    const int rows = std::min(task.LiczbaZdan(), CAktualneCw::MaxSentences);
     return single ? std::min(rows, 1) : rows;
 }
 
@@ -12,7 +12,7 @@ int CellsInUse(const CAktualneCw& task, bool single, int r)
 {
     if (r < 0 || r >= RowsInUse(task, single) || r >= static_cast<int>(task.ZnakiWyrazow.size()))
         return 0;
-    return std::min(static_cast<int>(task.ZnakiWyrazow[r].Znaki.size()), CAktualneCw::MaxLiter);
+    return std::min(static_cast<int>(task.ZnakiWyrazow[r].Znaki.size()), CAktualneCw::MaxLetters);
 }
 
 bool IsEditable(const CAktualneCw& task, bool single, int r, int c)

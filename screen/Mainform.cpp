@@ -185,11 +185,11 @@ void TGapfillFormMain::CreateTaskComponents()
     std::array<TShape**, GridRows> gaps { &SWyraz0, &SWyraz1, &SWyraz2, &SWyraz3 };
     std::array<TLabel**, GridRows> after { &LSpec0, &LSpec1, &LSpec2, &LSpec3 };
     for (int r = 0; r < GridRows; ++r) {
-        TLabel* przed = MakeLabel(this, CenterPanel, "LZdanie" + std::to_string(r));
-        przed->SetAlignment(taRightJustify);
-        przed->SetTransparent(true);
-        przed->SetLayout(tlCenter);
-        *before[r] = przed;
+        TLabel* beforeGap = MakeLabel(this, CenterPanel, "LZdanie" + std::to_string(r));
+        beforeGap->SetAlignment(taRightJustify);
+        beforeGap->SetTransparent(true);
+        beforeGap->SetLayout(tlCenter);
+        *before[r] = beforeGap;
 
         auto* gap = new TShape(this);
         gap->SetName("SWyraz" + std::to_string(r));
@@ -198,13 +198,13 @@ void TGapfillFormMain::CreateTaskComponents()
         gap->Brush().SetColor(kGapColor);
         *gaps[r] = gap;
 
-        TLabel* po = MakeLabel(this, CenterPanel, "LSpec" + std::to_string(r));
-        po->SetAutoSize(false);
-        po->SetWidth(127);
-        po->SetHeight(42);
-        po->SetTransparent(true);
-        po->SetLayout(tlCenter);
-        *after[r] = po;
+        TLabel* afterGap = MakeLabel(this, CenterPanel, "LSpec" + std::to_string(r));
+        afterGap->SetAutoSize(false);
+        afterGap->SetWidth(127);
+        afterGap->SetHeight(42);
+        afterGap->SetTransparent(true);
+        afterGap->SetLayout(tlCenter);
+        *after[r] = afterGap;
     }
 
     PParent = new TPanel(this);
@@ -328,7 +328,7 @@ void TGapfillFormMain::FormShow(TObject*)
     if (Context.Settings.InformacjaSluchowa)
         Context.Archive.PlayWave(Utf8ToCp1250("Proszę wpisać brakujące litery.wav"), SND_ASYNC, false);
     Context.Task.Odliczanie = 5;
-    Context.Task.Stan = StanStart;
+    Context.Task.Stan = StateStart;
     TimerSec->SetEnabled(true);
 }
 
@@ -394,7 +394,7 @@ void TGapfillFormMain::FormResize(TObject*)
     LDobrzeZle->Hide();
     FormPaint(this);
     // Whatever the task was doing, it starts again when the countdown next runs out.
-    Context.Task.Stan = StanStart;
+    Context.Task.Stan = StateStart;
 }
 
 void TGapfillFormMain::FormPaint(TObject*)

@@ -40,8 +40,8 @@ class TGapfillFormMain : public TForm {
 
 public:
     /// Rows and cells of the answer grid.
-    static constexpr int GridRows = CAktualneCw::MaxZdan;
-    static constexpr int GridCells = CAktualneCw::MaxLiter;
+    static constexpr int GridRows = CAktualneCw::MaxSentences;
+    static constexpr int GridCells = CAktualneCw::MaxLetters;
     /// Exercises of one level or set that the draw keeps a flag for.
     static constexpr int DrawFlags = 300;
 
@@ -217,11 +217,11 @@ private:
 
     // ==== checking and feedback (MainformCheck.cpp) ========================================
     /// Judges the answer by rows: every gap framed green, the rows with a wrong or empty
-    /// cell red. Enters StanWynikDetekcji; true when the answer is right.
+    /// cell red. Enters StateRowsMarked; true when the answer is right.
     bool CheckDetection();
     /// Judges the answer letter by letter: each wrong cell gets a red frame inside its box,
     /// each right one is locked for the rest of the task; all gaps green when all is right.
-    /// Enters StanWynikAnalizy; true when the answer is right.
+    /// Enters StateLettersMarked; true when the answer is right.
     bool CheckAnalysis();
     /// Before a correction after detection: the cursor's return cell is the first open cell
     /// of the first wrong row; the reaction time starts again.
@@ -229,17 +229,17 @@ private:
     /// Before a correction after analysis: the wrong letters are emptied and their frames
     /// take their cell's size again; the reaction time starts again.
     void PrepareAnalysisCorrection();
-    /// What both checks do first: the keyboard hides, the task enters stan for delay ticks
+    /// What both checks do first: the keyboard hides, the task enters state for delay ticks
     /// (divided by the pace in single-sentence mode), and a wrong answer's first wrong cell
     /// becomes the cursor's return cell. Gives the verdict on the cells as they stand.
-    AnswerVerdict StartCheck(std::int32_t stan, std::int32_t delay);
+    AnswerVerdict StartCheck(std::int32_t state, std::int32_t delay);
     /// The reaction time starts again for a correction, with a full bar clock and the
     /// keyboard back.
     void RestartReactionTime();
     /// Every cell frame of the rows in use idle and hidden, and their gap frames hidden.
     void HideMarks();
     /// The correct word in every cell, all gaps green, "PRAWIDŁOWE WYKONANIE" and its sound;
-    /// StanPrawidlowaOdpowiedz for `ticks` (twice as long in group mode).
+    /// StateCorrectAnswer for `ticks` (twice as long in group mode).
     void ShowCorrectAnswer(int ticks);
     /// "DOBRZE" on the bar, when visual feedback is on.
     void ShowGood();

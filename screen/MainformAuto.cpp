@@ -23,7 +23,7 @@ void TGapfillFormMain::StartAutoMode()
     TimerTics->SetEnabled(true);
     AutoStep = AutoStepNextTask;
     AutoDoneShown = false;
-    Context.Task.Stan = StanAutomat;
+    Context.Task.Stan = StateAutomatic;
     AutoUp = true;
     if (!KeyboardAidOn()) {
         // The mode types on the full keyboard; it stays on for the rest of this training.
@@ -61,8 +61,8 @@ void TGapfillFormMain::StopAutoMode()
     TimerSec->SetEnabled(true);
     // Stopped before its first tick, the mode leaves the task on the screen as it was,
     // to be answered; TimerSec would wait in the mode's own state for ever.
-    if (Context.Task.Stan == StanAutomat)
-        Context.Task.Stan = StanOdpowiedz;
+    if (Context.Task.Stan == StateAutomatic)
+        Context.Task.Stan = StateAnswering;
     if (running && AutoDoneShown)
         HideAutoTaskDone();
 }
@@ -76,7 +76,7 @@ void TGapfillFormMain::HideAutoTaskDone()
     Bar->ShowStatus(ControlPanel::StatusNone);
     Bar->RestoreControls(true);
     Bar->SetButtonVisible(false, "PGotowe");
-    if (Context.Settings.CzasReakcji == CProperties::BezLimitu)
+    if (Context.Settings.CzasReakcji == CProperties::NoLimit)
         Bar->HideClock();
     HideMarks();
     // The focus goes back to the cells, so the click that stopped the mode types nothing.
@@ -138,7 +138,7 @@ void TGapfillFormMain::AutoNextTask()
     FinishTask();
     // With no task left the end screen runs on TimerSec and the mode ends; otherwise
     // TimerSec rests again while the mode types.
-    const bool end = Context.Task.Stan == StanKoniec;
+    const bool end = Context.Task.Stan == StateEnd;
     TimerSec->SetEnabled(end);
     if (end)
         TimerTics->SetEnabled(false);

@@ -68,8 +68,8 @@ protected:
         m_form->HostCallback = Receive;
         CProperties& s = m_form->Context.Settings;
         s.Poziom = 1;
-        s.CzasTreningu = CProperties::BezLimitu;
-        s.CzasReakcji = CProperties::BezLimitu;
+        s.CzasTreningu = CProperties::NoLimit;
+        s.CzasReakcji = CProperties::NoLimit;
         s.PierwszaLit = false;
         s.Obrazek = false;
         s.Pojedyncze = true;
@@ -95,7 +95,7 @@ protected:
     {
         m_form->Show();
         ASSERT_TRUE(m_backend->RunUntil(
-            [&] { return Task().Stan == StanOdpowiedz && A::Bar(Form()) != nullptr; }, 20000));
+            [&] { return Task().Stan == StateAnswering && A::Bar(Form()) != nullptr; }, 20000));
     }
 
     void PressCtrlF11() { m_backend->Press(VK_F11, ssCtrl); }
@@ -136,9 +136,9 @@ protected:
 
 struct AidCase {
     const char* name;
-    bool litery;
-    bool samogloski;
-    bool rozsypanka;
+    bool letters;
+    bool vowels;
+    bool scramble;
     int keystrokesPerTask; ///< letters the mode types in one three-letter answer
 };
 
@@ -151,9 +151,9 @@ TEST_P(AutoModeRunTest, RunsTheTrainingToItsEnd)
 {
     const AidCase& aid = GetParam();
     CProperties& s = Form().Context.Settings;
-    s.Litery = aid.litery;
-    s.Samogloski = aid.samogloski;
-    s.Rozsypanka = aid.rozsypanka;
+    s.Litery = aid.letters;
+    s.Samogloski = aid.vowels;
+    s.Rozsypanka = aid.scramble;
     StartTraining();
     const AnsiString first = Answer();
     PressCtrlF11();
@@ -161,9 +161,9 @@ TEST_P(AutoModeRunTest, RunsTheTrainingToItsEnd)
     EXPECT_FALSE(Form().TimerSec->Enabled());
 
     std::vector<AnsiString> typed;
-    while (Form().Visible() && Task().Stan != StanKoniec) {
-        ASSERT_TRUE(m_backend->RunUntil([&] { return ShowsDoneTask() || Task().Stan == StanKoniec; }, 60000));
-        if (Task().Stan == StanKoniec)
+    while (Form().Visible() && Task().Stan != StateEnd) {
+        ASSERT_TRUE(m_backend->RunUntil([&] { return ShowsDoneTask() || Task().Stan == StateEnd; }, 60000));
+        if (Task().Stan == StateEnd)
             break;
         EXPECT_EQ(RowText(3), Answer());
         typed.push_back(Answer());
@@ -225,7 +225,7 @@ TEST_F(AutoModeTest, WithoutAnAidTheFullKeyboardComesAndTheTaskIsAbandoned)
     ASSERT_EQ(Form().Context.TaskResults.size(), 1u);
     EXPECT_FALSE(Form().Context.TaskResults[0].Poprawna);
     EXPECT_TRUE(A::Letter(Form(), 0, 0)->Visible());
-    EXPECT_EQ(Task().Stan, StanOdpowiedz);
+    EXPECT_EQ(Task().Stan, StateAnswering);
 }
 
 // A key stops the mode at its next tick without being typed; the task stays as far as it
@@ -246,7 +246,7 @@ TEST_F(AutoModeTest, AKeyStopsTheModeAtTheNextTick)
     m_backend->Advance(200);
     EXPECT_FALSE(Form().TimerTics->Enabled());
     EXPECT_TRUE(Form().TimerSec->Enabled());
-    EXPECT_EQ(Task().Stan, StanOdpowiedz);
+    EXPECT_EQ(Task().Stan, StateAnswering);
     EXPECT_EQ(RowText(3), typed);
     EXPECT_EQ(Form().Context.TaskResults.size(), 1u);
 
@@ -265,7 +265,7 @@ TEST_F(AutoModeTest, AClickOnACellStopsTheModeAtOnce)
     m_backend->ClickControl(*A::Letter(Form(), 0, 0));
     EXPECT_FALSE(Form().TimerTics->Enabled());
     EXPECT_TRUE(Form().TimerSec->Enabled());
-    EXPECT_EQ(Task().Stan, StanOdpowiedz);
+    EXPECT_EQ(Task().Stan, StateAnswering);
 }
 
 // A letter the keyboard has no key for is never found: the mode gives up on it, says so in
@@ -285,7 +285,7 @@ TEST_F(AutoModeNoKeyTest, ALetterWithoutAKeyStopsTheMode)
     PressCtrlF11();
     ASSERT_TRUE(m_backend->RunUntil([&] { return !Form().TimerTics->Enabled(); }, 60000));
     EXPECT_EQ(RowText(3), "fa");
-    EXPECT_EQ(Task().Stan, StanOdpowiedz);
+    EXPECT_EQ(Task().Stan, StateAnswering);
     EXPECT_TRUE(Form().TimerSec->Enabled());
     EXPECT_NE(m_folders.LogText().find("brak klawisza dla litery \"x\""), std::string::npos);
 }
@@ -318,7 +318,7 @@ TEST_F(AutoModeTest, StoppedOnAFinishedTaskTheTaskCanBeHandedIn)
                 + std::string(status ? "status" : "plain") + ".png");
 
         m_backend->Press(VK_RETURN);
-        ASSERT_TRUE(m_backend->RunUntil([&] { return Task().Stan == StanMiedzyZadaniami; }, 20000));
+        ASSERT_TRUE(m_backend->RunUntil([&] { return Task().Stan == StateBetweenTasks; }, 20000));
         EXPECT_TRUE(Task().Poprawna);
         EXPECT_EQ(Form().Context.TaskResults.size(), recorded);
         Form().Close();

@@ -66,13 +66,13 @@ void TGapfillFormMain::MarkGap(int r, bool wrong)
     gap->Show();
 }
 
-AnswerVerdict TGapfillFormMain::StartCheck(std::int32_t stan, std::int32_t delay)
+AnswerVerdict TGapfillFormMain::StartCheck(std::int32_t state, std::int32_t delay)
 {
     CAktualneCw& task = Context.Task;
     const bool single = Context.Settings.Pojedyncze;
     if (Keyboard)
         PParent->Hide();
-    task.Stan = stan;
+    task.Stan = state;
     task.Odliczanie = single ? delay / Tempo : delay;
     const AnswerVerdict verdict = JudgeAnswer(task, single, Captions(EtykietyLiter));
     if (!verdict.Correct) {
@@ -84,7 +84,7 @@ AnswerVerdict TGapfillFormMain::StartCheck(std::int32_t stan, std::int32_t delay
 
 bool TGapfillFormMain::CheckDetection()
 {
-    const AnswerVerdict verdict = StartCheck(StanWynikDetekcji, Context.Task.OpoznienieDetekcji);
+    const AnswerVerdict verdict = StartCheck(StateRowsMarked, Context.Task.OpoznienieDetekcji);
     for (int r = 0; r < RowsInUse(); ++r)
         MarkGap(r, verdict.RowWrong[r]);
     return verdict.Correct;
@@ -93,7 +93,7 @@ bool TGapfillFormMain::CheckDetection()
 bool TGapfillFormMain::CheckAnalysis()
 {
     CAktualneCw& task = Context.Task;
-    const AnswerVerdict verdict = StartCheck(StanWynikAnalizy, task.OpoznienieAnalizy);
+    const AnswerVerdict verdict = StartCheck(StateLettersMarked, task.OpoznienieAnalizy);
     for (int r = 0; r < RowsInUse(); ++r) {
         for (int c = 0; c < CellsInUse(r); ++c) {
             if (!verdict.CellWrong[r][c]) {
@@ -182,7 +182,7 @@ void TGapfillFormMain::ShowCorrectAnswer(int ticks)
 {
     CAktualneCw& task = Context.Task;
     task.Odliczanie = Context.Settings.Pojedyncze ? ticks : 2 * ticks;
-    task.Stan = StanPrawidlowaOdpowiedz;
+    task.Stan = StateCorrectAnswer;
     HideMarks();
     LDobrzeZle->Hide();
     Bar->ShowStatus(ControlPanel::StatusDoneRight);

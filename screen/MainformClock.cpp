@@ -12,14 +12,14 @@
 
 bool TGapfillFormMain::TrainingTimeOver(TDateTime now) const
 {
-    return PonadLimit(
-        now - Context.TrainingStart, MinutyNaCzas(Context.Settings.CzasTreningu) + Context.PauseTotal);
+    return OverLimit(
+        now - Context.TrainingStart, MinutesToTime(Context.Settings.CzasTreningu) + Context.PauseTotal);
 }
 
 TDateTime TGapfillFormMain::TaskWorkingTime(TDateTime now) const
 {
     const CAktualneCw& task = Context.Task;
-    return CzasOdStartu(task.CzasStartu, now) - task.CzasDodatkowy;
+    return TimeSinceStart(task.CzasStartu, now) - task.CzasDodatkowy;
 }
 
 float TGapfillFormMain::ReactionTimeLeft(TDateTime worked) const
@@ -30,7 +30,7 @@ float TGapfillFormMain::ReactionTimeLeft(TDateTime worked) const
 TDateTime TGapfillFormMain::PlannedTime() const
 {
     const int minutes = Context.Settings.CzasTreningu;
-    return minutes >= 60 ? SekundyNaCzas(3600) : MinutyNaCzas(minutes);
+    return minutes >= 60 ? SekundyNaCzas(3600) : MinutesToTime(minutes);
 }
 
 void TGapfillFormMain::RefreshStatus()
@@ -38,7 +38,7 @@ void TGapfillFormMain::RefreshStatus()
     std::int32_t correct = 0;
     std::int32_t wrong = 0;
     Context.CountAnswers(correct, wrong);
-    const TDateTime elapsed = CzasOdStartu(DisplayStart, Now()) - Context.Task.CzasDodatkowy;
+    const TDateTime elapsed = TimeSinceStart(DisplayStart, Now()) - Context.Task.CzasDodatkowy;
     // Once the planned time is used up the time left stays at zero instead of counting up
     // again while the last task runs to its end.
     const TDateTime left = std::max(PlannedTime() - elapsed, TDateTime(0));

@@ -37,16 +37,16 @@ constexpr int kIdleIntervalMs = 150;
 
 /// The ticks of these states are not the task's working time: pauses, checking delays and
 /// result displays are left out of the task clock.
-bool ExcludesTime(std::int32_t stan)
+bool ExcludesTime(std::int32_t state)
 {
-    switch (stan) {
-    case StanPauza:
-    case StanWynikDetekcji:
-    case StanWynikAnalizy:
-    case StanOczekiwanieNaOcene:
-    case StanPrawidlowaOdpowiedz:
-    case StanKoniec:
-    case StanZmianaPoziomu:
+    switch (state) {
+    case StatePaused:
+    case StateRowsMarked:
+    case StateLettersMarked:
+    case StateAwaitingCheck:
+    case StateCorrectAnswer:
+    case StateEnd:
+    case StateLevelChange:
         return true;
     default:
         return false;
@@ -67,30 +67,30 @@ void TGapfillFormMain::TimerSecTimer(TObject*)
     if (ExcludesTime(task.Stan))
         task.CzasDodatkowy += SekundyNaCzas(1);
     switch (task.Stan) {
-    case StanOdpowiedz:
+    case StateAnswering:
         return TickAnswering();
-    case StanPauza:
+    case StatePaused:
         return TickPaused();
-    case StanWynikDetekcji:
-    case StanWynikAnalizy:
+    case StateRowsMarked:
+    case StateLettersMarked:
         return TickResultShown();
-    case StanMiedzyZadaniami:
+    case StateBetweenTasks:
         return TickBetweenTasks();
-    case StanOczekiwanieNaOcene:
+    case StateAwaitingCheck:
         return TickWaitingToCheck();
-    case StanPrawidlowaOdpowiedz:
+    case StateCorrectAnswer:
         return TickCorrectAnswerShown();
-    case StanMinalCzas:
+    case StateTimeUp:
         return TickTimeOut();
-    case StanKoniec:
+    case StateEnd:
         return TickEndShown();
-    case StanPoprawa:
+    case StateCorrection:
         return TickCorrectionPrompt();
-    case StanStart:
+    case StateStart:
         return TickStart();
-    case StanKoniecCzasuTreningu:
+    case StateTrainingTimeUp:
         return TickTrainingTimeOver();
-    case StanZmianaPoziomu:
+    case StateLevelChange:
         return TickLevelAnnouncement();
     default:
         // 11, 13, 14 and the automatic run mode (20): nothing.
@@ -117,7 +117,7 @@ void TGapfillFormMain::TickAnswering()
         return;
     }
     const TDateTime worked = TaskWorkingTime(now);
-    const bool timeUp = PonadLimit(worked, MinutyNaCzas(settings.CzasReakcji));
+    const bool timeUp = OverLimit(worked, MinutesToTime(settings.CzasReakcji));
     if (timeUp && settings.CzasReakcji == kNoLimit)
         return;
     Bar->SetClockFraction(ReactionTimeLeft(worked));
@@ -140,7 +140,7 @@ void TGapfillFormMain::TickResultShown()
     CAktualneCw& task = Context.Task;
     if (--task.Odliczanie >= 0)
         return;
-    const bool byLetters = task.Stan == StanWynikAnalizy;
+    const bool byLetters = task.Stan == StateLettersMarked;
     if (byLetters)
         HideMarks();
     if (task.Poprawna) {
@@ -155,7 +155,7 @@ void TGapfillFormMain::TickResultShown()
         return;
     }
     InfoFont();
-    task.Stan = StanPoprawa;
+    task.Stan = StateCorrection;
     task.Odliczanie = 3 / Tempo;
     task.KomunikatCzasu = true;
     if (byLetters) {
@@ -181,7 +181,7 @@ void TGapfillFormMain::TickBetweenTasks()
         InfoFont();
         LInfo->SetCaption(Utf8ToCp1250("MINĄŁ CZAS TRENINGU"));
         task.Odliczanie = 7 / Tempo;
-        task.Stan = StanKoniecCzasuTreningu;
+        task.Stan = StateTrainingTimeUp;
         TrainingOver = true;
         Bar->ShowStatus(ControlPanel::StatusNone);
         return;
@@ -189,13 +189,13 @@ void TGapfillFormMain::TickBetweenTasks()
     if (Context.Settings.InformacjaZmianyPoziomu && Context.LevelMark != 0) {
         CenterPanel->Hide();
         task.Odliczanie = 7 / Tempo;
-        task.Stan = StanZmianaPoziomu;
+        task.Stan = StateLevelChange;
         InfoFont();
         LInfo->SetCaption(LevelChangeText(Context.LevelMark));
         Context.LevelMark = 0;
         return;
     }
-    task.Stan = StanOdpowiedz;
+    task.Stan = StateAnswering;
     CenterPanel->Show();
     FinishTask();
 }
@@ -249,7 +249,7 @@ void TGapfillFormMain::TickEndShown()
     CenterPanel->Hide();
     if (--task.Odliczanie >= 0)
         return;
-    task.Stan = StanOdpowiedz;
+    task.Stan = StateAnswering;
     Close();
 }
 
@@ -265,7 +265,7 @@ void TGapfillFormMain::TickCorrectionPrompt()
     }
     if (task.Odliczanie >= 0)
         return;
-    task.Stan = StanOdpowiedz;
+    task.Stan = StateAnswering;
     Bar->RestoreControls(true);
 }
 
@@ -276,7 +276,7 @@ void TGapfillFormMain::TickStart()
     if (--task.Odliczanie >= 0)
         return;
     LInfo->SetCaption("");
-    task.Stan = StanOdpowiedz;
+    task.Stan = StateAnswering;
     CenterPanel->Show();
     Bar->Show();
     // Material without a single task that fits the settings ends the training here, instead
@@ -298,7 +298,7 @@ void TGapfillFormMain::TickLevelAnnouncement()
     CenterPanel->Hide();
     if (--task.Odliczanie >= 0)
         return;
-    task.Stan = StanOdpowiedz;
+    task.Stan = StateAnswering;
     CenterPanel->Show();
     FinishTask();
 }
@@ -316,7 +316,7 @@ void TGapfillFormMain::ShowEndScreen()
 {
     InfoFont();
     ShowMessageScreen("KONIEC TRENINGU", 7);
-    Context.Task.Stan = StanKoniec;
+    Context.Task.Stan = StateEnd;
     // A draw that ends the training stops the timer; the end screen still counts down to
     // closing the form, rather than waiting for an Esc that may never come.
     TimerSec->SetEnabled(true);
@@ -325,7 +325,7 @@ void TGapfillFormMain::ShowEndScreen()
 void TGapfillFormMain::StartTimeout()
 {
     CAktualneCw& task = Context.Task;
-    task.Stan = StanMinalCzas;
+    task.Stan = StateTimeUp;
     task.Odliczanie = 1;
     task.KomunikatCzasu = true;
     LInfo->SetCaption("");
@@ -340,7 +340,7 @@ void TGapfillFormMain::StartTimeout()
 void TGapfillFormMain::TimerOpoznienieTimer(TObject*)
 {
     // At form creation the timer runs at its idle period; its first tick stops it here.
-    if (!InTraining() || Context.Task.Stan != StanMinalCzas) {
+    if (!InTraining() || Context.Task.Stan != StateTimeUp) {
         TimerOpoznienie->SetEnabled(false);
         return;
     }
@@ -361,7 +361,7 @@ void TGapfillFormMain::ShowMessageScreen(const AnsiString& text, int n)
     CenterPanel->Hide();
     Bar->ShowStatus(ControlPanel::StatusNone);
     LInfo->SetCaption(text);
-    Context.Task.Stan = StanMiedzyZadaniami;
+    Context.Task.Stan = StateBetweenTasks;
     Context.Task.Odliczanie = n / Tempo;
 }
 
@@ -378,7 +378,7 @@ void TGapfillFormMain::EscapeKey()
     UserBreak = true;
     Summary->Hide();
     AutoStep = 0;
-    if (Context.Task.Stan == StanKoniec) {
+    if (Context.Task.Stan == StateEnd) {
         Close();
         return;
     }
@@ -388,7 +388,7 @@ void TGapfillFormMain::EscapeKey()
 void TGapfillFormMain::PauseKey()
 {
     CAktualneCw& task = Context.Task;
-    if (task.Stan == StanPauza) {
+    if (task.Stan == StatePaused) {
         Summary->Hide();
         task.Stan = task.StanPrzedPauza;
         task.Odliczanie = task.OdliczaniePrzedPauza;
@@ -396,7 +396,7 @@ void TGapfillFormMain::PauseKey()
         Bar->RestoreControls(false);
         return;
     }
-    if (task.Stan != StanOdpowiedz)
+    if (task.Stan != StateAnswering)
         return;
     // The summary's first level is the level the training started at.
     TRN_RESULTS summary = Context.BlockSummary();
@@ -410,7 +410,7 @@ void TGapfillFormMain::PauseKey()
     ++task.LiczbaPauz;
     task.StanPrzedPauza = task.Stan;
     task.OdliczaniePrzedPauza = task.Odliczanie;
-    task.Stan = StanPauza;
+    task.Stan = StatePaused;
     CenterPanel->Hide();
     InfoFont();
     LInfo->SetCaption("PAUZA");

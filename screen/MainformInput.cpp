@@ -2,7 +2,7 @@
 
 // Input of the exercise form: the physical keyboard, mouse and touch on the letter cells,
 // the control bar's buttons and the on-screen keyboard's notifiers, with the cursor moves
-// and erasing. Answers are taken only while the task waits for them (StanOdpowiedz); Esc
+// and erasing. Answers are taken only while the task waits for them (StateAnswering); Esc
 // and Pause steer the training in any state.
 
 #include "controlbar/Untcontrolpanel.h"
@@ -56,14 +56,14 @@ void TGapfillFormMain::FormKeyDown(TObject*, WORD& key, TShiftState shift)
         AutoStep = 0;
     if (key == VK_ESCAPE)
         EscapeKey();
-    const std::int32_t stan = Context.Task.Stan;
-    if (stan != StanOdpowiedz && stan != StanPauza)
+    const std::int32_t state = Context.Task.Stan;
+    if (state != StateAnswering && state != StatePaused)
         return;
     if (key == VK_PAUSE) {
         PauseKey();
         return;
     }
-    if (stan == StanPauza || TimerTics->Enabled() || !Context.Settings.Klawiatura)
+    if (state == StatePaused || TimerTics->Enabled() || !Context.Settings.Klawiatura)
         return;
     TakeKey(key, shift, ctrlOnly);
 }
@@ -276,7 +276,7 @@ void TGapfillFormMain::HandInAnswer()
         FocusKeyboard(false);
         ColorCursorFrame(false);
     }
-    Context.Task.Stan = StanOczekiwanieNaOcene;
+    Context.Task.Stan = StateAwaitingCheck;
     Context.Task.Odliczanie = 1 / Tempo;
 }
 
@@ -305,7 +305,7 @@ void TGapfillFormMain::LabelMouseDown(TObject* sender, TMouseButton button, TShi
     StopAutoMode(); // a click ends the automatic mode, if it runs
     const CProperties& settings = Context.Settings;
     CAktualneCw& task = Context.Task;
-    if (!(settings.Mysz || settings.Ekran) || task.Stan != StanOdpowiedz)
+    if (!(settings.Mysz || settings.Ekran) || task.Stan != StateAnswering)
         return;
     const CSterowanie old = Context.Steering;
     for (int r = 0; r < RowsInUse(); ++r) {
@@ -339,7 +339,7 @@ void TGapfillFormMain::LabelMouseDown(TObject* sender, TMouseButton button, TShi
 
 void TGapfillFormMain::BPressNotifierClick(TObject*)
 {
-    if (Context.Task.Stan != StanOdpowiedz || !Keyboard)
+    if (Context.Task.Stan != StateAnswering || !Keyboard)
         return;
     const AnsiString text = LowerCase(Keyboard->CurrentLetter());
     if (text.size() == 1 || text.size() == 2) {
@@ -359,7 +359,7 @@ void TGapfillFormMain::BEscapeNotifierClick(TObject*)
 
 void TGapfillFormMain::BActiveNotifierClick(TObject*)
 {
-    if (Context.Task.Stan != StanOdpowiedz || !Keyboard)
+    if (Context.Task.Stan != StateAnswering || !Keyboard)
         return;
     FocusKeyboard(true);
     ColorCursorFrame(true);

@@ -126,7 +126,7 @@ protected:
         m_backend->Schedule(kTaskShownMs, [&] {
             TGapfillFormMain& f = *GapfillFormMain;
             ran = true;
-            EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
+            EXPECT_EQ(f.Context.Task.Stan, StateAnswering);
             body(f);
             m_backend->Press(VK_ESCAPE);
             m_backend->Press(VK_ESCAPE);
@@ -294,7 +294,7 @@ TEST_F(InputTest, DetectionMarksRowsAndReturnsToTheFirstWrongRowWithoutErasing)
             Press(VK_RETURN);
             EXPECT_EQ(A::CheckDetection(f), c.correct);
             EXPECT_TRUE(m_backend->SaveScreenPng(OutputPng(std::string("detection_marks_") + c.typed)));
-            EXPECT_EQ(f.Context.Task.Stan, StanWynikDetekcji);
+            EXPECT_EQ(f.Context.Task.Stan, StateRowsMarked);
             EXPECT_EQ(f.Context.Task.Odliczanie, f.Context.Task.OpoznienieDetekcji);
             for (int r = 0; r < 4; ++r) {
                 EXPECT_TRUE(A::GapShape(f, r)->Visible()) << r;
@@ -328,7 +328,7 @@ TEST_F(InputTest, AnalysisLocksTheRightLettersAndEmptiesTheWrongOnes)
         Press(VK_RETURN);
         EXPECT_FALSE(A::CheckAnalysis(f));
         EXPECT_TRUE(m_backend->SaveScreenPng(OutputPng("analysis_marks")));
-        EXPECT_EQ(f.Context.Task.Stan, StanWynikAnalizy);
+        EXPECT_EQ(f.Context.Task.Stan, StateLettersMarked);
         TShape* wrong = A::Frame(f, 0, 1);
         EXPECT_TRUE(wrong->Visible());
         EXPECT_EQ(wrong->Pen().Color(), kMarkWrong);
@@ -344,7 +344,7 @@ TEST_F(InputTest, AnalysisLocksTheRightLettersAndEmptiesTheWrongOnes)
         EXPECT_EQ(A::Frame(f, 0, 1)->Pen().Color(), kFrameIdle);
         // The flow puts the cursor on the first wrong letter and waits for the answer again;
         // only that cell is open now.
-        f.Context.Task.Stan = StanOdpowiedz;
+        f.Context.Task.Stan = StateAnswering;
         f.Context.Steering = CSterowanie { f.Context.Task.WierszPowrotu, f.Context.Task.KolumnaPowrotu };
         A::ShowCursor(f);
         EXPECT_EQ(Cursor(f), "0,1");
@@ -371,7 +371,7 @@ TEST_F(InputTest, TheCorrectAnswerFillsEveryCellAndIsSaid)
         Type("k");
         const std::int64_t before = m_backend->TickMs();
         A::ShowCorrectAnswer(f, 6);
-        EXPECT_EQ(f.Context.Task.Stan, StanPrawidlowaOdpowiedz);
+        EXPECT_EQ(f.Context.Task.Stan, StateCorrectAnswer);
         EXPECT_EQ(f.Context.Task.Odliczanie, 12) << "twice as long in group mode";
         EXPECT_EQ(Cells(f), "kot|ul|osa|las");
         EXPECT_EQ(Cp1250ToUtf8(A::Bar(f)->StatusLabel()->Caption()), "PRAWIDŁOWE WYKONANIE");
@@ -420,7 +420,7 @@ TEST_F(InputTest, GotoweAndEnterHandTheAnswerInAtTheNextTick)
         A::Tempo(f) = 1;
         ASSERT_TRUE(bar->PGotowe()->Showing());
         m_backend->ClickControl(*bar->PGotowe());
-        EXPECT_EQ(f.Context.Task.Stan, StanOczekiwanieNaOcene);
+        EXPECT_EQ(f.Context.Task.Stan, StateAwaitingCheck);
         EXPECT_EQ(f.Context.Task.Odliczanie, 1);
         for (ControlButton* button : { bar->PTak(), bar->PNie(), bar->PGotowe() })
             EXPECT_FALSE(button->Visible()) << button->Name();
@@ -428,10 +428,10 @@ TEST_F(InputTest, GotoweAndEnterHandTheAnswerInAtTheNextTick)
         Type("k");
         EXPECT_EQ(Cells(f), "___|__|___|___") << "no typing while the answer waits for its check";
 
-        f.Context.Task.Stan = StanOdpowiedz;
+        f.Context.Task.Stan = StateAnswering;
         A::Tempo(f) = 2;
         Press(VK_RETURN);
-        EXPECT_EQ(f.Context.Task.Stan, StanOczekiwanieNaOcene);
+        EXPECT_EQ(f.Context.Task.Stan, StateAwaitingCheck);
         EXPECT_EQ(f.Context.Task.Odliczanie, 0) << "a quicker pace checks sooner";
     });
 }
@@ -540,7 +540,7 @@ TEST_F(InputTest, KeysWaitWhileTheKeyboardSettingIsOff)
         Type("ko");
         Press(VK_RETURN);
         EXPECT_EQ(Cells(f), "___|__|___|___");
-        EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
+        EXPECT_EQ(f.Context.Task.Stan, StateAnswering);
     });
 }
 
@@ -553,10 +553,10 @@ std::vector<int> TickThroughCheck(TGapfillFormMain& f)
     std::vector<int> states;
     for (int tick = 0; tick < 60; ++tick) {
         A::TimerSecTimer(f);
-        const int stan = f.Context.Task.Stan;
-        if (states.empty() || states.back() != stan)
-            states.push_back(stan);
-        if (stan == StanOdpowiedz || stan == StanMiedzyZadaniami)
+        const int state = f.Context.Task.Stan;
+        if (states.empty() || states.back() != state)
+            states.push_back(state);
+        if (state == StateAnswering || state == StateBetweenTasks)
             break;
     }
     return states;
@@ -565,7 +565,7 @@ std::vector<int> TickThroughCheck(TGapfillFormMain& f)
 /// How the finished task was recorded: "correct" or "wrong", and its corrections.
 std::string Recorded(TGapfillFormMain& f)
 {
-    for (int tick = 0; tick < 10 && f.Context.Task.Stan == StanMiedzyZadaniami; ++tick)
+    for (int tick = 0; tick < 10 && f.Context.Task.Stan == StateBetweenTasks; ++tick)
         A::TimerSecTimer(f);
     const CGapfiller& c = f.Context;
     if (!c.TaskResults.empty())
@@ -582,10 +582,10 @@ std::string Recorded(TGapfillFormMain& f)
 TEST_F(InputTest, AWrongAnswerGetsTheCorrectionsTheSettingsAllowThenTheAnswer)
 {
     // At the slow pace the check waits one tick after the hand-in.
-    const std::vector<int> prompt { StanOczekiwanieNaOcene, StanWynikDetekcji, StanPoprawa, StanOdpowiedz };
-    const std::vector<int> answerShown { StanOczekiwanieNaOcene, StanWynikDetekcji, StanPrawidlowaOdpowiedz,
-        StanMiedzyZadaniami };
-    const std::vector<int> right { StanOczekiwanieNaOcene, StanWynikDetekcji, StanMiedzyZadaniami };
+    const std::vector<int> prompt { StateAwaitingCheck, StateRowsMarked, StateCorrection, StateAnswering };
+    const std::vector<int> answerShown { StateAwaitingCheck, StateRowsMarked, StateCorrectAnswer,
+        StateBetweenTasks };
+    const std::vector<int> right { StateAwaitingCheck, StateRowsMarked, StateBetweenTasks };
     struct Case {
         int allowed;
         bool fixedAfterFirstPrompt;

@@ -6,9 +6,9 @@
 
 #include "controlbar/Untcontrolpanel.h"
 #include "model/Cdisplaypositions.h"
-#include "model/Losowanie.h"
 #include "model/ScrambleDescriptor.h"
 #include "model/ScreenGrid.h"
+#include "model/TaskDraw.h"
 #include "platform/Random.h"
 #include "screen/CursorMoves.h"
 #include "screen/Kbdpanel.h"
@@ -123,7 +123,7 @@ void TGapfillFormMain::LayoutScreen()
     LayoutGrid();
 
     Bar->SetClockFraction(1.0f);
-    if (Context.Settings.CzasReakcji == CProperties::BezLimitu)
+    if (Context.Settings.CzasReakcji == CProperties::NoLimit)
         Bar->HideClock();
     else
         Bar->ShowClock();
@@ -168,7 +168,7 @@ void TGapfillFormMain::LayoutGrid()
     const ScreenGrid grid = ScreenGrid::Compute(Width(), Height(), kind, shown.Pojedyncze);
     grid.Apply(Controls(), kind, shown.Obrazek);
     PictureRect = grid.Obrazek;
-    RowRects = grid.Wiersze;
+    RowRects = grid.SentenceRows;
     // The keys follow their area: it was sized for the keyboard before the grid placed it.
     if (Keyboard != nullptr)
         Keyboard->Layout();
@@ -218,14 +218,14 @@ bool TGapfillFormMain::NextTask()
 
 bool TGapfillFormMain::LosujZadanie()
 {
-    CLosowanie draw(
+    TaskDraw draw(
         Context.Categories, Context.Settings, Losowane, Context.Task, Context.DrawnIndex,
         [] { return Rand(); }, [this](int count) { return Context.EvaluateBlock(count); });
     if (!draw.LosujZadanie()) {
         TimerSec->SetEnabled(false);
         return false;
     }
-    WriteBackSettings(CLosowanie::IndeksKategorii(Context.Settings));
+    WriteBackSettings(TaskDraw::CategoryIndex(Context.Settings));
     return true;
 }
 
@@ -235,7 +235,7 @@ void TGapfillFormMain::WriteBackSettings(int category) const
         return;
     TGapfillPanelForm& panel = *GapfillPanelForm;
     if (Context.Settings.Zestaw) {
-        panel.CBKategoria->SetItemIndex(category - CLosowanie::PoziomyMaterialu);
+        panel.CBKategoria->SetItemIndex(category - TaskDraw::MaterialLevels);
     } else {
         panel.UDPoziom->SetPosition(category + 1);
         panel.EPoziom->SetText(IntToStr(category + 1));

@@ -274,7 +274,7 @@ TEST_F(MainformTest, EveryAidShowsItsTaskAtBothScreenSizes)
             SCOPED_TRACE(name);
             c.Set(Init(width, height));
             RunFirstTask([&](TGapfillFormMain& f) {
-                ASSERT_EQ(f.Context.Task.Stan, StanOdpowiedz);
+                ASSERT_EQ(f.Context.Task.Stan, StateAnswering);
                 const Shot png(Snapshot(name));
                 EXPECT_EQ(f.Context.Task.LiczbaZdan(), static_cast<int>(c.Rows.size()));
                 for (std::size_t r = 0; r < c.Rows.size(); ++r)
@@ -308,7 +308,7 @@ TEST_F(MainformTest, TheTaskComesOnTheSixthTickAfterTheInstruction)
     for (std::int64_t ms : { 1000, 5500 }) {
         m_backend->Schedule(ms, [ms] {
             SCOPED_TRACE(ms);
-            EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanStart);
+            EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StateStart);
             EXPECT_FALSE(GapfillFormMain->CenterPanel->Visible());
             EXPECT_EQ(Cp1250ToUtf8(GapfillFormMain->LInfo->Caption()), "Proszę wpisać brakujące litery.");
             EXPECT_TRUE(GapfillFormMain->LInfo->Showing());
@@ -414,7 +414,7 @@ TEST_F(MainformTest, NoTaskAtAllEndsTheTrainingInsteadOfWaitingOnAnEmptyScreen)
     WriteTaskArchive(SingleSentenceLevels(1));
     Init();
     m_backend->Schedule(kTaskShownMs, [&] {
-        EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanKoniec);
+        EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StateEnd);
         EXPECT_EQ(GapfillFormMain->LInfo->Caption(), "KONIEC TRENINGU");
         EXPECT_TRUE(GapfillFormMain->LInfo->Showing());
     });
@@ -432,14 +432,14 @@ TEST_F(MainformTest, AResizeAbandonsTheTaskAndTheNextComesWhenTheCountdownRunsOu
         TGapfillFormMain& f = *GapfillFormMain;
         f.Context.Task.Odliczanie = 1;
         f.SetBounds(0, 0, 1024, 768);
-        EXPECT_EQ(f.Context.Task.Stan, StanStart);
+        EXPECT_EQ(f.Context.Task.Stan, StateStart);
         EXPECT_FALSE(f.LWyraz->Visible());
     });
     // Two more ticks run the countdown below zero; the task is drawn again.
     m_backend->Schedule(
-        kTaskShownMs + 1000, [&] { EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StanStart); });
+        kTaskShownMs + 1000, [&] { EXPECT_EQ(GapfillFormMain->Context.Task.Stan, StateStart); });
     RunFirstTaskAt(kTaskShownMs + 2000, [&](TGapfillFormMain& f) {
-        EXPECT_EQ(f.Context.Task.Stan, StanOdpowiedz);
+        EXPECT_EQ(f.Context.Task.Stan, StateAnswering);
         EXPECT_TRUE(f.CenterPanel->Showing());
     });
 }

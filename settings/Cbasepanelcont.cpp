@@ -1,6 +1,6 @@
 #include "settings/Cbasepanelcont.h"
 
-#include "settings/Walidacja.h"
+#include "settings/FieldCheck.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
@@ -19,26 +19,26 @@
 namespace {
 
 // Sizes shared by every group's controls.
-constexpr int kWysokoscCheckBoxa = 17;
-constexpr int kWysokoscEdycji = 21;
-constexpr int kSzerokoscEdycji = 25;
-constexpr int kSzerokoscSpinnera = 17;
-constexpr int kWysokoscSpinnera = 24;
-constexpr int kSzerokoscListy = 80;
-constexpr int kWysokoscListy = 24;
+constexpr int kCheckBoxHeight = 17;
+constexpr int kEditHeight = 21;
+constexpr int kEditWidth = 25;
+constexpr int kSpinnerWidth = 17;
+constexpr int kSpinnerHeight = 24;
+constexpr int kListWidth = 80;
+constexpr int kListHeight = 24;
 
 // The basic settings group.
-constexpr int kLewaUstawien = 15;
-constexpr int kGoraUstawien = 15;
-constexpr int kSzerokoscUstawien = 200;
+constexpr int kSettingsLeft = 15;
+constexpr int kSettingsTop = 15;
+constexpr int kSettingsWidth = 200;
 
 // The thresholds keep at least this many percent between them.
-constexpr int kOdstepProgow = 15;
+constexpr int kThresholdGap = 15;
 
-/// Top of a control of height h centred on a row of height wiersz starting at top.
-int Wysrodkuj(int top, int wiersz, int h)
+/// Top of a control of height h centred on a row of height rowHeight starting at top.
+int Centre(int top, int rowHeight, int h)
 {
-    return top + (wiersz - h) / 2;
+    return top + (rowHeight - h) / 2;
 }
 
 AnsiString Cp(const char* utf8)
@@ -47,25 +47,25 @@ AnsiString Cp(const char* utf8)
 }
 
 /// A check box or radio button on its group, one row high, in the group's colour.
-template <class Przelacznik>
-Przelacznik* NowyPrzelacznik(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
-    int left, int top, int width, bool zaznaczony)
+template <class Toggle>
+Toggle* NewSwitch(TPanel* group, TComponent* owner, const char* name, const char* descriptionUtf8, int left,
+    int top, int width, bool checked)
 {
-    auto* przelacznik = new Przelacznik(owner);
-    przelacznik->SetName(nazwa);
-    przelacznik->SetParent(grupa);
-    przelacznik->SetBounds(left, top, width, kWysokoscCheckBoxa);
-    przelacznik->SetCaption(Cp(opisUtf8));
-    przelacznik->SetColor(grupa->Color());
-    przelacznik->SetChecked(zaznaczony);
-    return przelacznik;
+    auto* toggle = new Toggle(owner);
+    toggle->SetName(name);
+    toggle->SetParent(group);
+    toggle->SetBounds(left, top, width, kCheckBoxHeight);
+    toggle->SetCaption(Cp(descriptionUtf8));
+    toggle->SetColor(group->Color());
+    toggle->SetChecked(checked);
+    return toggle;
 }
 
 } // namespace
 
-CBasePanelCont::CBasePanelCont(TComponent* owner, const OpcjePanelu& opcje)
+CBasePanelCont::CBasePanelCont(TComponent* owner, const PanelOptions& options)
     : TForm(owner)
-    , Opcje(opcje)
+    , Options(options)
 {
     RozmiarCzcionkiList = UstalCzcionke();
 }
@@ -75,165 +75,165 @@ int CBasePanelCont::UstalCzcionke()
     return TScreen::PixelsPerInch() > 96 ? 7 : 9;
 }
 
-int CBasePanelCont::WysokoscUstawien() const
+int CBasePanelCont::SettingsHeight() const
 {
-    return int((LiczbaWierszy() + 1.1) * 25);
+    return int((RowCount() + 1.1) * 25);
 }
 
-int CBasePanelCont::KrokWiersza(int wysokosc) const
+int CBasePanelCont::RowStep(int groupHeight) const
 {
-    return int(wysokosc / (LiczbaWierszy() + 1.3));
+    return int(groupHeight / (RowCount() + 1.3));
 }
 
-int CBasePanelCont::LiczbaWierszy() const
+int CBasePanelCont::RowCount() const
 {
-    return 5 + int(Opcje.WierszPowtorzen) + int(Opcje.WierszMinZadan) + int(Opcje.WierszInformacji);
+    return 5 + int(Options.WierszPowtorzen) + int(Options.WierszMinZadan) + int(Options.WierszInformacji);
 }
 
 // ---------------------------------------------------------------------------------------
 // Building blocks
 
-TPanel* CBasePanelCont::NowaGrupa(TWinControl* panel, TComponent* owner, TColor kolorGrupy, const char* nazwa,
-    const char* tytulUtf8, int left, int top, int width, int height)
+TPanel* CBasePanelCont::NewGroup(TWinControl* panel, TComponent* owner, TColor groupColour, const char* name,
+    const char* titleUtf8, int left, int top, int width, int height)
 {
-    auto* grupa = new TPanel(owner);
-    grupa->SetName(nazwa);
-    grupa->SetParent(panel);
-    grupa->SetBounds(left, top, width, height);
-    grupa->SetBevelOuter(bvNone);
-    grupa->SetBevelInner(bvNone);
-    grupa->SetColor(kolorGrupy);
+    auto* group = new TPanel(owner);
+    group->SetName(name);
+    group->SetParent(panel);
+    group->SetBounds(left, top, width, height);
+    group->SetBevelOuter(bvNone);
+    group->SetBevelInner(bvNone);
+    group->SetColor(groupColour);
 
-    auto* tlo = new TShape(owner);
-    tlo->SetParent(grupa);
-    tlo->SetBounds(0, 0, width, height);
-    tlo->Brush().SetColor(kolorGrupy);
+    auto* background = new TShape(owner);
+    background->SetParent(group);
+    background->SetBounds(0, 0, width, height);
+    background->Brush().SetColor(groupColour);
 
-    auto* tytul = new TLabel(owner);
-    tytul->SetParent(grupa);
-    tytul->SetTransparent(true);
-    tytul->Font().Assign(grupa->Font());
-    tytul->Font().SetStyle(TFontStyles() << fsUnderline);
-    tytul->SetCaption(Cp(tytulUtf8));
-    tytul->SetLeft((width - tytul->Width()) / 2);
-    tytul->SetTop(2);
-    return grupa;
+    auto* title = new TLabel(owner);
+    title->SetParent(group);
+    title->SetTransparent(true);
+    title->Font().Assign(group->Font());
+    title->Font().SetStyle(TFontStyles() << fsUnderline);
+    title->SetCaption(Cp(titleUtf8));
+    title->SetLeft((width - title->Width()) / 2);
+    title->SetTop(2);
+    return group;
 }
 
-TCheckBox* CBasePanelCont::NowyCheckBox(TPanel* grupa, TComponent* owner, const char* nazwa,
-    const char* opisUtf8, int left, int top, int width, bool zaznaczony)
+TCheckBox* CBasePanelCont::NewCheckBox(TPanel* group, TComponent* owner, const char* name,
+    const char* descriptionUtf8, int left, int top, int width, bool checked)
 {
-    return NowyPrzelacznik<TCheckBox>(grupa, owner, nazwa, opisUtf8, left, top, width, zaznaczony);
+    return NewSwitch<TCheckBox>(group, owner, name, descriptionUtf8, left, top, width, checked);
 }
 
-TRadioButton* CBasePanelCont::NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa,
-    const char* opisUtf8, int left, int top, int width, bool zaznaczony)
+TRadioButton* CBasePanelCont::NewRadio(TPanel* group, TComponent* owner, const char* name,
+    const char* descriptionUtf8, int left, int top, int width, bool checked)
 {
-    return NowyPrzelacznik<TRadioButton>(grupa, owner, nazwa, opisUtf8, left, top, width, zaznaczony);
+    return NewSwitch<TRadioButton>(group, owner, name, descriptionUtf8, left, top, width, checked);
 }
 
-TLabel* CBasePanelCont::NowaEtykieta(
-    TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left, int top)
+TLabel* CBasePanelCont::NewLabel(
+    TPanel* group, TComponent* owner, const char* name, const char* descriptionUtf8, int left, int top)
 {
-    auto* etykieta = new TLabel(owner);
-    etykieta->SetName(nazwa);
-    etykieta->SetParent(grupa);
-    etykieta->SetTransparent(true);
-    etykieta->SetCaption(Cp(opisUtf8));
-    etykieta->SetLeft(left);
-    etykieta->SetTop(top);
-    return etykieta;
+    auto* label = new TLabel(owner);
+    label->SetName(name);
+    label->SetParent(group);
+    label->SetTransparent(true);
+    label->SetCaption(Cp(descriptionUtf8));
+    label->SetLeft(left);
+    label->SetTop(top);
+    return label;
 }
 
-TEdit* CBasePanelCont::NowaEdycja(
-    TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width, const char* tekst)
+TEdit* CBasePanelCont::NewEdit(
+    TPanel* group, TComponent* owner, const char* name, int left, int top, int width, const char* text)
 {
-    auto* edycja = new TEdit(owner);
-    edycja->SetName(nazwa);
-    edycja->SetParent(grupa);
-    edycja->SetBounds(left, top, width, kWysokoscEdycji);
-    edycja->SetColor(clInfoBk);
-    edycja->SetCtl3D(false);
-    edycja->SetText(tekst);
-    return edycja;
+    auto* edit = new TEdit(owner);
+    edit->SetName(name);
+    edit->SetParent(group);
+    edit->SetBounds(left, top, width, kEditHeight);
+    edit->SetColor(clInfoBk);
+    edit->SetCtl3D(false);
+    edit->SetText(text);
+    return edit;
 }
 
-TUpDown* CBasePanelCont::NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
-    int min, int max, int pozycja, int krok, TEdit* edycja)
+TUpDown* CBasePanelCont::NewSpinner(TPanel* group, TComponent* owner, const char* name, int left, int top,
+    int min, int max, int position, int step, TEdit* edit)
 {
     auto* spinner = new TUpDown(owner);
-    spinner->SetName(nazwa);
-    spinner->SetParent(grupa);
-    spinner->SetBounds(left, top, kSzerokoscSpinnera, kWysokoscSpinnera);
+    spinner->SetName(name);
+    spinner->SetParent(group);
+    spinner->SetBounds(left, top, kSpinnerWidth, kSpinnerHeight);
     spinner->SetMin(min);
     spinner->SetMax(max);
-    spinner->SetIncrement(krok);
-    spinner->SetPosition(pozycja);
-    spinner->SetAssociate(edycja);
+    spinner->SetIncrement(step);
+    spinner->SetPosition(position);
+    spinner->SetAssociate(edit);
     return spinner;
 }
 
-TComboBox* CBasePanelCont::NowaLista(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
-    std::initializer_list<const char*> elementyUtf8, int pozycja)
+TComboBox* CBasePanelCont::NewList(TPanel* group, TComponent* owner, const char* name, int left, int top,
+    std::initializer_list<const char*> itemsUtf8, int position)
 {
-    auto* lista = new TComboBox(owner);
-    lista->SetName(nazwa);
-    lista->SetParent(grupa);
-    lista->SetBounds(left, top, kSzerokoscListy, kWysokoscListy);
-    lista->SetStyle(csDropDownList);
-    lista->SetColor(clInfoBk);
-    lista->SetCtl3D(false);
-    lista->Font().Assign(grupa->Font());
-    lista->Font().SetSize(RozmiarCzcionkiList);
-    for (const char* element : elementyUtf8)
-        lista->Items().Add(Cp(element));
-    lista->SetItemIndex(pozycja);
-    return lista;
+    auto* combo = new TComboBox(owner);
+    combo->SetName(name);
+    combo->SetParent(group);
+    combo->SetBounds(left, top, kListWidth, kListHeight);
+    combo->SetStyle(csDropDownList);
+    combo->SetColor(clInfoBk);
+    combo->SetCtl3D(false);
+    combo->Font().Assign(group->Font());
+    combo->Font().SetSize(RozmiarCzcionkiList);
+    for (const char* element : itemsUtf8)
+        combo->Items().Add(Cp(element));
+    combo->SetItemIndex(position);
+    return combo;
 }
 
-void CBasePanelCont::NadajPodpowiedz(const char* podpowiedzUtf8, std::initializer_list<TControl*> kontrolki)
+void CBasePanelCont::AttachHint(const char* hintUtf8, std::initializer_list<TControl*> controls)
 {
-    const AnsiString podpowiedz = Cp(podpowiedzUtf8);
-    for (TControl* kontrolka : kontrolki) {
-        if (kontrolka != nullptr)
-            kontrolka->SetHint(podpowiedz);
+    const AnsiString hint = Cp(hintUtf8);
+    for (TControl* control : controls) {
+        if (control != nullptr)
+            control->SetHint(hint);
     }
 }
 
-void CBasePanelCont::WlaczWedlug(TCheckBox* ck, TEdit* edycja, TUpDown* spinner)
+void CBasePanelCont::EnableBy(TCheckBox* ck, TEdit* edit, TUpDown* spinner)
 {
     if (ck == nullptr)
         return;
-    if (edycja != nullptr)
-        edycja->SetEnabled(ck->Checked());
+    if (edit != nullptr)
+        edit->SetEnabled(ck->Checked());
     if (spinner != nullptr)
         spinner->SetEnabled(ck->Checked());
 }
 
-void CBasePanelCont::PokazBlad(const AnsiString& komunikat)
+void CBasePanelCont::ShowError(const AnsiString& message)
 {
-    Application->MessageBox(komunikat, Cp("Błąd"), MB_OK | MB_ICONERROR);
+    Application->MessageBox(message, Cp("Błąd"), MB_OK | MB_ICONERROR);
 }
 
-void CBasePanelCont::PilnujEdycji(
-    TEdit* edycja, TUpDown* spinner, AnsiString& zapisany, void (CBasePanelCont::*poPoprawnej)(int))
+void CBasePanelCont::GuardEdit(
+    TEdit* edit, TUpDown* spinner, AnsiString& saved, void (CBasePanelCont::*afterValid)(int))
 {
-    if (edycja == nullptr || spinner == nullptr)
+    if (edit == nullptr || spinner == nullptr)
         return;
-    edycja->OnEnter = [edycja, &zapisany](TObject*) { zapisany = Trim(edycja->Text()); };
-    edycja->OnExit = [this, edycja, spinner, &zapisany, poPoprawnej](TObject*) {
-        const AnsiString tekst = Trim(edycja->Text());
-        edycja->SetText(tekst);
-        int wartosc = 0;
-        const OcenaPola ocena = OcenPole(tekst, spinner->Min(), spinner->Max(), wartosc);
-        if (ocena != OcenaPola::Poprawna) {
-            PokazBlad(KomunikatPola(ocena, tekst, spinner->Min(), spinner->Max()));
-            edycja->SetText(zapisany);
+    edit->OnEnter = [edit, &saved](TObject*) { saved = Trim(edit->Text()); };
+    edit->OnExit = [this, edit, spinner, &saved, afterValid](TObject*) {
+        const AnsiString text = Trim(edit->Text());
+        edit->SetText(text);
+        int valueText = 0;
+        const FieldVerdict verdict = CheckField(text, spinner->Min(), spinner->Max(), valueText);
+        if (verdict != FieldVerdict::Valid) {
+            ShowError(FieldMessage(verdict, text, spinner->Min(), spinner->Max()));
+            edit->SetText(saved);
             return;
         }
-        spinner->SetPosition(wartosc);
-        if (poPoprawnej != nullptr)
-            (this->*poPoprawnej)(wartosc);
+        spinner->SetPosition(valueText);
+        if (afterValid != nullptr)
+            (this->*afterValid)(valueText);
     };
 }
 
@@ -242,57 +242,57 @@ void CBasePanelCont::PilnujEdycji(
 
 /// One row of the basic settings group with a check box (or a label instead), a spinner
 /// and an edit box; the member pointers say which fields receive its controls.
-struct CBasePanelCont::WierszUstawien {
+struct CBasePanelCont::SettingsRow {
     TCheckBox* CBasePanelCont::*ck;
-    TLabel* CBasePanelCont::*etykieta;
+    TLabel* CBasePanelCont::*label;
     TUpDown* CBasePanelCont::*spinner;
-    TEdit* CBasePanelCont::*edycja;
-    const char* nazwa; // without the kind prefix
-    const char* opis;
-    bool zaznaczony;
+    TEdit* CBasePanelCont::*edit;
+    const char* name; // without the kind prefix
+    const char* description;
+    bool checked;
     int min;
     int max;
-    int pozycja;
-    const char* podpowiedz;
+    int position;
+    const char* hint;
 };
 
 namespace {
 
 // Columns of the basic settings group.
-constexpr int kLewaCk = kSzerokoscUstawien / 12;
-constexpr int kSzerokoscCk = 4 * kSzerokoscUstawien / 6;
-constexpr int kLewaSpinnera = kSzerokoscUstawien - 22;
-constexpr int kLewaEdycji = kSzerokoscUstawien - 47;
+constexpr int kCheckBoxLeft = kSettingsWidth / 12;
+constexpr int kCheckBoxWidth = 4 * kSettingsWidth / 6;
+constexpr int kSpinnerLeft = kSettingsWidth - 22;
+constexpr int kEditLeft = kSettingsWidth - 47;
 
 } // namespace
 
 void CBasePanelCont::BudujUstawienia(
-    TWinControl* panel, TComponent* owner, TColor kolorGrupy, int wysokosc, int krokWiersza)
+    TWinControl* panel, TComponent* owner, TColor groupColour, int groupHeight, int rowStep)
 {
     if (panel == nullptr)
         return;
-    const int h = wysokosc < 0 ? WysokoscUstawien() : wysokosc;
-    const int d = krokWiersza < 0 ? KrokWiersza(h) : krokWiersza;
-    const int w = kSzerokoscUstawien;
+    const int h = groupHeight < 0 ? SettingsHeight() : groupHeight;
+    const int d = rowStep < 0 ? RowStep(h) : rowStep;
+    const int w = kSettingsWidth;
 
-    PUstawieniaPodstawowe = NowaGrupa(panel, owner, kolorGrupy, "PUstawieniaPodstawowe",
-        "Ustawienia podstawowe", kLewaUstawien, kGoraUstawien, w, h);
+    PUstawieniaPodstawowe = NewGroup(panel, owner, groupColour, "PUstawieniaPodstawowe",
+        "Ustawienia podstawowe", kSettingsLeft, kSettingsTop, w, h);
     PUstawieniaPodstawowe->SetHint(Cp("Ustawienia podstawowe."));
 
     // Shapes in the group colour that the group has always carried.
     const struct {
         int left, top, width, height;
-    } ozdoby[] = { { 0, 0, w, 70 }, { 0, h - 70, w, 70 }, { 1, h / 5, w - 2, 3 * h / 4 } };
-    for (const auto& o : ozdoby) {
-        auto* ksztalt = new TShape(owner);
-        ksztalt->SetParent(PUstawieniaPodstawowe);
-        ksztalt->SetBounds(o.left, o.top, o.width, o.height);
-        ksztalt->Brush().SetColor(kolorGrupy);
-        ksztalt->Pen().SetColor(kolorGrupy);
-        ksztalt->SendToBack();
+    } decorations[] = { { 0, 0, w, 70 }, { 0, h - 70, w, 70 }, { 1, h / 5, w - 2, 3 * h / 4 } };
+    for (const auto& o : decorations) {
+        auto* shape = new TShape(owner);
+        shape->SetParent(PUstawieniaPodstawowe);
+        shape->SetBounds(o.left, o.top, o.width, o.height);
+        shape->Brush().SetColor(groupColour);
+        shape->Pen().SetColor(groupColour);
+        shape->SendToBack();
     }
 
-    const WierszUstawien wiersze[] = {
+    const SettingsRow rows[] = {
         { &CBasePanelCont::CkPoziom, &CBasePanelCont::LPoziom, &CBasePanelCont::UDPoziom,
             &CBasePanelCont::EPoziom, "Poziom", "Poziom trudności", true, 1, 100, 1,
             "Początkowy poziom trudności." },
@@ -307,226 +307,224 @@ void CBasePanelCont::BudujUstawienia(
             "Liczba poprawień", true, 1, 3, 2,
             "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania." },
     };
-    const bool widoczne[] = { Opcje.WidocznyCkPoziom, Opcje.WidocznyCkCzasTreningu,
-        Opcje.WidocznyCkCzasReakcji, Opcje.WidocznyCkLiczbaPoprawek };
+    const bool visible[] = { Options.WidocznyCkPoziom, Options.WidocznyCkCzasTreningu,
+        Options.WidocznyCkCzasReakcji, Options.WidocznyCkLiczbaPoprawek };
     for (int n = 1; n <= 4; ++n)
-        BudujWiersz(PUstawieniaPodstawowe, owner, wiersze[n - 1], n * d + 5, widoczne[n - 1], false);
+        BuildRow(PUstawieniaPodstawowe, owner, rows[n - 1], n * d + 5, visible[n - 1], false);
 
     // The optional rows follow the four fixed ones; each later row moves down by the rows
     // present before it, so no two rows share a place.
-    int nastepny = 5;
-    if (Opcje.WierszMinZadan)
-        BudujWierszMinZadan(PUstawieniaPodstawowe, owner, nastepny++ * d + 5);
-    if (Opcje.WierszPowtorzen) {
-        const WierszUstawien powtorzenia { &CBasePanelCont::CkLiczbaPowtPrez,
-            &CBasePanelCont::LLiczbaPowtPrez, &CBasePanelCont::UDLiczbaPowtPrez,
-            &CBasePanelCont::ELiczbaPowtPrez, "LiczbaPowtPrez", "Dod. prez. słuch.", true, 0, 4, 2,
+    int next = 5;
+    if (Options.WierszMinZadan)
+        BuildMinTasksRow(PUstawieniaPodstawowe, owner, next++ * d + 5);
+    if (Options.WierszPowtorzen) {
+        const SettingsRow repeats { &CBasePanelCont::CkLiczbaPowtPrez, &CBasePanelCont::LLiczbaPowtPrez,
+            &CBasePanelCont::UDLiczbaPowtPrez, &CBasePanelCont::ELiczbaPowtPrez, "LiczbaPowtPrez",
+            "Dod. prez. słuch.", true, 0, 4, 2,
             "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania." };
-        BudujWiersz(PUstawieniaPodstawowe, owner, powtorzenia, nastepny++ * d + 5,
-            Opcje.WidocznyCkLiczbaPowtPrez, true);
+        BuildRow(
+            PUstawieniaPodstawowe, owner, repeats, next++ * d + 5, Options.WidocznyCkLiczbaPowtPrez, true);
     }
-    if (Opcje.WierszInformacji)
-        BudujWierszInformacji(PUstawieniaPodstawowe, owner, nastepny++ * d + 6);
-    BudujWierszTempa(PUstawieniaPodstawowe, owner, nastepny * d + 6);
+    if (Options.WierszInformacji)
+        BuildInfoRow(PUstawieniaPodstawowe, owner, next++ * d + 6);
+    BuildTempoRow(PUstawieniaPodstawowe, owner, next * d + 6);
 }
 
-void CBasePanelCont::BudujWiersz(TPanel* grupa, TComponent* owner, const WierszUstawien& wiersz, int top,
-    bool widocznyCk, bool tylkoOdczyt)
+void CBasePanelCont::BuildRow(
+    TPanel* group, TComponent* owner, const SettingsRow& row, int top, bool visibleCheckBox, bool readOnly)
 {
-    const AnsiString nazwa = wiersz.nazwa;
-    TCheckBox* ck = NowyCheckBox(
-        grupa, owner, ("Ck" + nazwa).c_str(), wiersz.opis, kLewaCk, top, kSzerokoscCk, wiersz.zaznaczony);
-    this->*wiersz.ck = ck;
-    if (!widocznyCk) {
+    const AnsiString name = row.name;
+    TCheckBox* ck = NewCheckBox(group, owner, ("Ck" + name).c_str(), row.description, kCheckBoxLeft, top,
+        kCheckBoxWidth, row.checked);
+    this->*row.ck = ck;
+    if (!visibleCheckBox) {
         ck->SetVisible(false);
-        this->*wiersz.etykieta
-            = NowaEtykieta(grupa, owner, ("L" + nazwa).c_str(), wiersz.opis, kLewaCk, top + 1);
+        this->*row.label
+            = NewLabel(group, owner, ("L" + name).c_str(), row.description, kCheckBoxLeft, top + 1);
     }
-    TEdit* edycja = NowaEdycja(grupa, owner, ("E" + nazwa).c_str(), kLewaEdycji,
-        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji,
-        IntToStr(wiersz.pozycja).c_str());
-    edycja->SetReadOnly(tylkoOdczyt);
-    this->*wiersz.edycja = edycja;
-    TUpDown* spinner = NowySpinner(grupa, owner, ("UD" + nazwa).c_str(), kLewaSpinnera,
-        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), wiersz.min, wiersz.max, wiersz.pozycja, 1,
-        edycja);
-    this->*wiersz.spinner = spinner;
-    NadajPodpowiedz(wiersz.podpowiedz, { ck, spinner, edycja });
+    TEdit* edit = NewEdit(group, owner, ("E" + name).c_str(), kEditLeft,
+        Centre(top, kCheckBoxHeight, kEditHeight), kEditWidth, IntToStr(row.position).c_str());
+    edit->SetReadOnly(readOnly);
+    this->*row.edit = edit;
+    TUpDown* spinner = NewSpinner(group, owner, ("UD" + name).c_str(), kSpinnerLeft,
+        Centre(top, kCheckBoxHeight, kSpinnerHeight), row.min, row.max, row.position, 1, edit);
+    this->*row.spinner = spinner;
+    AttachHint(row.hint, { ck, spinner, edit });
 
-    WlaczWedlug(ck, edycja, spinner);
-    ck->OnClick = [this, ck, edycja, spinner](TObject*) {
-        if (!RegulaTrwa())
-            WlaczWedlug(ck, edycja, spinner);
+    EnableBy(ck, edit, spinner);
+    ck->OnClick = [this, ck, edit, spinner](TObject*) {
+        if (!RuleRunning())
+            EnableBy(ck, edit, spinner);
     };
-    if (!tylkoOdczyt)
-        PilnujEdycji(edycja, spinner, ZapisanyTekst);
+    if (!readOnly)
+        GuardEdit(edit, spinner, ZapisanyTekst);
 }
 
-void CBasePanelCont::BudujWierszMinZadan(TPanel* grupa, TComponent* owner, int top)
+void CBasePanelCont::BuildMinTasksRow(TPanel* group, TComponent* owner, int top)
 {
-    LMinLiczbaZadan = NowaEtykieta(grupa, owner, "LMinLiczbaZadan", "Min. liczba zadań", kLewaCk, top + 1);
-    EMinLiczbaZadan = NowaEdycja(grupa, owner, "EMinLiczbaZadan", kLewaEdycji,
-        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscEdycji), kSzerokoscEdycji, "1");
-    UDMinLiczbaZadan = NowySpinner(grupa, owner, "UDMinLiczbaZadan", kLewaSpinnera,
-        Wysrodkuj(top, kWysokoscCheckBoxa, kWysokoscSpinnera), 1, 100, 1, 1, EMinLiczbaZadan);
-    NadajPodpowiedz("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.",
+    LMinLiczbaZadan = NewLabel(group, owner, "LMinLiczbaZadan", "Min. liczba zadań", kCheckBoxLeft, top + 1);
+    EMinLiczbaZadan = NewEdit(group, owner, "EMinLiczbaZadan", kEditLeft,
+        Centre(top, kCheckBoxHeight, kEditHeight), kEditWidth, "1");
+    UDMinLiczbaZadan = NewSpinner(group, owner, "UDMinLiczbaZadan", kSpinnerLeft,
+        Centre(top, kCheckBoxHeight, kSpinnerHeight), 1, 100, 1, 1, EMinLiczbaZadan);
+    AttachHint("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.",
         { LMinLiczbaZadan, UDMinLiczbaZadan, EMinLiczbaZadan });
-    PilnujEdycji(EMinLiczbaZadan, UDMinLiczbaZadan, ZapisanyTekst);
+    GuardEdit(EMinLiczbaZadan, UDMinLiczbaZadan, ZapisanyTekst);
 }
 
-void CBasePanelCont::BudujWierszInformacji(TPanel* grupa, TComponent* owner, int top)
+void CBasePanelCont::BuildInfoRow(TPanel* group, TComponent* owner, int top)
 {
-    LInformacja = NowaEtykieta(grupa, owner, "LInformacja", "Informacja", kLewaCk, top);
+    LInformacja = NewLabel(group, owner, "LInformacja", "Informacja", kCheckBoxLeft, top);
     LInformacja->SetAutoSize(false);
-    LInformacja->SetWidth(4 * kSzerokoscUstawien / 5);
-    CBInfoPanel = NowaLista(grupa, owner, "CBInfoPanel", LInformacja->Left() + 100,
-        Wysrodkuj(top, LInformacja->Height(), kWysokoscListy), { "brak", "poziom", "wszystko" }, 1);
-    NadajPodpowiedz("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.", { LInformacja, CBInfoPanel });
+    LInformacja->SetWidth(4 * kSettingsWidth / 5);
+    CBInfoPanel = NewList(group, owner, "CBInfoPanel", LInformacja->Left() + 100,
+        Centre(top, LInformacja->Height(), kListHeight), { "brak", "poziom", "wszystko" }, 1);
+    AttachHint("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.", { LInformacja, CBInfoPanel });
 }
 
-void CBasePanelCont::BudujWierszTempa(TPanel* grupa, TComponent* owner, int top)
+void CBasePanelCont::BuildTempoRow(TPanel* group, TComponent* owner, int top)
 {
-    LSzybkosc = NowaEtykieta(grupa, owner, "LSzybkosc", "Tempo zadania", kLewaCk, top);
-    CBSzybkosc = NowaLista(
-        grupa, owner, "CBSzybkosc", kLewaCk + 100, top - 2, { "wolne", "normalne", "szybkie" }, 1);
-    NadajPodpowiedz("Opóźnienia pomiędzy zdarzeniami podczas zadania.", { LSzybkosc, CBSzybkosc });
+    LSzybkosc = NewLabel(group, owner, "LSzybkosc", "Tempo zadania", kCheckBoxLeft, top);
+    CBSzybkosc = NewList(
+        group, owner, "CBSzybkosc", kCheckBoxLeft + 100, top - 2, { "wolne", "normalne", "szybkie" }, 1);
+    AttachHint("Opóźnienia pomiędzy zdarzeniami podczas zadania.", { LSzybkosc, CBSzybkosc });
 }
 
 // ---------------------------------------------------------------------------------------
 // Level thresholds
 
-void CBasePanelCont::BudujProgi(TWinControl* panel, TComponent* owner, TColor kolorGrupy)
+void CBasePanelCont::BudujProgi(TWinControl* panel, TComponent* owner, TColor groupColour)
 {
     if (panel == nullptr)
         return;
     const int wt = 185;
     const int ht = 120;
-    PRegulacjaPoziomuTrudnosci = NowaGrupa(panel, owner, kolorGrupy, "PRegulacjaPoziomuTrudnosci",
+    PRegulacjaPoziomuTrudnosci = NewGroup(panel, owner, groupColour, "PRegulacjaPoziomuTrudnosci",
         "Progi poziomu trudności", 225, panel->Height() - 135, wt, ht);
     PRegulacjaPoziomuTrudnosci->SetHint(Cp("Progi poziomu trudności"));
-    auto* grupa = PRegulacjaPoziomuTrudnosci;
+    auto* group = PRegulacjaPoziomuTrudnosci;
 
-    const auto topWiersza = [&](int n) { return (ht - ht / 5 - ht / 6) * n / 3 + ht / 12; };
-    const int lewaEtykiety = wt / 5;
-    const int lewaEdycji = 3 * wt / 5;
-    const int lewaSpinnera = 3 * wt / 5 + 25;
-    const int lewaProcentu = 4 * wt / 5 + 10;
+    const auto rowTop = [&](int n) { return (ht - ht / 5 - ht / 6) * n / 3 + ht / 12; };
+    const int labelLeft = wt / 5;
+    const int editLeft = 3 * wt / 5;
+    const int spinnerLeft = 3 * wt / 5 + 25;
+    const int percentLeft = 4 * wt / 5 + 10;
 
-    const auto wiersz = [&](int n, const char* opis, const char* nazwaE, const char* nazwaUD, int min,
-                            int max, int pozycja, const char* podpowiedz, TEdit*& edycja, TUpDown*& spinner) {
-        const int top = topWiersza(n);
-        TLabel* etykieta = NowaEtykieta(grupa, owner, "", opis, lewaEtykiety, top);
-        edycja = NowaEdycja(grupa, owner, nazwaE, lewaEdycji,
-            Wysrodkuj(top, etykieta->Height(), kWysokoscEdycji), kSzerokoscEdycji, IntToStr(pozycja).c_str());
-        spinner = NowySpinner(grupa, owner, nazwaUD, lewaSpinnera,
-            Wysrodkuj(top, etykieta->Height(), kWysokoscSpinnera), min, max, pozycja, 1, edycja);
-        NowaEtykieta(grupa, owner, "", "%", lewaProcentu, top);
-        NadajPodpowiedz(podpowiedz, { etykieta, spinner, edycja });
+    const auto row = [&](int n, const char* description, const char* editName, const char* spinnerName,
+                         int min, int max, int position, const char* hint, TEdit*& edit, TUpDown*& spinner) {
+        const int top = rowTop(n);
+        TLabel* label = NewLabel(group, owner, "", description, labelLeft, top);
+        edit = NewEdit(group, owner, editName, editLeft, Centre(top, label->Height(), kEditHeight),
+            kEditWidth, IntToStr(position).c_str());
+        spinner = NewSpinner(group, owner, spinnerName, spinnerLeft,
+            Centre(top, label->Height(), kSpinnerHeight), min, max, position, 1, edit);
+        NewLabel(group, owner, "", "%", percentLeft, top);
+        AttachHint(hint, { label, spinner, edit });
     };
-    wiersz(1, "wyższy", "EPoziomWyzszy", "UDPoziomWyzszy", 15, 100, 80,
+    row(1, "wyższy", "EPoziomWyzszy", "UDPoziomWyzszy", 15, 100, 80,
         "Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.", EPoziomWyzszy,
         UDPoziomWyzszy);
-    wiersz(2, "niższy", "EPoziomNizszy", "UDPoziomNizszy", 0, 85, 60,
+    row(2, "niższy", "EPoziomNizszy", "UDPoziomNizszy", 0, 85, 60,
         "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.",
         EPoziomNizszy, UDPoziomNizszy);
 
-    const int top3 = topWiersza(3);
-    TLabel* aktualny = NowaEtykieta(grupa, owner, "", "aktualny", lewaEtykiety, top3);
-    EPoziomAktualny = NowaEdycja(grupa, owner, "EPoziomAktualny", lewaEdycji,
-        Wysrodkuj(top3, aktualny->Height(), kWysokoscEdycji), 42, "60-80");
+    const int top3 = rowTop(3);
+    TLabel* current = NewLabel(group, owner, "", "aktualny", labelLeft, top3);
+    EPoziomAktualny = NewEdit(
+        group, owner, "EPoziomAktualny", editLeft, Centre(top3, current->Height(), kEditHeight), 42, "60-80");
     EPoziomAktualny->SetReadOnly(true);
-    NowaEtykieta(grupa, owner, "", "%", lewaProcentu, top3);
+    NewLabel(group, owner, "", "%", percentLeft, top3);
 
     UDPoziomWyzszy->OnClick
-        = [this](TObject*, TUDBtnType) { ProgWyzszyZmieniony(UDPoziomWyzszy->Position()); };
+        = [this](TObject*, TUDBtnType) { UpperThresholdChanged(UDPoziomWyzszy->Position()); };
     UDPoziomNizszy->OnClick
-        = [this](TObject*, TUDBtnType) { ProgNizszyZmieniony(UDPoziomNizszy->Position()); };
-    PilnujEdycji(EPoziomWyzszy, UDPoziomWyzszy, ZapisanyTekst, &CBasePanelCont::ProgWyzszyZmieniony);
-    PilnujEdycji(EPoziomNizszy, UDPoziomNizszy, ZapisanyTekst, &CBasePanelCont::ProgNizszyZmieniony);
+        = [this](TObject*, TUDBtnType) { LowerThresholdChanged(UDPoziomNizszy->Position()); };
+    GuardEdit(EPoziomWyzszy, UDPoziomWyzszy, ZapisanyTekst, &CBasePanelCont::UpperThresholdChanged);
+    GuardEdit(EPoziomNizszy, UDPoziomNizszy, ZapisanyTekst, &CBasePanelCont::LowerThresholdChanged);
 }
 
-void CBasePanelCont::ProgWyzszyZmieniony(int wartosc)
+void CBasePanelCont::UpperThresholdChanged(int valueText)
 {
-    if (UDPoziomNizszy->Position() > wartosc - kOdstepProgow)
-        UDPoziomNizszy->SetPosition(wartosc - kOdstepProgow);
-    OdswiezProgi();
+    if (UDPoziomNizszy->Position() > valueText - kThresholdGap)
+        UDPoziomNizszy->SetPosition(valueText - kThresholdGap);
+    RefreshThresholds();
 }
 
-void CBasePanelCont::ProgNizszyZmieniony(int wartosc)
+void CBasePanelCont::LowerThresholdChanged(int valueText)
 {
-    if (UDPoziomWyzszy->Position() < wartosc + kOdstepProgow)
-        UDPoziomWyzszy->SetPosition(wartosc + kOdstepProgow);
-    OdswiezProgi();
+    if (UDPoziomWyzszy->Position() < valueText + kThresholdGap)
+        UDPoziomWyzszy->SetPosition(valueText + kThresholdGap);
+    RefreshThresholds();
 }
 
-void CBasePanelCont::OdswiezProgi()
+void CBasePanelCont::RefreshThresholds()
 {
-    const int nizszy = UDPoziomNizszy->Position();
-    const int wyzszy = UDPoziomWyzszy->Position();
-    EPoziomNizszy->SetText(IntToStr(nizszy));
-    EPoziomWyzszy->SetText(IntToStr(wyzszy));
-    EPoziomAktualny->SetText(IntToStr(nizszy + 1) + "-" + IntToStr(wyzszy - 1));
+    const int lower = UDPoziomNizszy->Position();
+    const int upper = UDPoziomWyzszy->Position();
+    EPoziomNizszy->SetText(IntToStr(lower));
+    EPoziomWyzszy->SetText(IntToStr(upper));
+    EPoziomAktualny->SetText(IntToStr(lower + 1) + "-" + IntToStr(upper - 1));
 }
 
 // ---------------------------------------------------------------------------------------
 // Devices, feedback, error information
 
-void CBasePanelCont::BudujUrzadzenia(TWinControl* panel, TComponent* owner, TColor kolorGrupy)
+void CBasePanelCont::BudujUrzadzenia(TWinControl* panel, TComponent* owner, TColor groupColour)
 {
     if (panel == nullptr)
         return;
     const int w = 175;
     const int h = 120;
-    PUrzadzeniaPeryferyjne = NowaGrupa(panel, owner, kolorGrupy, "PUrzadzeniaPeryferyjne",
+    PUrzadzeniaPeryferyjne = NewGroup(panel, owner, groupColour, "PUrzadzeniaPeryferyjne",
         "Urządzenia peryferyjne", 420, panel->Height() - 135, w, h);
-    auto* grupa = PUrzadzeniaPeryferyjne;
+    auto* group = PUrzadzeniaPeryferyjne;
     CkKlawiatura
-        = NowyCheckBox(grupa, owner, "CkKlawiatura", "klawiatura", w / 8, 3 * h / 12, 4 * w / 5, true);
-    CkPanel = NowyCheckBox(grupa, owner, "CkPanel", "panel", w / 8, 5 * h / 12, 4 * w / 5, false);
-    CkMysz = NowyCheckBox(grupa, owner, "CkMysz", "mysz", w / 8, 7 * h / 12, 4 * w / 5, true);
-    CkEkran = NowyCheckBox(grupa, owner, "CkEkran", "ekran dotykowy", w / 8, 9 * h / 12, 4 * w / 5, false);
+        = NewCheckBox(group, owner, "CkKlawiatura", "klawiatura", w / 8, 3 * h / 12, 4 * w / 5, true);
+    CkPanel = NewCheckBox(group, owner, "CkPanel", "panel", w / 8, 5 * h / 12, 4 * w / 5, false);
+    CkMysz = NewCheckBox(group, owner, "CkMysz", "mysz", w / 8, 7 * h / 12, 4 * w / 5, true);
+    CkEkran = NewCheckBox(group, owner, "CkEkran", "ekran dotykowy", w / 8, 9 * h / 12, 4 * w / 5, false);
     for (TCheckBox* ck : { CkKlawiatura, CkPanel, CkMysz, CkEkran })
-        ck->OnClick = [this, ck](TObject*) { PrzywrocUrzadzenie(ck); };
+        ck->OnClick = [this, ck](TObject*) { RestoreDevice(ck); };
 }
 
-void CBasePanelCont::PrzywrocUrzadzenie(TCheckBox* klikniety)
+void CBasePanelCont::RestoreDevice(TCheckBox* clicked)
 {
     // At least one input device stays chosen: a training needs some way to answer.
     for (TCheckBox* ck : { CkKlawiatura, CkPanel, CkMysz, CkEkran }) {
         if (ck->Checked())
             return;
     }
-    klikniety->SetChecked(true);
+    clicked->SetChecked(true);
 }
 
-void CBasePanelCont::BudujInfZwrotna(TWinControl* panel, TComponent* owner, TColor kolorGrupy)
+void CBasePanelCont::BudujInfZwrotna(TWinControl* panel, TComponent* owner, TColor groupColour)
 {
     if (panel == nullptr)
         return;
     const int w = 175;
     const int h = 86;
-    PInformacjaZwrotna = NowaGrupa(
-        panel, owner, kolorGrupy, "PInformacjaZwrotna", "Inf. zwrotna o wykonaniu", 420, 15, w, h);
-    auto* grupa = PInformacjaZwrotna;
+    PInformacjaZwrotna = NewGroup(
+        panel, owner, groupColour, "PInformacjaZwrotna", "Inf. zwrotna o wykonaniu", 420, 15, w, h);
+    auto* group = PInformacjaZwrotna;
     CkInformacjaWzrokowa
-        = NowyCheckBox(grupa, owner, "CkInformacjaWzrokowa", "wzrokowa", w / 8, 6 * h / 20, 4 * w / 5, true);
-    CkInformacjaSluchowa = NowyCheckBox(
-        grupa, owner, "CkInformacjaSluchowa", "słuchowa", w / 8, 10 * h / 20, 4 * w / 5, false);
-    CkInformacjaZmianyPoziomu = NowyCheckBox(
-        grupa, owner, "CkInformacjaZmianyPoziomu", "zmiana poziomu", w / 8, 14 * h / 20, 4 * w / 5, false);
+        = NewCheckBox(group, owner, "CkInformacjaWzrokowa", "wzrokowa", w / 8, 6 * h / 20, 4 * w / 5, true);
+    CkInformacjaSluchowa
+        = NewCheckBox(group, owner, "CkInformacjaSluchowa", "słuchowa", w / 8, 10 * h / 20, 4 * w / 5, false);
+    CkInformacjaZmianyPoziomu = NewCheckBox(
+        group, owner, "CkInformacjaZmianyPoziomu", "zmiana poziomu", w / 8, 14 * h / 20, 4 * w / 5, false);
 }
 
-void CBasePanelCont::BudujInfOBledzie(TWinControl* panel, TComponent* owner, TColor kolorGrupy)
+void CBasePanelCont::BudujInfOBledzie(TWinControl* panel, TComponent* owner, TColor groupColour)
 {
     if (panel == nullptr)
         return;
     const int w = 175;
     const int h = 62;
     PInformacjaOBledzie
-        = NowaGrupa(panel, owner, kolorGrupy, "PInformacjaOBledzie", "Informacja o błędzie", 420, 108, w, h);
-    auto* grupa = PInformacjaOBledzie;
-    RBDetekcja = NowyRadio(grupa, owner, "RBDetekcja", "detekcja", w / 8, 7 * h / 20, 4 * w / 5, true);
-    RBAnaliza = NowyRadio(grupa, owner, "RBAnaliza", "analiza", w / 8, 13 * h / 20, 4 * w / 5, false);
+        = NewGroup(panel, owner, groupColour, "PInformacjaOBledzie", "Informacja o błędzie", 420, 108, w, h);
+    auto* group = PInformacjaOBledzie;
+    RBDetekcja = NewRadio(group, owner, "RBDetekcja", "detekcja", w / 8, 7 * h / 20, 4 * w / 5, true);
+    RBAnaliza = NewRadio(group, owner, "RBAnaliza", "analiza", w / 8, 13 * h / 20, 4 * w / 5, false);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -536,23 +534,23 @@ void CBasePanelCont::BudujPrzyciski(TPanel* panel, TForm* form)
 {
     if (panel == nullptr || form == nullptr)
         return;
-    const int szerokosc = 80;
+    const int buttonWidth = 80;
     const int top = panel->Top() + panel->Height() + 8;
-    const auto przycisk = [&](const char* nazwa, const char* opis, int left, TModalResult wynik) {
+    const auto button = [&](const char* name, const char* description, int left, TModalResult result) {
         auto* b = new TButton(form);
-        b->SetName(nazwa);
+        b->SetName(name);
         b->SetParent(form);
-        b->SetCaption(opis);
-        b->SetBounds(left, top, szerokosc, 25);
-        b->SetModalResult(wynik);
+        b->SetCaption(description);
+        b->SetBounds(left, top, buttonWidth, 25);
+        b->SetModalResult(result);
         b->Font().SetName("MS Sans Serif");
         b->Font().SetSize(8);
         return b;
     };
-    const int prawa = panel->Left() + panel->Width();
-    BZastosuj = przycisk("BZastosuj", "&Zastosuj", prawa - szerokosc, mrOk);
+    const int right = panel->Left() + panel->Width();
+    BZastosuj = button("BZastosuj", "&Zastosuj", right - buttonWidth, mrOk);
     BZastosuj->SetDefault(true);
-    BAnuluj = przycisk("BAnuluj", "&Anuluj", prawa - szerokosc - 8 - szerokosc, mrCancel);
+    BAnuluj = button("BAnuluj", "&Anuluj", right - buttonWidth - 8 - buttonWidth, mrCancel);
     BAnuluj->SetCancel(true);
 
     form->SetBorderStyle(bsDialog);
@@ -564,16 +562,16 @@ void CBasePanelCont::BudujPrzyciski(TPanel* panel, TForm* form)
     panel->SetBevelOuter(bvNone);
 }
 
-void CBasePanelCont::NadajNazwy(TWinControl* kontener, const AnsiString& prefix)
+void CBasePanelCont::NadajNazwy(TWinControl* holder, const AnsiString& prefix)
 {
-    if (kontener == nullptr)
+    if (holder == nullptr)
         return;
-    for (int i = 0; i < kontener->ControlCount(); ++i) {
-        TControl* kontrolka = kontener->Controls(i);
-        if (kontrolka->Name().empty())
-            kontrolka->SetName(IntToStr(LicznikNazw++));
-        kontrolka->SetName(prefix + kontrolka->Name());
-        if (dynamic_cast<TPanel*>(kontrolka) != nullptr || dynamic_cast<TGroupBox*>(kontrolka) != nullptr)
-            NadajNazwy(static_cast<TWinControl*>(kontrolka), prefix);
+    for (int i = 0; i < holder->ControlCount(); ++i) {
+        TControl* control = holder->Controls(i);
+        if (control->Name().empty())
+            control->SetName(IntToStr(LicznikNazw++));
+        control->SetName(prefix + control->Name());
+        if (dynamic_cast<TPanel*>(control) != nullptr || dynamic_cast<TGroupBox*>(control) != nullptr)
+            NadajNazwy(static_cast<TWinControl*>(control), prefix);
     }
 }

@@ -18,7 +18,7 @@ class TUpDown;
 /// check box. A row whose check box is not shown carries a plain label with the same
 /// caption instead; the hidden check box keeps its default, so the row's value then always
 /// applies (or never does).
-struct OpcjePanelu {
+struct PanelOptions {
     bool WierszPowtorzen { false }; ///< the "Dod. prez. słuch." row exists
     bool WierszMinZadan { false };  ///< the "Min. liczba zadań" row exists
     bool WierszInformacji { true }; ///< the "Informacja" row exists
@@ -41,41 +41,41 @@ class CBasePanelCont : public TForm {
 public:
     /// An empty form (owner frees it) with the given rows; nothing is built until the
     /// Buduj* operations run. The list font follows the screen's pixels per inch.
-    CBasePanelCont(TComponent* owner, const OpcjePanelu& opcje);
+    CBasePanelCont(TComponent* owner, const PanelOptions& options);
 
     /// Font size for the panel and its lists: 7 on screens of more than 96 pixels per inch,
     /// else 9.
     static int UstalCzcionke();
 
-    /// Builds the basic settings group on panel. A negative wysokosc or krokWiersza is
+    /// Builds the basic settings group on panel. A negative groupHeight or rowStep is
     /// computed from the number of rows present.
     void BudujUstawienia(
-        TWinControl* panel, TComponent* owner, TColor kolorGrupy, int wysokosc, int krokWiersza);
+        TWinControl* panel, TComponent* owner, TColor groupColour, int groupHeight, int rowStep);
     /// Builds the level thresholds group (along the panel's bottom edge).
-    void BudujProgi(TWinControl* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujProgi(TWinControl* panel, TComponent* owner, TColor groupColour);
     /// Builds the input devices group (bottom right).
-    void BudujUrzadzenia(TWinControl* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujUrzadzenia(TWinControl* panel, TComponent* owner, TColor groupColour);
     /// Builds the performance feedback group (top right).
-    void BudujInfZwrotna(TWinControl* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujInfZwrotna(TWinControl* panel, TComponent* owner, TColor groupColour);
     /// Builds the error information group (right, below the feedback).
-    void BudujInfOBledzie(TWinControl* panel, TComponent* owner, TColor kolorGrupy);
+    void BudujInfOBledzie(TWinControl* panel, TComponent* owner, TColor groupColour);
     /// Puts "&Zastosuj" and "&Anuluj" below panel and makes form a centred dialog around
     /// them. Does nothing when either is null.
     void BudujPrzyciski(TPanel* panel, TForm* form);
 
-    /// Renames every control in kontener, at any depth: an unnamed one first gets the
+    /// Renames every control in holder, at any depth: an unnamed one first gets the
     /// decimal text of LicznikNazw (which then counts up), then every name gets prefix in
     /// front. Panels and group boxes are descended into after being renamed.
-    void NadajNazwy(TWinControl* kontener, const AnsiString& prefix);
+    void NadajNazwy(TWinControl* holder, const AnsiString& prefix);
 
     /// The basic settings group's height, trunc((k + 1.1) * 25), where k is 5 plus the
     /// number of optional rows present (the information row counts as one).
-    int WysokoscUstawien() const;
-    /// The basic settings group's row step for its height: trunc(wysokosc / (k + 1.3)).
-    int KrokWiersza(int wysokosc) const;
+    int SettingsHeight() const;
+    /// The basic settings group's row step for its height: trunc(groupHeight / (k + 1.3)).
+    int RowStep(int groupHeight) const;
 
     /// The construction options.
-    const OpcjePanelu Opcje;
+    const PanelOptions Options;
 
     /// Font size of the lists and of the panel.
     int RozmiarCzcionkiList { 9 };
@@ -147,78 +147,78 @@ public:
 protected:
     /// A group: a borderless panel with a shape in the group colour filling it and the
     /// underlined title centred at its top.
-    TPanel* NowaGrupa(TWinControl* panel, TComponent* owner, TColor kolorGrupy, const char* nazwa,
-        const char* tytulUtf8, int left, int top, int width, int height);
+    TPanel* NewGroup(TWinControl* panel, TComponent* owner, TColor groupColour, const char* name,
+        const char* titleUtf8, int left, int top, int width, int height);
     /// A check box on its group, in the group's colour.
-    TCheckBox* NowyCheckBox(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
-        int left, int top, int width, bool zaznaczony);
+    TCheckBox* NewCheckBox(TPanel* group, TComponent* owner, const char* name, const char* descriptionUtf8,
+        int left, int top, int width, bool checked);
     /// A radio button on its group, in the group's colour.
-    TRadioButton* NowyRadio(TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8,
-        int left, int top, int width, bool zaznaczony);
-    /// A label; an empty nazwa leaves it unnamed.
-    TLabel* NowaEtykieta(
-        TPanel* grupa, TComponent* owner, const char* nazwa, const char* opisUtf8, int left, int top);
+    TRadioButton* NewRadio(TPanel* group, TComponent* owner, const char* name, const char* descriptionUtf8,
+        int left, int top, int width, bool checked);
+    /// A label; an empty name leaves it unnamed.
+    TLabel* NewLabel(
+        TPanel* group, TComponent* owner, const char* name, const char* descriptionUtf8, int left, int top);
     /// An edit box 21 high in the tooltip colour with a flat border.
-    TEdit* NowaEdycja(
-        TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int width, const char* tekst);
-    /// A spinner of 17 x 24 that keeps edycja showing its position.
-    TUpDown* NowySpinner(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top, int min,
-        int max, int pozycja, int krok, TEdit* edycja);
-    /// A drop-down list (no free text) of 80 x 24 in the tooltip colour, with pozycja selected.
-    TComboBox* NowaLista(TPanel* grupa, TComponent* owner, const char* nazwa, int left, int top,
-        std::initializer_list<const char*> elementyUtf8, int pozycja);
+    TEdit* NewEdit(
+        TPanel* group, TComponent* owner, const char* name, int left, int top, int width, const char* text);
+    /// A spinner of 17 x 24 that keeps edit showing its position.
+    TUpDown* NewSpinner(TPanel* group, TComponent* owner, const char* name, int left, int top, int min,
+        int max, int position, int step, TEdit* edit);
+    /// A drop-down list (no free text) of 80 x 24 in the tooltip colour, with position selected.
+    TComboBox* NewList(TPanel* group, TComponent* owner, const char* name, int left, int top,
+        std::initializer_list<const char*> itemsUtf8, int position);
     /// Sets the (CP1250) hint on each control given.
-    static void NadajPodpowiedz(const char* podpowiedzUtf8, std::initializer_list<TControl*> kontrolki);
+    static void AttachHint(const char* hintUtf8, std::initializer_list<TControl*> controls);
 
     /// Remembers the trimmed text of an edit box on entry, and checks it on leaving:
     /// digits only, within spinner's current range; otherwise a message box and the
-    /// remembered text comes back. A valid value moves the spinner to it and runs poPoprawnej.
-    void PilnujEdycji(TEdit* edycja, TUpDown* spinner, AnsiString& zapisany,
-        void (CBasePanelCont::*poPoprawnej)(int) = nullptr);
+    /// remembered text comes back. A valid value moves the spinner to it and runs afterValid.
+    void GuardEdit(
+        TEdit* edit, TUpDown* spinner, AnsiString& saved, void (CBasePanelCont::*afterValid)(int) = nullptr);
 
     /// Enables an edit box and its spinner exactly when the check box is checked.
-    static void WlaczWedlug(TCheckBox* ck, TEdit* edycja, TUpDown* spinner);
+    static void EnableBy(TCheckBox* ck, TEdit* edit, TUpDown* spinner);
 
     /// True while a rule is applying its consequences, so the clicks its own changes raise
     /// do not run rules again.
-    bool RegulaTrwa() const { return m_regulaTrwa; }
-    /// Runs regula with RegulaTrwa set, unless a rule is already running.
+    bool RuleRunning() const { return m_ruleRunning; }
+    /// Runs rule with RuleRunning set, unless a rule is already running.
     template <class F>
-    void Regula(F&& regula)
+    void Rule(F&& rule)
     {
-        if (m_regulaTrwa)
+        if (m_ruleRunning)
             return;
-        m_regulaTrwa = true;
-        struct Koniec {
-            bool& trwa;
-            ~Koniec() { trwa = false; }
-        } koniec { m_regulaTrwa };
-        regula();
+        m_ruleRunning = true;
+        struct RuleEnd {
+            bool& running;
+            ~RuleEnd() { running = false; }
+        } end { m_ruleRunning };
+        rule();
     }
 
     /// Shows a refused edit-box entry: error icon, a single button.
-    static void PokazBlad(const AnsiString& komunikat);
+    static void ShowError(const AnsiString& message);
 
     /// The threshold coupling after the upper value changed: the lower one moves down so
-    /// that upper - lower stays at least 15, then OdswiezProgi.
-    void ProgWyzszyZmieniony(int wartosc);
+    /// that upper - lower stays at least 15, then RefreshThresholds.
+    void UpperThresholdChanged(int valueText);
     /// The same after the lower value changed: the upper one moves up.
-    void ProgNizszyZmieniony(int wartosc);
+    void LowerThresholdChanged(int valueText);
     /// Both threshold edit boxes show their spinners, and the current-range box shows
     /// (lower + 1) "-" (upper - 1).
-    void OdswiezProgi();
+    void RefreshThresholds();
 
 private:
-    struct WierszUstawien;
+    struct SettingsRow;
 
-    int LiczbaWierszy() const;
+    int RowCount() const;
     /// One basic settings row at top; a read-only row's edit box is not checked on leaving.
-    void BudujWiersz(TPanel* grupa, TComponent* owner, const WierszUstawien& wiersz, int top, bool widocznyCk,
-        bool tylkoOdczyt);
-    void BudujWierszMinZadan(TPanel* grupa, TComponent* owner, int top);
-    void BudujWierszInformacji(TPanel* grupa, TComponent* owner, int top);
-    void BudujWierszTempa(TPanel* grupa, TComponent* owner, int top);
-    void PrzywrocUrzadzenie(TCheckBox* klikniety);
+    void BuildRow(TPanel* group, TComponent* owner, const SettingsRow& row, int top, bool visibleCheckBox,
+        bool readOnly);
+    void BuildMinTasksRow(TPanel* group, TComponent* owner, int top);
+    void BuildInfoRow(TPanel* group, TComponent* owner, int top);
+    void BuildTempoRow(TPanel* group, TComponent* owner, int top);
+    void RestoreDevice(TCheckBox* clicked);
 
-    bool m_regulaTrwa { false };
+    bool m_ruleRunning { false };
 };

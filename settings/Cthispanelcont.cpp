@@ -11,73 +11,72 @@
 
 namespace {
 
-OpcjePanelu OpcjeModulu()
+PanelOptions ModuleOptions()
 {
-    OpcjePanelu opcje;
-    opcje.WierszPowtorzen = false;
-    opcje.WierszMinZadan = false;
-    opcje.WierszInformacji = true;
-    opcje.WidocznyCkPoziom = true;
-    opcje.WidocznyCkCzasTreningu = false;
-    opcje.WidocznyCkCzasReakcji = true;
-    opcje.WidocznyCkLiczbaPoprawek = false;
-    opcje.WidocznyCkLiczbaPowtPrez = true;
-    return opcje;
+    PanelOptions options;
+    options.WierszPowtorzen = false;
+    options.WierszMinZadan = false;
+    options.WierszInformacji = true;
+    options.WidocznyCkPoziom = true;
+    options.WidocznyCkCzasTreningu = false;
+    options.WidocznyCkCzasReakcji = true;
+    options.WidocznyCkLiczbaPoprawek = false;
+    options.WidocznyCkLiczbaPowtPrez = true;
+    return options;
 }
 
 /// Gives spinner a new range and position, and its edit box the position's text.
-void UstawZakres(TUpDown* spinner, TEdit* edycja, int min, int max, int pozycja)
+void ApplyRange(TUpDown* spinner, TEdit* edit, int min, int max, int position)
 {
     spinner->SetMin(min);
     spinner->SetMax(max);
-    spinner->SetPosition(pozycja);
-    if (edycja != nullptr)
-        edycja->SetText(IntToStr(pozycja));
+    spinner->SetPosition(position);
+    if (edit != nullptr)
+        edit->SetText(IntToStr(position));
 }
 
 } // namespace
 
 CThisPanelCont::CThisPanelCont(TComponent* owner)
-    : CBasePanelCont(owner, OpcjeModulu())
+    : CBasePanelCont(owner, ModuleOptions())
 {
 }
 
-void CThisPanelCont::Buduj(
-    TPanel* panel, TComponent* owner, TForm* form, bool zachowajKolor, TColor kolorGrupy)
+void CThisPanelCont::Buduj(TPanel* panel, TComponent* owner, TForm* form, bool keepColour, TColor groupColour)
 {
     if (panel == nullptr)
         return;
-    if (!zachowajKolor)
-        panel->SetColor(KolorPanelu);
+    if (!keepColour)
+        panel->SetColor(PanelColour);
     panel->SetBevelOuter(bvNone);
     RozmiarCzcionkiList = UstalCzcionke();
     panel->Font().SetName("Arial");
     panel->Font().SetSize(RozmiarCzcionkiList);
 
-    BudujUstawienia(panel, owner, kolorGrupy, -1, -1);
-    UstawZakres(UDPoziom, EPoziom, 1, LiczbaPoziomow, 1);
-    UstawZakres(UDCzasReakcji, ECzasReakcji, 1, 5, 1);
+    BudujUstawienia(panel, owner, groupColour, -1, -1);
+    ApplyRange(UDPoziom, EPoziom, 1, LevelCount, 1);
+    ApplyRange(UDCzasReakcji, ECzasReakcji, 1, 5, 1);
     UDLiczbaPoprawek->SetMin(0);
 
-    BudujPomoce(panel, owner, kolorGrupy);
-    BudujTrybPracy(panel, owner, kolorGrupy);
-    BudujPodpowiedzi(panel, owner, kolorGrupy);
-    BudujMaterial(panel, owner, kolorGrupy);
-    BudujOpcjeZadania(panel, owner, kolorGrupy);
-    UstawTryb(false);
-    UstawMaterial();
+    BuildAids(panel, owner, groupColour);
+    BuildWorkingMode(panel, owner, groupColour);
+    BuildHints(panel, owner, groupColour);
+    BuildMaterial(panel, owner, groupColour);
+    BuildTaskOptions(panel, owner, groupColour);
+    ApplyMode(false);
+    ApplyMaterial();
 
     CkPoziom->OnClick = [this](TObject*) {
-        Regula([this] {
+        Rule([this] {
             CkZestawy->SetChecked(!CkPoziom->Checked());
-            UstawMaterial();
+            ApplyMaterial();
         });
     };
 
-    BudujProgi(panel, owner, kolorGrupy);
-    BudujInfZwrotna(panel, owner, kolorGrupy);
-    BudujInfOBledzie(panel, owner, kolorGrupy);
-    BudujUrzadzenia(panel, owner, kolorGrupy);
+    BudujProgi(panel, owner, groupColour);
+    BudujInfZwrotna(panel, owner, groupColour);
+    BudujInfOBledzie(panel, owner, groupColour);
+    BudujUrzadzenia(panel, owner, groupColour);
 
     NadajNazwy(panel, "Gapfill");
 
@@ -86,153 +85,151 @@ void CThisPanelCont::Buduj(
         form->SetBounds(form->Left(), form->Top(), 630, 485);
 }
 
-void CThisPanelCont::BudujPomoce(TPanel* panel, TComponent* owner, TColor kolorGrupy)
+void CThisPanelCont::BuildAids(TPanel* panel, TComponent* owner, TColor groupColour)
 {
     const int w = 185;
-    PPomoce = NowaGrupa(panel, owner, kolorGrupy, "PPomoce", "Pomoce", 225, 105, w, 120);
+    PPomoce = NewGroup(panel, owner, groupColour, "PPomoce", "Pomoce", 225, 105, w, 120);
     CkBrakujaceLitery
-        = NowyCheckBox(PPomoce, owner, "CkBrakujaceLitery", "brakujące litery", w / 12, 28, 3 * w / 5, false);
-    EBrakujaceLitery = NowaEdycja(PPomoce, owner, "EBrakujaceLitery", w - 60,
+        = NewCheckBox(PPomoce, owner, "CkBrakujaceLitery", "brakujące litery", w / 12, 28, 3 * w / 5, false);
+    EBrakujaceLitery = NewEdit(PPomoce, owner, "EBrakujaceLitery", w - 60,
         CkBrakujaceLitery->Top() + (CkBrakujaceLitery->Height() - 21) / 2, 25, "50");
-    UDBrakujaceLitery = NowySpinner(PPomoce, owner, "UDBrakujaceLitery", w - 35,
+    UDBrakujaceLitery = NewSpinner(PPomoce, owner, "UDBrakujaceLitery", w - 35,
         CkBrakujaceLitery->Top() + (CkBrakujaceLitery->Height() - 24) / 2, 10, 100, 50, 5, EBrakujaceLitery);
-    NowaEtykieta(PPomoce, owner, "", "%", UDBrakujaceLitery->Left() + UDBrakujaceLitery->Width() + 3,
+    NewLabel(PPomoce, owner, "", "%", UDBrakujaceLitery->Left() + UDBrakujaceLitery->Width() + 3,
         CkBrakujaceLitery->Top());
-    CkLiteryNaEkranie = NowyCheckBox(
-        PPomoce, owner, "CkLiteryNaEkranie", "litery na ekranie", w / 12, 48, 4 * w / 5, false);
-    CkBrakujaceSamogloski = NowyCheckBox(
+    CkLiteryNaEkranie
+        = NewCheckBox(PPomoce, owner, "CkLiteryNaEkranie", "litery na ekranie", w / 12, 48, 4 * w / 5, false);
+    CkBrakujaceSamogloski = NewCheckBox(
         PPomoce, owner, "CkBrakujaceSamogloski", "brakujące samogłoski", w / 12, 68, 4 * w / 5, false);
-    CkRozsypankaLiterowa = NowyCheckBox(
+    CkRozsypankaLiterowa = NewCheckBox(
         PPomoce, owner, "CkRozsypankaLiterowa", "rozsypanka literowa", w / 12, 88, 4 * w / 5, false);
 
     CkBrakujaceLitery->OnClick = [this](TObject*) {
-        Regula([this] { WlaczWedlug(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery); });
+        Rule([this] { EnableBy(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery); });
     };
-    CkLiteryNaEkranie->OnClick = [this](TObject*) { Regula([this] { JednaKlawiatura(CkLiteryNaEkranie); }); };
-    CkRozsypankaLiterowa->OnClick
-        = [this](TObject*) { Regula([this] { JednaKlawiatura(CkRozsypankaLiterowa); }); };
-    CkBrakujaceSamogloski->OnClick = [this](TObject*) { Regula([this] { UstawSamogloski(); }); };
-    PilnujEdycji(EBrakujaceLitery, UDBrakujaceLitery, ZapisanyTekstBrakujacych);
+    CkLiteryNaEkranie->OnClick = [this](TObject*) { Rule([this] { OneKeyboard(CkLiteryNaEkranie); }); };
+    CkRozsypankaLiterowa->OnClick = [this](TObject*) { Rule([this] { OneKeyboard(CkRozsypankaLiterowa); }); };
+    CkBrakujaceSamogloski->OnClick = [this](TObject*) { Rule([this] { ApplyVowels(); }); };
+    GuardEdit(EBrakujaceLitery, UDBrakujaceLitery, SavedMissingLettersText);
 }
 
-void CThisPanelCont::UstawSamogloski()
+void CThisPanelCont::ApplyVowels()
 {
     if (CkBrakujaceSamogloski->Checked() && StrToIntDef(Trim(EBrakujaceLitery->Text()), 0) == 100) {
         CkBrakujaceLitery->SetChecked(false);
-        WlaczWedlug(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery);
+        EnableBy(CkBrakujaceLitery, EBrakujaceLitery, UDBrakujaceLitery);
     }
-    JednaKlawiatura(CkBrakujaceSamogloski);
+    OneKeyboard(CkBrakujaceSamogloski);
 }
 
-void CThisPanelCont::JednaKlawiatura(TCheckBox* klikniety)
+void CThisPanelCont::OneKeyboard(TCheckBox* clicked)
 {
     for (TCheckBox* ck : { CkLiteryNaEkranie, CkBrakujaceSamogloski, CkRozsypankaLiterowa }) {
-        if (ck != klikniety)
+        if (ck != clicked)
             ck->SetChecked(false);
     }
 }
 
-void CThisPanelCont::BudujTrybPracy(TPanel* panel, TComponent* owner, TColor kolorGrupy)
+void CThisPanelCont::BuildWorkingMode(TPanel* panel, TComponent* owner, TColor groupColour)
 {
     const int w = 185;
     const int h = 70;
-    PTrybPracy = NowaGrupa(panel, owner, kolorGrupy, "PTrybPracy", "Tryb pracy", 225, 15, w, h);
-    RBPojedyncze = NowyRadio(
+    PTrybPracy = NewGroup(panel, owner, groupColour, "PTrybPracy", "Tryb pracy", 225, 15, w, h);
+    RBPojedyncze = NewRadio(
         PTrybPracy, owner, "RBPojedyncze", "pojedyncze zdania", w / 8, 7 * h / 20, 4 * w / 5, true);
-    RBGrupy = NowyRadio(PTrybPracy, owner, "RBGrupy", "grupy zdań", w / 8, 13 * h / 20, 4 * w / 5, false);
+    RBGrupy = NewRadio(PTrybPracy, owner, "RBGrupy", "grupy zdań", w / 8, 13 * h / 20, 4 * w / 5, false);
     for (TRadioButton* rb : { RBPojedyncze, RBGrupy })
-        rb->OnClick = [this](TObject*) { Regula([this] { UstawTryb(true); }); };
+        rb->OnClick = [this](TObject*) { Rule([this] { ApplyMode(true); }); };
 }
 
-void CThisPanelCont::UstawTryb(bool zmienCzas)
+void CThisPanelCont::ApplyMode(bool changeTime)
 {
-    const bool pojedyncze = RBPojedyncze->Checked();
-    if (pojedyncze)
+    const bool single = RBPojedyncze->Checked();
+    if (single)
         CkObrazek->SetChecked(true);
-    CkObrazek->SetEnabled(!pojedyncze);
-    if (zmienCzas) {
-        if (pojedyncze)
-            UstawZakres(UDCzasReakcji, ECzasReakcji, 1, 5, 1);
+    CkObrazek->SetEnabled(!single);
+    if (changeTime) {
+        if (single)
+            ApplyRange(UDCzasReakcji, ECzasReakcji, 1, 5, 1);
         else
-            UstawZakres(UDCzasReakcji, ECzasReakcji, 4, 20, 4);
+            ApplyRange(UDCzasReakcji, ECzasReakcji, 4, 20, 4);
     }
-    UstawPodpis();
+    ApplyCaption();
 }
 
-void CThisPanelCont::BudujPodpowiedzi(TPanel* panel, TComponent* owner, TColor kolorGrupy)
+void CThisPanelCont::BuildHints(TPanel* panel, TComponent* owner, TColor groupColour)
 {
     const int w = 200;
     const int h = 118;
     PPodpowiedzi
-        = NowaGrupa(panel, owner, kolorGrupy, "PPodpowiedzi", "Podpowiedzi", 15, panel->Height() - 133, w, h);
-    CkLitera = NowyCheckBox(
+        = NewGroup(panel, owner, groupColour, "PPodpowiedzi", "Podpowiedzi", 15, panel->Height() - 133, w, h);
+    CkLitera = NewCheckBox(
         PPodpowiedzi, owner, "CkLitera", "pierwsza litera", w / 8, 6 * h / 25, 4 * w / 5, false);
-    CkPierwszaSylaba = NowyCheckBox(
+    CkPierwszaSylaba = NewCheckBox(
         PPodpowiedzi, owner, "CkPierwszaSylaba", "pierwsza sylaba", w / 8, 10 * h / 25, 3 * w / 5, false);
-    CkObrazek
-        = NowyCheckBox(PPodpowiedzi, owner, "CkObrazek", "obrazek", w / 8, 14 * h / 25, 3 * w / 5, true);
-    CkPodpisObrazka = NowyCheckBox(
+    CkObrazek = NewCheckBox(PPodpowiedzi, owner, "CkObrazek", "obrazek", w / 8, 14 * h / 25, 3 * w / 5, true);
+    CkPodpisObrazka = NewCheckBox(
         PPodpowiedzi, owner, "CkPodpisObrazka", "podpis obrazka", w / 8, 18 * h / 25, 4 * w / 5, false);
 
     // The first letter and the first syllable are alternative hints.
     CkLitera->OnClick = [this](TObject*) {
-        Regula([this] {
+        Rule([this] {
             if (CkLitera->Checked())
                 CkPierwszaSylaba->SetChecked(false);
         });
     };
     CkPierwszaSylaba->OnClick = [this](TObject*) {
-        Regula([this] {
+        Rule([this] {
             if (CkPierwszaSylaba->Checked())
                 CkLitera->SetChecked(false);
         });
     };
-    CkObrazek->OnClick = [this](TObject*) { Regula([this] { UstawPodpis(); }); };
+    CkObrazek->OnClick = [this](TObject*) { Rule([this] { ApplyCaption(); }); };
 }
 
-void CThisPanelCont::UstawPodpis()
+void CThisPanelCont::ApplyCaption()
 {
-    const bool ostatniZestaw = CkZestawy != nullptr && CkZestawy->Checked()
+    const bool lastSet = CkZestawy != nullptr && CkZestawy->Checked()
         && CBKategoria->ItemIndex() == CBKategoria->Items().Count() - 1;
-    const bool dozwolony = CkObrazek->Checked() && !ostatniZestaw;
-    if (!dozwolony)
+    const bool allowed = CkObrazek->Checked() && !lastSet;
+    if (!allowed)
         CkPodpisObrazka->SetChecked(false);
-    CkPodpisObrazka->SetEnabled(dozwolony);
+    CkPodpisObrazka->SetEnabled(allowed);
 }
 
-void CThisPanelCont::BudujMaterial(TPanel* panel, TComponent* owner, TColor kolorGrupy)
+void CThisPanelCont::BuildMaterial(TPanel* panel, TComponent* owner, TColor groupColour)
 {
     const int w = 200;
-    PMaterial = NowaGrupa(panel, owner, kolorGrupy, "PMaterial", "Materiał ćwiczeniowy", 15, 196, w, 75);
-    CkZestawy = NowyCheckBox(PMaterial, owner, "CkZestawy", "Zestawy", 12, 23, 4 * w / 5, false);
-    CBKategoria = NowaLista(PMaterial, owner, "CBKategoria", 30, 43,
+    PMaterial = NewGroup(panel, owner, groupColour, "PMaterial", "Materiał ćwiczeniowy", 15, 196, w, 75);
+    CkZestawy = NewCheckBox(PMaterial, owner, "CkZestawy", "Zestawy", 12, 23, 4 * w / 5, false);
+    CBKategoria = NewList(PMaterial, owner, "CBKategoria", 30, 43,
         { "Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",
             "Przedmioty rozne", "Okreslenia" },
         0);
     CBKategoria->SetWidth(140);
 
     CkZestawy->OnClick = [this](TObject*) {
-        Regula([this] {
+        Rule([this] {
             CkPoziom->SetChecked(!CkZestawy->Checked());
-            UstawMaterial();
+            ApplyMaterial();
         });
     };
-    CBKategoria->OnChange = [this](TObject*) { Regula([this] { UstawPodpis(); }); };
+    CBKategoria->OnChange = [this](TObject*) { Rule([this] { ApplyCaption(); }); };
 }
 
-void CThisPanelCont::UstawMaterial()
+void CThisPanelCont::ApplyMaterial()
 {
-    const bool zestawy = CkZestawy->Checked();
-    CBKategoria->SetEnabled(zestawy);
-    UDPoziom->SetEnabled(!zestawy);
-    EPoziom->SetEnabled(!zestawy);
-    UstawPodpis();
+    const bool sets = CkZestawy->Checked();
+    CBKategoria->SetEnabled(sets);
+    UDPoziom->SetEnabled(!sets);
+    EPoziom->SetEnabled(!sets);
+    ApplyCaption();
 }
 
-void CThisPanelCont::BudujOpcjeZadania(TPanel* panel, TComponent* owner, TColor kolorGrupy)
+void CThisPanelCont::BuildTaskOptions(TPanel* panel, TComponent* owner, TColor groupColour)
 {
     const int w = 175;
-    POpcjeZadania = NowaGrupa(panel, owner, kolorGrupy, "POpcjeZadania", "Opcje zadania", 420, 175, w, 50);
+    POpcjeZadania = NewGroup(panel, owner, groupColour, "POpcjeZadania", "Opcje zadania", 420, 175, w, 50);
     CkCofanie
-        = NowyCheckBox(POpcjeZadania, owner, "CkCofanie", "płynne kasowanie", w / 11, 25, 40 * w / 50, false);
+        = NewCheckBox(POpcjeZadania, owner, "CkCofanie", "płynne kasowanie", w / 11, 25, 40 * w / 50, false);
 }

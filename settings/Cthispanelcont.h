@@ -12,19 +12,19 @@ public:
     explicit CThisPanelCont(TComponent* owner);
 
     /// The panel's own colour.
-    static constexpr TColor KolorPanelu = RGB(140, 169, 217);
+    static constexpr TColor PanelColour = RGB(140, 169, 217);
     /// The colour of every group.
-    static constexpr TColor KolorGrupy = RGB(166, 202, 240);
+    static constexpr TColor GroupColour = RGB(166, 202, 240);
     /// The number of levels the level spinner offers.
-    static constexpr int LiczbaPoziomow = 23;
+    static constexpr int LevelCount = 23;
 
     /// Builds every group and control on panel (owned by owner), names them all with the
-    /// "Gapfill" prefix and adds the dialog buttons to form. Unless zachowajKolor is set,
-    /// the panel takes KolorPanelu.
-    void Buduj(TPanel* panel, TComponent* owner, TForm* form, bool zachowajKolor, TColor kolorGrupy);
+    /// "Gapfill" prefix and adds the dialog buttons to form. Unless keepColour is set,
+    /// the panel takes PanelColour.
+    void Buduj(TPanel* panel, TComponent* owner, TForm* form, bool keepColour, TColor groupColour);
 
     /// The text EBrakujaceLitery had when it received the focus.
-    AnsiString ZapisanyTekstBrakujacych;
+    AnsiString SavedMissingLettersText;
 
     // Aids.
     TPanel* PPomoce { nullptr };
@@ -57,25 +57,25 @@ public:
     TComboBox* CBKategoria { nullptr };
 
 private:
-    void BudujPomoce(TPanel* panel, TComponent* owner, TColor kolorGrupy);
-    void BudujTrybPracy(TPanel* panel, TComponent* owner, TColor kolorGrupy);
-    void BudujPodpowiedzi(TPanel* panel, TComponent* owner, TColor kolorGrupy);
-    void BudujMaterial(TPanel* panel, TComponent* owner, TColor kolorGrupy);
-    void BudujOpcjeZadania(TPanel* panel, TComponent* owner, TColor kolorGrupy);
+    void BuildAids(TPanel* panel, TComponent* owner, TColor groupColour);
+    void BuildWorkingMode(TPanel* panel, TComponent* owner, TColor groupColour);
+    void BuildHints(TPanel* panel, TComponent* owner, TColor groupColour);
+    void BuildMaterial(TPanel* panel, TComponent* owner, TColor groupColour);
+    void BuildTaskOptions(TPanel* panel, TComponent* owner, TColor groupColour);
 
     /// Levels or thematic sets: the set list is usable only with sets, the level spinner
     /// only with levels; then the caption rule.
-    void UstawMaterial();
-    /// The working mode: single sentences always show the picture; with zmienCzas the
+    void ApplyMaterial();
+    /// The working mode: single sentences always show the picture; with changeTime the
     /// reaction time also takes the mode's range and start value.
-    void UstawTryb(bool zmienCzas);
+    void ApplyMode(bool changeTime);
     /// The caption needs the picture, and the last set has no captions: otherwise it is
     /// unchecked and disabled.
-    void UstawPodpis();
+    void ApplyCaption();
     /// The missing-vowels aid cannot work when every letter is missing already, and at
     /// most one on-screen keyboard aid is on.
-    void UstawSamogloski();
+    void ApplyVowels();
     /// At most one on-screen keyboard aid: a click on one of the three turns the other two
     /// off, since the screen has room for one keyboard only.
-    void JednaKlawiatura(TCheckBox* klikniety);
+    void OneKeyboard(TCheckBox* clicked);
 };

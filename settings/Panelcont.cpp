@@ -35,18 +35,18 @@ TGapfillPanelForm::TGapfillPanelForm(TComponent* owner)
     Panel_Gapfill->SetHint("fgfgrddf");
 
     // The form owns every control it builds, so they go with it whoever embeds the panel.
-    Buduj(Panel_Gapfill, this, this, false, KolorGrupy);
+    Buduj(Panel_Gapfill, this, this, false, GroupColour);
 }
 
 void TGapfillPanelForm::FormShow(TObject*)
 {
     if (CBKategoria == nullptr)
         return;
-    const AnsiString tekst = CBKategoria->Text();
+    const AnsiString text = CBKategoria->Text();
     CBKategoria->SetItemIndex(0);
-    const int indeks = CBKategoria->Items().IndexOf(tekst);
-    if (indeks >= 0)
-        CBKategoria->SetItemIndex(indeks);
+    const int index = CBKategoria->Items().IndexOf(text);
+    if (index >= 0)
+        CBKategoria->SetItemIndex(index);
     CBKategoria->SetStyle(csDropDownList);
 }
 

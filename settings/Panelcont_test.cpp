@@ -497,7 +497,7 @@ TEST_F(PanelFormTest, ClosingBringsSpinnerBoxesIntoRange)
 
 TEST(NadajNazwy, PrefixesEveryNameAndNumbersTheUnnamed)
 {
-    CBasePanelCont form(nullptr, OpcjePanelu {});
+    CBasePanelCont form(nullptr, PanelOptions {});
     auto* root = new TPanel(&form);
     root->SetParent(&form);
     auto* first = new TCheckBox(&form);
@@ -530,16 +530,16 @@ TEST(CBasePanelCont, OptionalRowsGrowTheBasicGroup)
         { true, true, 227, 24 },
     };
     for (const Case& c : cases) {
-        OpcjePanelu opcje;
-        opcje.WierszPowtorzen = c.repetitions;
-        opcje.WierszMinZadan = c.minimum;
-        CBasePanelCont form(nullptr, opcje);
+        PanelOptions options;
+        options.WierszPowtorzen = c.repetitions;
+        options.WierszMinZadan = c.minimum;
+        CBasePanelCont form(nullptr, options);
         auto* panel = new TPanel(&form);
         panel->SetParent(&form);
         panel->SetBounds(0, 0, 608, 408);
         form.BudujUstawienia(panel, &form, clWhite, -1, -1);
         EXPECT_EQ(form.PUstawieniaPodstawowe->Height(), c.height);
-        EXPECT_EQ(form.KrokWiersza(c.height), c.step);
+        EXPECT_EQ(form.RowStep(c.height), c.step);
         EXPECT_EQ(form.EMinLiczbaZadan != nullptr, c.minimum);
         EXPECT_EQ(form.ELiczbaPowtPrez != nullptr, c.repetitions);
         // The speed list, the last row, stays inside the group and below every other row.

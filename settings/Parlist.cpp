@@ -1,6 +1,6 @@
 #include "settings/Parlist.h"
 
-#include "settings/Walidacja.h"
+#include "settings/FieldCheck.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
@@ -17,46 +17,46 @@
 namespace {
 
 template <class T>
-bool JestDokladnie(const TControl& kontrolka)
+bool IsExactly(const TControl& control)
 {
-    return typeid(kontrolka) == typeid(T);
+    return typeid(control) == typeid(T);
 }
 
-bool JestKontenerem(const TControl& kontrolka)
+bool IsContainer(const TControl& control)
 {
-    return JestDokladnie<TPanel>(kontrolka) || JestDokladnie<TGroupBox>(kontrolka);
+    return IsExactly<TPanel>(control) || IsExactly<TGroupBox>(control);
 }
 
 /// The value text of a value-bearing control, or false for any other kind.
-bool Wartosc(const TControl& kontrolka, AnsiString& wartosc)
+bool Value(const TControl& control, AnsiString& valueText)
 {
-    if (JestDokladnie<TEdit>(kontrolka)) {
-        wartosc = kontrolka.Text();
-    } else if (JestDokladnie<TUpDown>(kontrolka)) {
-        wartosc = IntToStr(static_cast<const TUpDown&>(kontrolka).Position());
-    } else if (JestDokladnie<TComboBox>(kontrolka)) {
-        wartosc = static_cast<const TComboBox&>(kontrolka).Text();
-    } else if (JestDokladnie<TCheckBox>(kontrolka)) {
-        wartosc = static_cast<const TCheckBox&>(kontrolka).Checked() ? "1" : "0";
-    } else if (JestDokladnie<TRadioButton>(kontrolka)) {
-        wartosc = static_cast<const TRadioButton&>(kontrolka).Checked() ? "1" : "0";
-    } else if (JestDokladnie<TRadioGroup>(kontrolka)) {
-        wartosc = IntToStr(static_cast<const TRadioGroup&>(kontrolka).ItemIndex());
+    if (IsExactly<TEdit>(control)) {
+        valueText = control.Text();
+    } else if (IsExactly<TUpDown>(control)) {
+        valueText = IntToStr(static_cast<const TUpDown&>(control).Position());
+    } else if (IsExactly<TComboBox>(control)) {
+        valueText = static_cast<const TComboBox&>(control).Text();
+    } else if (IsExactly<TCheckBox>(control)) {
+        valueText = static_cast<const TCheckBox&>(control).Checked() ? "1" : "0";
+    } else if (IsExactly<TRadioButton>(control)) {
+        valueText = static_cast<const TRadioButton&>(control).Checked() ? "1" : "0";
+    } else if (IsExactly<TRadioGroup>(control)) {
+        valueText = IntToStr(static_cast<const TRadioGroup&>(control).ItemIndex());
     } else {
         return false;
     }
     return true;
 }
 
-void Zbierz(const TWinControl& kontener, LPAR& lista)
+void Collect(const TWinControl& holder, LPAR& entries)
 {
-    for (int i = 0; i < kontener.ControlCount(); ++i) {
-        const TControl* kontrolka = kontener.Controls(i);
-        AnsiString wartosc;
-        if (Wartosc(*kontrolka, wartosc))
-            lista.emplace_back(kontrolka->Name(), wartosc);
-        else if (JestKontenerem(*kontrolka))
-            Zbierz(static_cast<const TWinControl&>(*kontrolka), lista);
+    for (int i = 0; i < holder.ControlCount(); ++i) {
+        const TControl* control = holder.Controls(i);
+        AnsiString valueText;
+        if (Value(*control, valueText))
+            entries.emplace_back(control->Name(), valueText);
+        else if (IsContainer(*control))
+            Collect(static_cast<const TWinControl&>(*control), entries);
     }
 }
 
@@ -66,7 +66,7 @@ void ZbierzParametry(TWinControl* container, LPAR& list)
 {
     list.clear();
     if (container != nullptr)
-        Zbierz(*container, list);
+        Collect(*container, list);
 }
 
 void ParametryNaTekst(LPAR& list, AnsiString& text)
@@ -85,29 +85,29 @@ void KorygujPola(TWinControl* container)
     if (container == nullptr)
         return;
     for (int i = 0; i < container->ControlCount(); ++i) {
-        TControl* kontrolka = container->Controls(i);
-        if (JestKontenerem(*kontrolka)) {
-            KorygujPola(static_cast<TWinControl*>(kontrolka));
+        TControl* control = container->Controls(i);
+        if (IsContainer(*control)) {
+            KorygujPola(static_cast<TWinControl*>(control));
             continue;
         }
-        auto* spinner = dynamic_cast<TUpDown*>(kontrolka);
+        auto* spinner = dynamic_cast<TUpDown*>(control);
         if (spinner == nullptr)
             continue;
-        auto* edycja = dynamic_cast<TEdit*>(spinner->Associate());
-        if (edycja == nullptr || edycja->Text().empty())
+        auto* edit = dynamic_cast<TEdit*>(spinner->Associate());
+        if (edit == nullptr || edit->Text().empty())
             continue;
         // Only a box whose text never left it can hold a non-number; that one stays as typed.
-        long long wartosc = 0;
-        if (!CzytajLiczbeNasycona(Trim(edycja->Text()), wartosc))
+        long long valueText = 0;
+        if (!ReadClampedNumber(Trim(edit->Text()), valueText))
             continue;
-        int granica = 0;
-        if (wartosc > spinner->Max())
-            granica = spinner->Max();
-        else if (wartosc < spinner->Min())
-            granica = spinner->Min();
+        int bound = 0;
+        if (valueText > spinner->Max())
+            bound = spinner->Max();
+        else if (valueText < spinner->Min())
+            bound = spinner->Min();
         else
             continue;
-        edycja->SetText(IntToStr(granica));
-        spinner->SetPosition(granica);
+        edit->SetText(IntToStr(bound));
+        spinner->SetPosition(bound);
     }
 }

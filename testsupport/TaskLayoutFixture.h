@@ -48,7 +48,7 @@ protected:
         controls.PParent = keyboardArea;
         controls.LWyraz = Make<TLabel>(centre);
         controls.LWyraz->SetCaption(" kot ");
-        for (int r = 0; r < TaskControls::Wiersze; ++r) {
+        for (int r = 0; r < TaskControls::SentenceRows; ++r) {
             controls.LZdanie[r] = Make<TLabel>(centre);
             controls.LZdanie[r]->SetAlignment(taRightJustify);
             controls.LZdanie[r]->SetTransparent(true);
@@ -58,7 +58,7 @@ protected:
             controls.LSpec[r] = Make<TLabel>(centre);
             controls.LSpec[r]->SetTransparent(true);
             controls.LSpec[r]->SetLayout(tlCenter);
-            for (int c = 0; c < TaskControls::Komorki; ++c) {
+            for (int c = 0; c < TaskControls::CellsPerRow; ++c) {
                 controls.Podswietlenia[r][c] = Make<TShape>(centre);
                 controls.Podswietlenia[r][c]->Brush().SetColor(RGB(255, 251, 236));
                 controls.Kratki[r][c] = Make<TShape>(centre);

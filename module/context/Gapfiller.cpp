@@ -64,7 +64,7 @@ int CGapfiller::LoadMaterial()
 bool CGapfiller::HasExercises() const
 {
     return std::any_of(Categories.Kategorie.begin(), Categories.Kategorie.end(),
-        [](const CKategoria& kategoria) { return !kategoria.Cwiczenia.empty(); });
+        [](const CKategoria& category) { return !category.Cwiczenia.empty(); });
 }
 
 void CGapfiller::CheckResources()

@@ -21,7 +21,7 @@ namespace {
 
 /// The numeric fields, in the order they are read; a text that is not a decimal integer
 /// raises EConvertError and leaves the rest unread.
-void CzytajLiczby(const TGapfillPanelForm& panel, CProperties& s)
+void ReadNumbers(const TGapfillPanelForm& panel, CProperties& s)
 {
     s.Poziom = panel.UDPoziom->Position() - 1;
     s.CzasTreningu = StrToInt(panel.ECzasTreningu->Text());
@@ -35,12 +35,12 @@ void CzytajLiczby(const TGapfillPanelForm& panel, CProperties& s)
     s.ProgWyzszy = StrToInt(panel.EPoziomWyzszy->Text());
 }
 
-void CzytajPrzelaczniki(const TGapfillPanelForm& panel, CProperties& s)
+void ReadSwitches(const TGapfillPanelForm& panel, CProperties& s)
 {
     if (!panel.CkCzasReakcji->Checked())
-        s.CzasReakcji = CProperties::BezLimitu;
+        s.CzasReakcji = CProperties::NoLimit;
     if (!panel.CkCzasTreningu->Checked())
-        s.CzasTreningu = CProperties::BezLimitu;
+        s.CzasTreningu = CProperties::NoLimit;
     if (!panel.CkLiczbaPoprawek->Checked())
         s.LiczbaPoprawek = 0;
 
@@ -68,7 +68,7 @@ void CzytajPrzelaczniki(const TGapfillPanelForm& panel, CProperties& s)
     s.PlynneKasowanie = panel.CkCofanie->Checked();
 }
 
-AnsiString LiniaUstawien(const CProperties& s)
+AnsiString SettingsLine(const CProperties& s)
 {
     return Utf8ToCp1250("Właściwości: ") + ReportItem("Poziom", s.Poziom + 1)
         + ReportItem("CzasTreningu", s.CzasTreningu) + ReportItem("Zestaw", s.Zestaw)
@@ -88,23 +88,23 @@ void CGapfiller::SpisanieUstawien()
     if (GapfillPanelForm != nullptr) {
         const TGapfillPanelForm& panel = *GapfillPanelForm;
         try {
-            CzytajLiczby(panel, Settings);
+            ReadNumbers(panel, Settings);
         } catch (const Exception&) {
             // The fields read so far keep their new values, the rest their old ones.
             ShowMessage(Utf8ToCp1250("kol_Gapfiller - błąd w metodzie SpisanieUstawien()."));
         }
-        CzytajPrzelaczniki(panel, Settings);
+        ReadSwitches(panel, Settings);
     }
-    LogWrite(GapfillLogName, LiniaUstawien(Settings));
+    LogWrite(GapfillLogName, SettingsLine(Settings));
 }
 
 AnsiString CGapfiller::PanelParameterText() const
 {
     if (GapfillPanelForm == nullptr)
         return "";
-    LPAR parametry;
-    ZbierzParametry(GapfillPanelForm->Panel_Gapfill, parametry);
-    AnsiString tekst;
-    ParametryNaTekst(parametry, tekst);
-    return tekst;
+    LPAR params;
+    ZbierzParametry(GapfillPanelForm->Panel_Gapfill, params);
+    AnsiString text;
+    ParametryNaTekst(params, text);
+    return text;
 }

@@ -56,7 +56,7 @@ TEST_F(SpisanieUstawienTest, FreshPanelGivesTheSettingsAndTheirLine)
         "Obrazek=1;PodpisObr=0;Pojedyncze=1;BrakujLitery=0;Litery=0;Samogloski=0;Rozsypanka=0;"
         "PlynneKasowanie=0;");
     EXPECT_EQ(s.Poziom, 0);
-    EXPECT_EQ(s.CzasReakcji, CProperties::BezLimitu) << "the reaction-time box starts unchecked";
+    EXPECT_EQ(s.CzasReakcji, CProperties::NoLimit) << "the reaction-time box starts unchecked";
     EXPECT_EQ(s.LiczbaPoprawek, 2);
     EXPECT_EQ(s.MinLiczbaZadan, 3) << "this panel has no minimum-tasks row";
     EXPECT_EQ(s.BrakujaceLiteryProcent, 50);
@@ -98,7 +98,7 @@ TEST_F(SpisanieUstawienTest, ANonNumberStopsTheNumbersButNotTheSwitches)
         std::int32_t expectedReaction;
     };
     // The reaction time's box holds no number: the fields after it keep their old values.
-    const Case cases[] = { { true, 9 }, { false, CProperties::BezLimitu } };
+    const Case cases[] = { { true, 9 }, { false, CProperties::NoLimit } };
     for (const Case& c : cases) {
         m_form = std::make_unique<TGapfillPanelForm>(nullptr);
         GapfillPanelForm = m_form.get();

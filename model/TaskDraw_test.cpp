@@ -1,4 +1,4 @@
-#include "model/Losowanie.h"
+#include "model/TaskDraw.h"
 
 #include "model/Caktualnecw.h"
 #include "model/Cproperties.h"
@@ -13,12 +13,12 @@
 
 namespace {
 
-/// An exercise named after its index, with `zdania` one-word sentences.
-CCwGapfill Exercise(int index, int zdania)
+/// An exercise named after its index, with `sentences` one-word sentences.
+CCwGapfill Exercise(int index, int sentences)
 {
     CCwGapfill e;
     e.SetNazwaObrazka(std::to_string(index));
-    for (int i = 0; i < zdania; ++i) {
+    for (int i = 0; i < sentences; ++i) {
         e.AddZdanie({ "To", "jest", "..." });
         e.AddWyraz({ 'k', 'o', 't' });
     }
@@ -39,7 +39,7 @@ CKategoria Category(const std::vector<int>& sentences)
 struct DrawBench {
     CVektorKategorii material;
     CProperties settings;
-    CLosowanie::Flagi flags {};
+    TaskDraw::Flags flags {};
     CAktualneCw task;
     std::int32_t drawnIndex = -1;
     std::vector<int> decisions; // the counts the level decision was called with
@@ -54,14 +54,14 @@ struct DrawBench {
     /// Levels 1..23 all empty except those given.
     void Levels(std::initializer_list<std::pair<int, CKategoria>> filled)
     {
-        material.Kategorie.assign(CLosowanie::PoziomyMaterialu, CKategoria("p", 0));
+        material.Kategorie.assign(TaskDraw::MaterialLevels, CKategoria("p", 0));
         for (const auto& [level, category] : filled)
             material.Kategorie[level] = category;
     }
 
     bool Next()
     {
-        CLosowanie draw(material, settings, flags, task, drawnIndex, Rand, [this](int count) {
+        TaskDraw draw(material, settings, flags, task, drawnIndex, Rand, [this](int count) {
             decisions.push_back(count);
             return decision();
         });
@@ -110,7 +110,7 @@ TEST_F(Draw, OnlyTheFirst299ExercisesTakePart)
 {
     Levels({ { 0, Category(std::vector<int>(400, 2)) } });
     std::set<int> drawn;
-    for (int call = 0; call < CLosowanie::MaxCwiczen; ++call) {
+    for (int call = 0; call < TaskDraw::MaxExercises; ++call) {
         ASSERT_TRUE(Next());
         drawn.insert(Drawn());
     }
@@ -150,7 +150,7 @@ TEST_F(Draw, SetModeDrawsFromTheSetsAfterTheLevels)
     settings.Kategoria = 1;
     ASSERT_TRUE(Next());
     EXPECT_EQ(task.LiczbaZdan(), 2);
-    EXPECT_EQ(CLosowanie::IndeksKategorii(settings), 24);
+    EXPECT_EQ(TaskDraw::CategoryIndex(settings), 24);
 
     for (int call = 0; call < 2; ++call)
         ASSERT_TRUE(Next());
@@ -199,7 +199,7 @@ TEST_F(Draw, ASingleFreeExerciseIsFoundWhateverTheGenerator)
 {
     Levels({ { 0, Category({ 2, 2, 2 }) } });
     flags[0] = flags[1] = 1;
-    CLosowanie draw(
+    TaskDraw draw(
         material, settings, flags, task, drawnIndex, [] { return 0; }, [](int) { return false; });
     ASSERT_TRUE(draw.LosujZadanie());
     EXPECT_EQ(task.NazwaObrazka, "2");

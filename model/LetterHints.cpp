@@ -1,4 +1,4 @@
-#include "model/Podpowiedzi.h"
+#include "model/LetterHints.h"
 
 #include "model/Caktualnecw.h"
 #include "toolkit/SysUtils.h"
@@ -18,7 +18,7 @@ constexpr int kDrawsPerLetter = 64;
 
 } // namespace
 
-bool JestSamogloska(const AnsiString& letter)
+bool IsVowel(const AnsiString& letter)
 {
     // CP1250: 0xB9 ą, 0xEA ę, 0xF3 ó.
     static const char* const vowels[] = { "a", "\xB9", "e", "\xEA", "i", "o", "u", "\xF3", "y" };
@@ -26,7 +26,7 @@ bool JestSamogloska(const AnsiString& letter)
     return std::any_of(std::begin(vowels), std::end(vowels), [&](const char* v) { return lower == v; });
 }
 
-bool JestDwuznakiem(const AnsiString& first, const AnsiString& second)
+bool IsDigraph(const AnsiString& first, const AnsiString& second)
 {
     if (first.size() != 1 || second.size() != 1)
         return false;
@@ -34,7 +34,7 @@ bool JestDwuznakiem(const AnsiString& first, const AnsiString& second)
     return CAktualneCw::Dwuznak(first + second, pair);
 }
 
-int DlugoscSylaby(const std::vector<AnsiString>& letters)
+int SyllableLength(const std::vector<AnsiString>& letters)
 {
     const int n = static_cast<int>(letters.size());
     int count = 0;
@@ -43,7 +43,7 @@ int DlugoscSylaby(const std::vector<AnsiString>& letters)
     int result = 0;
     for (int j = 0; j < n; ++j) {
         const AnsiString letter = LowerCase(letters[j]);
-        const bool vowel = JestSamogloska(letter);
+        const bool vowel = IsVowel(letter);
         if (vowel) {
             ++count;
             // A vowel after i, and the u of au, belong to the syllable already open.
@@ -52,7 +52,7 @@ int DlugoscSylaby(const std::vector<AnsiString>& letters)
         }
         if (count == 2) {
             result = j - 1;
-            if (j >= 2 && JestDwuznakiem(letters[j - 2], letters[j - 1]))
+            if (j >= 2 && IsDigraph(letters[j - 2], letters[j - 1]))
                 result = j - 2;
             if (j == lastVowel + 1)
                 ++result;
@@ -63,23 +63,23 @@ int DlugoscSylaby(const std::vector<AnsiString>& letters)
             lastVowel = j;
     }
     if (result == 0 || result == n)
-        result = (n >= 2 && JestDwuznakiem(letters[0], letters[1])) ? 2 : 1;
+        result = (n >= 2 && IsDigraph(letters[0], letters[1])) ? 2 : 1;
     return std::min(result, n);
 }
 
-int CelBrakujacychLiter(int n, int procent)
+int MissingLetterTarget(int n, int percent)
 {
-    return (100 - procent) * n / 100;
+    return (100 - percent) * n / 100;
 }
 
-std::vector<int> LosujBrakujaceLitery(
-    int n, const std::vector<int>& shown, int procent, int start, const Generator& rand)
+std::vector<int> DrawMissingLetters(
+    int n, const std::vector<int>& shown, int percent, int start, const Generator& rand)
 {
     std::vector<int> given = shown;
     std::vector<int> added;
     if (start >= n)
         return added;
-    const int target = CelBrakujacychLiter(n, procent);
+    const int target = MissingLetterTarget(n, percent);
     auto wanted = [&] { return static_cast<int>(given.size()) < std::min(target, n - 1); };
     auto give = [&](int position) {
         if (Contains(given, position))

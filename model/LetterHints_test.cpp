@@ -1,4 +1,4 @@
-#include "model/Podpowiedzi.h"
+#include "model/LetterHints.h"
 
 #include "toolkit/SysUtils.h"
 
@@ -19,28 +19,28 @@ std::vector<AnsiString> Letters(const std::string& utf8)
     return letters;
 }
 
-TEST(Podpowiedzi, VowelsArePolishVowelsInEitherCase)
+TEST(LetterHints, VowelsArePolishVowelsInEitherCase)
 {
     for (const char* vowel : { "a", "ą", "e", "ę", "i", "o", "u", "ó", "y", "A", "Ą", "Ę", "Ó", "Y" })
-        EXPECT_TRUE(JestSamogloska(Utf8ToCp1250(vowel))) << vowel;
+        EXPECT_TRUE(IsVowel(Utf8ToCp1250(vowel))) << vowel;
     for (const char* other : { "k", "ł", "ż", "ź", "Ś", "w", "", "ao", "!" })
-        EXPECT_FALSE(JestSamogloska(Utf8ToCp1250(other))) << other;
+        EXPECT_FALSE(IsVowel(Utf8ToCp1250(other))) << other;
 }
 
-TEST(Podpowiedzi, DigraphsCountAsOneLetter)
+TEST(LetterHints, DigraphsCountAsOneLetter)
 {
     for (const char* pair : { "sz", "cz", "rz", "ch", "dź", "dż", "dz", "Sz", "RZ", "Ch" }) {
         const std::vector<AnsiString> l = Letters(pair);
-        EXPECT_TRUE(JestDwuznakiem(l[0], l[1])) << pair;
+        EXPECT_TRUE(IsDigraph(l[0], l[1])) << pair;
     }
     for (const char* pair : { "zs", "ra", "dd", "hc" }) {
         const std::vector<AnsiString> l = Letters(pair);
-        EXPECT_FALSE(JestDwuznakiem(l[0], l[1])) << pair;
+        EXPECT_FALSE(IsDigraph(l[0], l[1])) << pair;
     }
-    EXPECT_FALSE(JestDwuznakiem("s", ""));
+    EXPECT_FALSE(IsDigraph("s", ""));
 }
 
-TEST(Podpowiedzi, FirstSyllable)
+TEST(LetterHints, FirstSyllable)
 {
     const struct {
         const char* word;
@@ -59,7 +59,7 @@ TEST(Podpowiedzi, FirstSyllable)
         { "ul", 1 }, { "a", 1 }, { "", 0 }, // nothing to give
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DlugoscSylaby(Letters(c.word)), c.length) << c.word;
+        EXPECT_EQ(SyllableLength(Letters(c.word)), c.length) << c.word;
 }
 
 /// The values a test generator hands out, in turn, then again from the start.
@@ -68,20 +68,20 @@ Generator Sequence(std::vector<int> values)
     return [values, next = std::size_t { 0 }]() mutable { return values[next++ % values.size()]; };
 }
 
-TEST(Podpowiedzi, MissingLettersTargetAndBounds)
+TEST(LetterHints, MissingLettersTargetAndBounds)
 {
     const struct {
         int n;
-        int procent;
+        int percent;
         int target;
     } targets[] = { { 5, 50, 2 }, { 5, 100, 0 }, { 3, 10, 2 }, { 15, 10, 13 }, { 0, 50, 0 }, { 4, 75, 1 } };
     for (const auto& t : targets)
-        EXPECT_EQ(CelBrakujacychLiter(t.n, t.procent), t.target) << t.n << " at " << t.procent;
+        EXPECT_EQ(MissingLetterTarget(t.n, t.percent), t.target) << t.n << " at " << t.percent;
 
     const struct {
         int n;
         std::vector<int> shown;
-        int procent;
+        int percent;
         int start;
         std::size_t added;
     } cases[] = {
@@ -96,8 +96,8 @@ TEST(Podpowiedzi, MissingLettersTargetAndBounds)
     };
     for (const auto& c : cases) {
         const std::vector<int> added
-            = LosujBrakujaceLitery(c.n, c.shown, c.procent, c.start, Sequence({ 3, 1, 4, 1, 5, 9, 2, 6 }));
-        EXPECT_EQ(added.size(), c.added) << c.n << " at " << c.procent;
+            = DrawMissingLetters(c.n, c.shown, c.percent, c.start, Sequence({ 3, 1, 4, 1, 5, 9, 2, 6 }));
+        EXPECT_EQ(added.size(), c.added) << c.n << " at " << c.percent;
         for (int position : added) {
             EXPECT_GE(position, 0);
             EXPECT_LT(position, c.n);
@@ -107,12 +107,12 @@ TEST(Podpowiedzi, MissingLettersTargetAndBounds)
     }
 }
 
-TEST(Podpowiedzi, MissingLettersAreDrawnWithTheGenerator)
+TEST(LetterHints, MissingLettersAreDrawnWithTheGenerator)
 {
     // value mod 5: 8 -> 3, 13 -> 3 again (skipped), 6 -> 1.
-    EXPECT_EQ(LosujBrakujaceLitery(5, {}, 50, 0, Sequence({ 8, 13, 6 })), (std::vector<int> { 3, 1 }));
+    EXPECT_EQ(DrawMissingLetters(5, {}, 50, 0, Sequence({ 8, 13, 6 })), (std::vector<int> { 3, 1 }));
     // A generator stuck on a given position does not hang the layout.
-    EXPECT_EQ(LosujBrakujaceLitery(5, { 0 }, 20, 1, Sequence({ 0 })), (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(DrawMissingLetters(5, { 0 }, 20, 1, Sequence({ 0 })), (std::vector<int> { 1, 2, 3 }));
 }
 
 } // namespace
