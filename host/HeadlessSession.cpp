@@ -205,6 +205,9 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     Simulation& backend = Application->UseHeadless();
     // Set before the forms are made: the exercise seeds its draws from the clock then.
     backend.SetStartTime(StartOfClock(m_options));
+    // A run at a given start time replays that day, and its diary goes with it; otherwise the
+    // diary keeps the real date, as the virtual clock only hurries through the real day.
+    SetClockStartedNow(!m_options.StartTime);
     backend.SetScreenSize(m_options.ScreenWidth, m_options.ScreenHeight);
     backend.SetLoopLimitMs(std::int64_t { m_options.MaxSeconds } * 1000);
     // Every box of the run, however it is answered, leaves one line on err.

@@ -12,7 +12,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +45,18 @@ constexpr std::uint32_t Bits(std::size_t first, std::size_t end)
     return first < end ? ((1u << end) - 1) & ~((1u << first) - 1) : 0;
 }
 
+// The thematic sets as the settings panel lists them, in its order; they follow the levels.
+constexpr std::string_view kSetNames[] = { "LUDZIE", "OWOCE_I_WARZYWA", "JEDZENIE", "DOM", "KLIMAT",
+    "UBRANIA", "TRANSPORT", "PRZEDMIOTY_ROZNE", "OKRESLENIA" };
+constexpr int kLevels = 23;
+// The header count from which on the levels' exercises give their sentence count.
+constexpr int kCountedFrom = 19;
+constexpr int kSets = static_cast<int>(std::size(kSetNames));
+// Unrecognised lines are named one by one up to this many; the rest are only counted.
+constexpr int kNamedUnrecognised = 100;
+// Characters of an unrecognised line its log line cites.
+constexpr std::size_t kCitedLine = 60;
+
 bool IsKeyword(std::string_view token)
 {
     return std::find(std::begin(kKeywords), std::end(kKeywords), token) != std::end(kKeywords);
@@ -70,6 +85,61 @@ std::size_t CellCount(std::string_view answer)
     return count;
 }
 
+// The place (from 0) among the levels and sets that a header of the material's own layout
+// names: "POZIOM 5" level 5, "KATEGORIA DOM" the fourth set; -1 for any other header.
+int NamedPlace(std::string_view keyword, std::string_view name)
+{
+    if (keyword == "KATEGORIA") {
+        const auto* found = std::find(std::begin(kSetNames), std::end(kSetNames), name);
+        return found == std::end(kSetNames) ? -1 : kLevels + static_cast<int>(found - std::begin(kSetNames));
+    }
+    if (name.empty() || name.size() > 2
+        || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    int level = std::stoi(std::string(name));
+    return level >= 1 && level <= kLevels ? level - 1 : -1;
+}
+
+// "poziom 5", "poziomy 5–7", "zestaw DOM", "zestawy DOM, KLIMAT" for places first..last.
+std::string PlacesText(int first, int last)
+{
+    std::vector<std::string> parts;
+    int levelEnd = std::min(last, kLevels - 1);
+    if (first <= levelEnd) {
+        parts.push_back(first == levelEnd
+                ? "poziom " + std::to_string(first + 1)
+                : "poziomy " + std::to_string(first + 1) + "–" + std::to_string(levelEnd + 1));
+    }
+    std::string sets;
+    int setCount = 0;
+    for (int place = std::max(first, kLevels); place <= last; ++place, ++setCount)
+        sets += (sets.empty() ? "" : ", ")
+            + (place - kLevels < kSets ? std::string(kSetNames[place - kLevels]) : std::to_string(place + 1));
+    if (setCount > 0)
+        parts.push_back((setCount == 1 ? "zestaw " : "zestawy ") + sets);
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : " i ") + part;
+    return text;
+}
+
+// What the header at a place is taken for: "poziomem 5", "zestawem 2".
+std::string PlaceTaken(int place)
+{
+    return place < kLevels ? "poziomem " + std::to_string(place + 1)
+                           : "zestawem " + std::to_string(place - kLevels + 1);
+}
+
+// "1 nagłówek", "2 nagłówki", "5 nagłówków".
+std::string Headers(int count)
+{
+    int tens = count % 100 / 10, ones = count % 10;
+    const char* form = count == 1             ? "nagłówek"
+        : tens != 1 && ones >= 2 && ones <= 4 ? "nagłówki"
+                                              : "nagłówków";
+    return std::to_string(count) + " " + form;
+}
+
 } // namespace
 
 MaterialLoader::MaterialLoader(RESDATFILE& archive, CVektorKategorii& material)
@@ -80,18 +150,25 @@ MaterialLoader::MaterialLoader(RESDATFILE& archive, CVektorKategorii& material)
 
 int MaterialLoader::Load()
 {
-    if (m_archive.FindEntry(kMaterialMember) < 0) {
+    int member = m_archive.FindEntry(kMaterialMember);
+    if (member < 0) {
+        // An archive that did not open has said why already.
+        if (m_archive.Error() == 0)
+            LogWrite(GapfillLogName,
+                Utf8ToCp1250("Archiwum ") + LogQuoted(m_archive.Path())
+                    + Utf8ToCp1250(" nie zawiera materiału ") + LogQuoted(kMaterialMember) + ".");
         LogWrite(GapfillLogName, Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."));
         return 0;
     }
     LogWrite(GapfillLogName, Utf8ToCp1250("Rozpoczęcie ładowania zasobów."));
-    memistream stream(m_archive, kMaterialMember, false);
-    if (stream.Size() > kMaxMaterialBytes) {
+    // The directory gives the size: a member too big is refused before a byte of it is read.
+    if (std::size_t size = m_archive.MemberSize(member); size > kMaxMaterialBytes) {
         LogWrite(GapfillLogName,
-            Utf8ToCp1250("Materiał ma ") + IntToStr(stream.Size())
+            Utf8ToCp1250("Materiał ma ") + std::to_string(size)
                 + Utf8ToCp1250(" bajtów, więcej niż 16 MiB: nie został wczytany."));
         return 0;
     }
+    memistream stream(m_archive, kMaterialMember, false);
     // The exercises read the texts in place: the store holds the bytes for as long as any
     // exercise read from them lives.
     m_store = std::make_shared<TextStore>(stream.Release());
@@ -107,16 +184,47 @@ int MaterialLoader::Load()
         if (line.tokenCount == 0)
             continue;
         std::string_view keyword = line.tokens[0];
+        if (IsKeyword(keyword))
+            m_passingOver = false;
         if (keyword == "POZIOM" || keyword == "KATEGORIA")
             ReadCategoryHeader(line);
         else if (keyword == "CWICZENIE" || keyword == "POJEDYNCZE")
             ReadExercise(line);
+        else if (keyword.front() != '#' && !m_passingOver)
+            Unrecognised(line);
     }
     m_lines = LineReader({});
     m_store.reset();
 
-    LogWrite(GapfillLogName, Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie."));
+    if (m_unrecognised > kNamedUnrecognised)
+        LogWrite(GapfillLogName,
+            Utf8ToCp1250("Materiał: pominięto jeszcze ") + IntToStr(m_unrecognised - kNamedUnrecognised)
+                + Utf8ToCp1250(" nierozpoznanych wierszy."));
+    // A material with nothing to train with is refused by the module; it has not loaded well.
+    bool anyExercise = std::any_of(m_material.Kategorie.begin(), m_material.Kategorie.end(),
+        [](const CKategoria& kategoria) { return !kategoria.Cwiczenia.empty(); });
+    LogWrite(GapfillLogName,
+        Utf8ToCp1250(anyExercise ? "Ładowanie zasobów zakończone pomyślnie."
+                                 : "Materiał nie zawiera żadnego ćwiczenia."));
     return 1;
+}
+
+void MaterialLoader::Unrecognised(const Line& line)
+{
+    if (++m_unrecognised > kNamedUnrecognised)
+        return;
+    // The line as far as its kept tokens go, a view of the text: enough to find it again.
+    const std::string_view last = line.tokens[std::min(line.tokenCount, MaxTokens) - 1];
+    std::string_view text(
+        line.tokens[0].data(), static_cast<std::size_t>(last.data() + last.size() - line.tokens[0].data()));
+    AnsiString cited(text.substr(0, kCitedLine));
+    if (text.size() > kCitedLine)
+        cited += Utf8ToCp1250("…");
+    AnsiString hint;
+    if (AnsiString upper = UpperCase(AnsiString(line.tokens[0])); IsKeyword(upper))
+        hint = Utf8ToCp1250(" (słowo ") + LogQuoted(upper) + Utf8ToCp1250(" pisze się wielkimi literami)");
+    LogFault(line.number,
+        Utf8ToCp1250("nierozpoznany wiersz ") + LogQuoted(cited) + hint + Utf8ToCp1250(" – pominięty."));
 }
 
 void MaterialLoader::ReadCategoryHeader(const Line& line)
@@ -128,7 +236,8 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     m_currentName = AnsiString(line.tokens[1]);
     m_currentIndex = kNoCategory;
     // Only these categories say how many sentences an exercise has.
-    m_countGiven = m_currentName == "OKRESLENIA" || (m_headerIndex >= 19 && m_headerIndex <= 22);
+    m_countGiven
+        = m_currentName == "OKRESLENIA" || (m_headerIndex >= kCountedFrom && m_headerIndex < kLevels);
     if (m_currentName.empty())
         return;
     // Looked up by name in a flat index, so a material of many categories loads in linear time.
@@ -136,6 +245,62 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     if (added)
         m_material.AddKategoria(CKategoria(m_currentName, static_cast<int>(m_material.Kategorie.size())));
     m_currentIndex = index;
+    // A header repeated joins its category again; it is the new ones that take the places.
+    if (added)
+        CheckPlace(line);
+}
+
+void MaterialLoader::CheckPlace(const Line& line)
+{
+    std::string_view keyword = line.tokens[0];
+    if (keyword == "POZIOM" && m_levelsFrom < 0)
+        m_levelsFrom = static_cast<int>(m_currentIndex);
+    int named = NamedPlace(keyword, line.tokens[1]);
+    if (m_levelsFrom < 0 || named < 0)
+        return;
+    // The levels and sets are found by their places: a header missing or one too many
+    // moves every later one.
+    int place = static_cast<int>(m_currentIndex) - m_levelsFrom;
+    CheckCounted(line, place);
+    int shift = place - named;
+    int change = shift - m_shift;
+    int previousLine = m_placedLine;
+    m_placedLine = line.number;
+    if (change == 0)
+        return;
+    m_shift = shift;
+
+    std::string fault = change < 0
+        ? PlacesText(named + change, named - 1) + (change == -1 ? " nie ma nagłówka" : " nie mają nagłówków")
+        : "o " + Headers(change) + " za dużo "
+            + (previousLine > 0 ? "między liniami " + std::to_string(previousLine) + " i " : "przed linią ")
+            + std::to_string(line.number);
+    std::string moved = " – " + std::string(named < kLevels ? "poziomy" : "zestawy") + " od linii "
+        + std::to_string(line.number);
+    if (shift == 0) {
+        LogWrite(GapfillLogName, Utf8ToCp1250("Materiał: " + fault + moved + " znów na swoich miejscach."));
+        return;
+    }
+    LogWrite(GapfillLogName,
+        Utf8ToCp1250("Materiał: " + fault + moved + " przesunięte (")
+            + LogQuoted(AnsiString(keyword) + " " + AnsiString(line.tokens[1]))
+            + Utf8ToCp1250(" jest " + PlaceTaken(place) + ")."));
+}
+
+void MaterialLoader::CheckCounted(const Line& line, int place)
+{
+    // The sentence count is read by the header count, so a header repeated (or one before
+    // the levels) moves it to other levels than the last four.
+    if (line.tokens[0] != "POZIOM" || place >= kLevels)
+        return;
+    bool counted = m_headerIndex >= kCountedFrom && m_headerIndex < kLevels;
+    bool meant = place >= kCountedFrom;
+    if (counted == meant)
+        return;
+    LogFault(line.number,
+        Utf8ToCp1250("poziom " + std::to_string(place + 1) + (counted ? " czyta" : " nie czyta")
+            + " liczby zdań z nagłówków ćwiczeń, jak poziomy 20–23 ją czytają, bo jest "
+            + std::to_string(m_headerIndex + 1) + ". nagłówkiem materiału."));
 }
 
 std::string_view MaterialLoader::PictureName(const Line& header)
@@ -207,16 +372,15 @@ int MaterialLoader::SentenceCount(const Line& header) const
     return count;
 }
 
-int MaterialLoader::ReadCount(const Line& header)
+std::optional<int> MaterialLoader::ReadCount(const Line& header)
 {
     try {
         return SentenceCount(header);
     } catch (const EConvertError&) {
-        // The conversion error still ends the loading, but the log first says where it came from.
         LogFault(header.number,
-            Utf8ToCp1250("liczba zdań „") + AnsiString(header.tokens[1])
-                + Utf8ToCp1250("” nie jest liczbą."));
-        throw;
+            Utf8ToCp1250("liczba zdań ") + LogQuoted(AnsiString(header.tokens[1]))
+                + Utf8ToCp1250(" nie jest liczbą - ćwiczenie pominięte."));
+        return std::nullopt;
     }
 }
 
@@ -233,12 +397,15 @@ const char* MaterialLoader::LineFault(const Line& line)
 
 void MaterialLoader::ReadExercise(const Line& header)
 {
-    int count = ReadCount(header);
-    if (count < 1 || count > MaxSentences) {
-        // The count cannot be trusted to say how many lines belong to the exercise: the
-        // lines after the header are read as ordinary lines, so reading picks up again at
-        // the next header.
+    std::optional<int> read = ReadCount(header);
+    int count = read.value_or(0);
+    if (read && (count < 1 || count > MaxSentences))
         Refuse(header.number, "liczba zdań " + std::to_string(count) + " poza zakresem 1..4");
+    if (count < 1 || count > MaxSentences) {
+        // The count cannot say how many lines belong to the exercise: reading picks up again
+        // at the next header, and the lines before it, the refused exercise's sentences, are
+        // passed over without a word of their own.
+        m_passingOver = true;
         return;
     }
 
@@ -269,8 +436,12 @@ void MaterialLoader::ReadExercise(const Line& header)
         return;
     }
     // An exercise under a header without a category is read and checked, but kept nowhere.
-    if (m_currentIndex == kNoCategory)
+    if (m_currentIndex == kNoCategory) {
+        Refuse(header.number,
+            m_headerIndex < 0 ? "ćwiczenie przed pierwszym nagłówkiem POZIOM lub KATEGORIA"
+                              : "nagłówek nad ćwiczeniem nie ma nazwy");
         return;
+    }
 
     CCwGapfill& exercise = m_material.Kategorie[m_currentIndex].Cwiczenia.emplace_back(m_store);
     std::string_view picture = PictureName(header);

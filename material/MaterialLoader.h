@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class CKategoria;
@@ -25,10 +26,10 @@ class RESDATFILE;
 /// or "?" that ends it on the screen, or whose sentence lines are cut off by the end of the
 /// text is refused: it is not added, and one log line gives the line number and the
 /// reason. Its sentence lines are passed over as the exercise's own, except after a count
-/// outside 1..4, which cannot say how many lines belong to it: the lines after such a
-/// header are read as ordinary lines. A category header always takes effect (so the levels
-/// keep their numbers), read from its first 998 characters. Nothing is ever read outside a
-/// line.
+/// that is no number or outside 1..4, which cannot say how many lines belong to it: the
+/// lines up to the next header are then passed over. A category header always takes effect
+/// (so the levels keep their numbers), read from its first 998 characters. Nothing is ever
+/// read outside a line.
 class MaterialLoader {
 public:
     static constexpr std::size_t MaxLine = LineReader::MaxLine;     ///< characters of a line that are read
@@ -41,8 +42,13 @@ public:
     MaterialLoader(RESDATFILE& archive, CVektorKategorii& material);
 
     /// 1 when the text was read, 0 when the archive has no material text or one of more than
-    /// 16 MiB (logged). A count token that must be read and is no decimal integer raises
-    /// EConvertError, after a log line naming its line.
+    /// 16 MiB by its directory (logged, and nothing of it read). Every fault is logged with
+    /// its line: an exercise refused (also one whose count token must be read and is no
+    /// decimal integer, and one before any header), a line of no known kind (up to 100 of
+    /// them, then their count), and a header of the levels or sets ("POZIOM 5", "KATEGORIA
+    /// DOM") that the header count puts in another place than its own, so that the levels
+    /// or sets from it on are moved. The last line says the loading went well only when the
+    /// material holds an exercise; else it says the material has none.
     int Load();
 
 private:
@@ -63,8 +69,16 @@ private:
     /// Sentence lines the exercise of this header has; raises EConvertError for a count
     /// token that must be read and is no number.
     int SentenceCount(const Line& header) const;
-    /// SentenceCount, logging the header's line before an EConvertError goes on.
-    int ReadCount(const Line& header);
+    /// SentenceCount; nothing for a count token that is no number, after a log line
+    /// refusing the exercise.
+    std::optional<int> ReadCount(const Line& header);
+    /// Logs a header of the levels' or sets' layout standing elsewhere than its own place.
+    void CheckPlace(const Line& line);
+    /// Logs a level header whose header count reads the sentence count where its place does
+    /// not, or the other way round.
+    void CheckCounted(const Line& line, int place);
+    /// Logs a line of no known kind (a comment is one that starts with "#").
+    void Unrecognised(const Line& line);
     /// The limit of the format the line breaks (UTF-8 text), or null.
     static const char* LineFault(const Line& line);
     /// The reason (UTF-8) the sentence line cannot be taken, or null; fills sentence
@@ -82,6 +96,16 @@ private:
     int m_headerIndex = -1;
     /// The current category's exercises give their sentence count (t1).
     bool m_countGiven = false;
+    /// The lines up to the next header belong to an exercise refused for its count.
+    bool m_passingOver = false;
+    /// Lines of no known kind seen so far.
+    int m_unrecognised = 0;
+    /// The category of the first level header, which the places count from; -1 before it.
+    int m_levelsFrom = -1;
+    /// By how many places the headers stand moved, as last logged, and the line of the last
+    /// header whose place was checked.
+    int m_shift = 0;
+    int m_placedLine = 0;
     static constexpr std::size_t kNoCategory = static_cast<std::size_t>(-1);
     AnsiString m_currentName;
     /// Where the current category stands in the material; kNoCategory for a header without a name.

@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/resource.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -100,7 +103,7 @@ TEST(LoadMaterial, ReadsHeadersExercisesAndSentences)
 // at the right line after what it tests.
 struct GrammarCase {
     const char* name;
-    const char* text;
+    std::string text;
     const char* category;
     std::vector<AnsiString> pictures;   ///< of that category, in order
     std::vector<std::string> faults {}; ///< log lines between the start and the end line (UTF-8)
@@ -111,7 +114,7 @@ class LoadMaterialGrammar : public testing::TestWithParam<GrammarCase> { };
 TEST_P(LoadMaterialGrammar, ReadsTheRightLines)
 {
     const GrammarCase& c = GetParam();
-    Loaded loaded(std::string(c.text) + "POJEDYNCZE 1 end\nkoniec ... end\n");
+    Loaded loaded(c.text + "POJEDYNCZE 1 end\nkoniec ... end\n");
     EXPECT_EQ(loaded.result, 1);
     std::vector<AnsiString> log { StartLine };
     for (const std::string& fault : c.faults)
@@ -136,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialGrammar,
         GrammarCase { "PojedynczeReadsOneEvenWithACount",
             "KATEGORIA OKRESLENIA\nPOJEDYNCZE 5 x\n1. jedno x\nPOJEDYNCZE 1 y\n1. drugie y\n", "OKRESLENIA",
             { "x", "y", "end" } },
-        GrammarCase {
-            "ExercisesBeforeAnyHeaderAreDropped", "POJEDYNCZE 1 lost\nx lost\nPOZIOM 1\n", "1", { "end" } },
+        GrammarCase { "ExercisesBeforeAnyHeaderAreDropped", "POJEDYNCZE 1 lost\nx lost\nPOZIOM 1\n", "1",
+            { "end" },
+            { "Materiał, linia 1: ćwiczenie przed pierwszym nagłówkiem POZIOM lub KATEGORIA - ćwiczenie "
+              "pominięte." } },
         GrammarCase { "KeywordInsideASentenceLineIsASentence",
             "POZIOM 1\nCWICZENIE 4 a\nx a\nPOZIOM a\nx a\nx a\n", "1", { "a", "end" },
             { "Materiał, linia 4: zdanie zaczyna się słowem POZIOM – czy nie brakuje nagłówka albo nie ma o "
@@ -149,8 +154,112 @@ INSTANTIATE_TEST_SUITE_P(Material, LoadMaterialGrammar,
             { "Materiał, linia 3: wyraz do wpisania nie zawiera żadnej litery - ćwiczenie pominięte.",
                 "Materiał, linia 5: wyraz do wpisania nie zawiera żadnej litery - ćwiczenie pominięte.",
                 "Materiał, linia 7: wyraz do wpisania nie zawiera żadnej litery - ćwiczenie pominięte." } },
-        GrammarCase { "CommentsAndBlankLinesAreSkipped", "POZIOM 1\n\n   \n# x\nCWICZENIEX 1 a\npoziom 2\n",
-            "1", { "end" } }),
+        GrammarCase { "CommentsAndBlankLinesAreSkipped", "POZIOM 1\n\n   \n# x\n#\n", "1", { "end" } }),
+    [](const testing::TestParamInfo<GrammarCase>& info) { return info.param.name; });
+
+// The header lines "POZIOM first" .. "POZIOM last", one a line, but for those left out.
+std::string Levels(int first, int last, std::vector<int> leftOut = {})
+{
+    std::string text;
+    for (int level = first; level <= last; ++level) {
+        if (std::find(leftOut.begin(), leftOut.end(), level) == leftOut.end())
+            text += "POZIOM " + std::to_string(level) + "\n";
+    }
+    return text;
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The unrecognised lines 2..101 named one by one, as a material of 103 of them logs.
+std::vector<std::string> HundredNamedThenCounted()
+{
+    std::vector<std::string> faults;
+    for (int line = 2; line <= 101; ++line)
+        faults.push_back(
+            "Materiał, linia " + std::to_string(line) + ": nierozpoznany wiersz „x” – pominięty.");
+    faults.push_back("Materiał: pominięto jeszcze 3 nierozpoznanych wierszy.");
+    return faults;
+}
+
+// The faults of a material that used to go unnoticed: each is logged with its line, and the
+// rest of the material still loads.
+INSTANTIATE_TEST_SUITE_P(Defects, LoadMaterialGrammar,
+    testing::Values(
+        GrammarCase { "AllLevelsAndSetsInTheirPlacesSayNothing",
+            Levels(1, 23)
+                + "KATEGORIA LUDZIE\nKATEGORIA OWOCE_I_WARZYWA\nKATEGORIA JEDZENIE\nKATEGORIA DOM\n"
+                  "KATEGORIA KLIMAT\nKATEGORIA UBRANIA\nKATEGORIA TRANSPORT\n"
+                  "KATEGORIA PRZEDMIOTY_ROZNE\nKATEGORIA OKRESLENIA\n",
+            "OKRESLENIA", { "end" } },
+        GrammarCase { "AMissingLevelHeaderNamesTheLevelAndTheLine", Levels(1, 23, { 5 }), "23", { "end" },
+            { "Materiał: poziom 5 nie ma nagłówka – poziomy od linii 5 przesunięte („POZIOM 6” jest "
+              "poziomem 5)." } },
+        GrammarCase { "TwoMissingLevelHeaders", Levels(1, 12, { 3, 4 }), "12", { "end" },
+            { "Materiał: poziomy 3–4 nie mają nagłówków – poziomy od linii 3 przesunięte („POZIOM 5” jest "
+              "poziomem 3)." } },
+        GrammarCase { "AnExtraHeaderIsFoundBetweenTwoLines", Levels(1, 4) + "POZIOM 4a\n" + Levels(5, 23),
+            "23", { "end" },
+            { "Materiał: o 1 nagłówek za dużo między liniami 4 i 6 – poziomy od linii 6 przesunięte („POZIOM "
+              "5” "
+              "jest poziomem 6)." } },
+        GrammarCase { "AMissingAndAnExtraHeaderPutTheLevelsBack",
+            Levels(1, 10, { 5 }) + "POZIOM X\n" + Levels(11, 12), "12", { "end" },
+            { "Materiał: poziom 5 nie ma nagłówka – poziomy od linii 5 przesunięte („POZIOM 6” jest poziomem "
+              "5).",
+                "Materiał: o 1 nagłówek za dużo między liniami 9 i 11 – poziomy od linii 11 znów na swoich "
+                "miejscach." } },
+        GrammarCase { "AMissingSetHeaderNamesTheSet",
+            Levels(1, 23) + "KATEGORIA LUDZIE\nKATEGORIA JEDZENIE\n", "JEDZENIE", { "end" },
+            { "Materiał: zestaw OWOCE_I_WARZYWA nie ma nagłówka – zestawy od linii 25 przesunięte "
+              "(„KATEGORIA "
+              "JEDZENIE” jest zestawem 2)." } },
+        GrammarCase { "AMissingLastLevelMovesTheSets", Levels(1, 22) + "KATEGORIA LUDZIE\n", "LUDZIE",
+            { "end" },
+            { "Materiał: poziom 23 nie ma nagłówka – zestawy od linii 23 przesunięte („KATEGORIA LUDZIE” "
+              "jest "
+              "poziomem 23)." } },
+        GrammarCase { "ARepeatedHeaderMovesTheSentenceCountToOtherLevels",
+            Levels(1, 3) + "POZIOM 2\n" + Levels(4, 23) + "CWICZENIE 2 a\nx a\ny a\n", "23", { "a" },
+            { "Materiał, linia 20: poziom 19 czyta liczby zdań z nagłówków ćwiczeń, jak poziomy 20–23 ją "
+              "czytają, "
+              "bo jest 20. nagłówkiem materiału.",
+                "Materiał, linia 24: poziom 23 nie czyta liczby zdań z nagłówków ćwiczeń, jak poziomy 20–23 "
+                "ją "
+                "czytają, bo jest 24. nagłówkiem materiału.",
+                // So its exercise of two sentences takes four lines, the next header among them.
+                "Materiał, linia 28: zdanie zaczyna się słowem POJEDYNCZE – czy nie brakuje nagłówka albo "
+                "nie ma o "
+                "jeden za dużo?" } },
+        GrammarCase { "UnknownLinesAreNamed", "POZIOM 1\nCWICZENIEX 1 a\npoziom 2\ncwiczenie 4 kot / kot\n",
+            "1", { "end" },
+            { "Materiał, linia 2: nierozpoznany wiersz „CWICZENIEX 1 a” – pominięty.",
+                "Materiał, linia 3: nierozpoznany wiersz „poziom 2” (słowo „POZIOM” pisze się wielkimi "
+                "literami) "
+                "– pominięty.",
+                "Materiał, linia 4: nierozpoznany wiersz „cwiczenie 4 kot / kot” (słowo „CWICZENIE” pisze "
+                "się "
+                "wielkimi literami) – pominięty." } },
+        GrammarCase { "ALongUnknownLineIsCitedByItsStart",
+            "POZIOM 1\n" + std::string(50, 'a') + " " + std::string(19, 'b') + "\n", "1", { "end" },
+            { "Materiał, linia 2: nierozpoznany wiersz „" + std::string(50, 'a') + " " + std::string(9, 'b')
+                + "…” – pominięty." } },
+        GrammarCase { "AHundredUnknownLinesAreNamedThenCounted", "POZIOM 1\n" + Repeated("x\n", 103), "1",
+            { "end" }, HundredNamedThenCounted() },
+        GrammarCase { "AnExerciseUnderAHeaderWithoutANameIsNamed", "POZIOM\nPOJEDYNCZE 1 a\nx a\nPOZIOM 1\n",
+            "1", { "end" },
+            { "Materiał, linia 2: nagłówek nad ćwiczeniem nie ma nazwy - ćwiczenie pominięte." } },
+        GrammarCase { "ACountThatIsNoNumberRefusesItsExerciseOnly",
+            "KATEGORIA OKRESLENIA\nCWICZENIE x dom\n1. a dom\n2. b dom\nPOJEDYNCZE 1a kot\nx kot\n"
+            "CWICZENIE 2 las\n1. a las\n2. b las\n",
+            "OKRESLENIA", { "las", "end" },
+            { "Materiał, linia 2: liczba zdań „x” nie jest liczbą - ćwiczenie pominięte.",
+                "Materiał, linia 5: liczba zdań „1a” nie jest liczbą - ćwiczenie pominięte." } }),
     [](const testing::TestParamInfo<GrammarCase>& info) { return info.param.name; });
 
 TEST(LoadMaterial, TheTwentiethHeaderLineReadsTheCountEvenWhenHeadersRepeat)
@@ -245,11 +354,50 @@ TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
         EXPECT_EQ(LoadMaterial(archive, material), 0);
         EXPECT_TRUE(material.Kategorie.empty());
     }
+    // The member is named whole, though the rewriting of the log takes "gapfill" out elsewhere.
     EXPECT_THAT(folder.LogMessages(),
-        ElementsAre(Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."),
-            Utf8ToCp1250("Archiwum " + folder.Path("missing.dat")
-                + " nie daje się otworzyć: No such file or directory."),
+        ElementsAre(
+            Utf8ToCp1250("Archiwum „" + folder.Path("a.dat") + "” nie zawiera materiału „kol_Gapfill.txt”."),
+            Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."),
+            Utf8ToCp1250("Archiwum „" + folder.Path("missing.dat")
+                + "” nie daje się otworzyć: No such file or directory."),
             Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
+}
+
+TEST(LoadMaterial, AMaterialWithoutAnExerciseDoesNotSayItLoadedWell)
+{
+    Loaded loaded("# tylko komentarz\nPOZIOM 1\n");
+    EXPECT_EQ(loaded.result, 1);
+    EXPECT_THAT(loaded.log, ElementsAre(StartLine, Utf8ToCp1250("Materiał nie zawiera żadnego ćwiczenia.")));
+}
+
+TEST(LoadMaterial, AGibibyteMemberIsRefusedByItsDirectoryEntryWithoutBeingRead)
+{
+    // A sparse file: the member's gibibyte costs no disk, but reading it would cost that much
+    // memory.
+    constexpr std::uint32_t kGibibyte = 1u << 30;
+    LoggingFolder folder;
+    std::string bytes;
+    TestArchive::PutU32(bytes, 1);
+    TestArchive::PutU32(bytes, 0);
+    bytes += std::string("kol_Gapfill.txt") + '\0';
+    const std::uint32_t offset = static_cast<std::uint32_t>(bytes.size() + 12);
+    TestArchive::PutU32(bytes, offset);
+    TestArchive::PutU32(bytes, kGibibyte);
+    TestArchive::PutU32(bytes, ResText);
+    TestArchive::WriteFile(folder.Path("a.dat"), bytes);
+    std::filesystem::resize_file(folder.Path("a.dat"), offset + std::uint64_t { kGibibyte });
+
+    RESDATFILE archive(folder.Path("a.dat"));
+    ASSERT_EQ(archive.Error(), 0);
+    CVektorKategorii material;
+    EXPECT_EQ(LoadMaterial(archive, material), 0);
+    EXPECT_THAT(folder.LogMessages(),
+        ElementsAre(StartLine,
+            Utf8ToCp1250("Materiał ma 1073741824 bajtów, więcej niż 16 MiB: nie został wczytany.")));
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 512L * 1024) << "kilobytes at the peak: the member was read";
 }
 
 TEST(LoadMaterial, AMaterialTextOverSixteenMebibytesIsRefused)
@@ -266,23 +414,6 @@ TEST(LoadMaterial, AMaterialTextOverSixteenMebibytesIsRefused)
     EXPECT_THAT(folder.LogMessages(),
         ElementsAre(
             StartLine, Utf8ToCp1250("Materiał ma 16777217 bajtów, więcej niż 16 MiB: nie został wczytany.")));
-}
-
-TEST(LoadMaterial, ACountThatIsNoNumberStopsTheLoading)
-{
-    for (const char* text :
-        { "KATEGORIA OKRESLENIA\nCWICZENIE x dom\n", "KATEGORIA OKRESLENIA\nPOJEDYNCZE 1a dom\nx dom\n" }) {
-        LoggingFolder folder;
-        TestArchive().Add("kol_Gapfill.txt", text).Write(folder.Path("a.dat"));
-        RESDATFILE archive(folder.Path("a.dat"));
-        CVektorKategorii material;
-        EXPECT_THROW(LoadMaterial(archive, material), EConvertError) << text;
-        auto log = folder.LogMessages();
-        ASSERT_EQ(log.size(), 2u) << text;
-        EXPECT_EQ(log[0], StartLine);
-        EXPECT_THAT(Cp1250ToUtf8(log[1]),
-            testing::MatchesRegex("Materiał, linia 2: liczba zdań „.*” nie jest liczbą."));
-    }
 }
 
 // Every case holds one exercise that breaks a limit between two that do not; the bad one

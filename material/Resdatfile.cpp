@@ -86,7 +86,7 @@ int LoadPictureFile(const AnsiString& path, TImage* image)
 
 AnsiString ArchiveText(const AnsiString& path)
 {
-    return Utf8ToCp1250("Archiwum ") + Utf8ToCp1250(path);
+    return Utf8ToCp1250("Archiwum ") + LogQuoted(Utf8ToCp1250(path));
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void RESDATFILE::Open()
         LogInit(GapfillLogName);
         LogWrite(GapfillLogName,
             ArchiveText(m_path) + Utf8ToCp1250(": pominięto pozycje wskazujące poza koniec pliku (")
-                + IntToStr(skipped.count) + Utf8ToCp1250(", pierwsza: ") + skipped.first + ").");
+                + IntToStr(skipped.count) + Utf8ToCp1250(", pierwsza: ") + LogQuoted(skipped.first) + ").");
     }
 }
 

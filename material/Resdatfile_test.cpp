@@ -106,8 +106,8 @@ TEST(RESDATFILE, AnArchiveThatIsNoRegularFileIsRefusedWithoutBlocking)
     }
     auto messages = folder.LogMessages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_THAT(messages[0], HasSubstr("fifo.dat nie daje si\xEA otworzy\xE6: not a regular file."));
-    EXPECT_THAT(messages[1], HasSubstr("folder.dat nie daje si\xEA otworzy\xE6: not a regular file."));
+    EXPECT_THAT(messages[0], HasSubstr("fifo.dat\x94 nie daje si\xEA otworzy\xE6: not a regular file."));
+    EXPECT_THAT(messages[1], HasSubstr("folder.dat\x94 nie daje si\xEA otworzy\xE6: not a regular file."));
 }
 
 TEST(RESDATFILE, EmptyAndMissingArchives)
@@ -129,7 +129,8 @@ TEST(RESDATFILE, EmptyAndMissingArchives)
     // The log names the file and says why it did not open.
     ASSERT_EQ(folder.LogMessages().size(), 1u);
     EXPECT_EQ(Cp1250ToUtf8(folder.LogMessages()[0]),
-        "Archiwum " + folder.Path("nothing-here.dat") + " nie daje się otworzyć: No such file or directory.");
+        "Archiwum „" + folder.Path("nothing-here.dat")
+            + "” nie daje się otworzyć: No such file or directory.");
 }
 
 // A directory entry written by hand, so a test can break any field of it.
@@ -223,7 +224,7 @@ TEST(RESDATFILE, LeavesOutEntriesWhoseDataLiesPastTheEnd)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0], HasSubstr(folder.Path("a.dat")));
     EXPECT_THAT(messages[0],
-        HasSubstr(Utf8ToCp1250("pominięto pozycje wskazujące poza koniec pliku (3, pierwsza: past.wav)")));
+        HasSubstr(Utf8ToCp1250("pominięto pozycje wskazujące poza koniec pliku (3, pierwsza: „past.wav”)")));
 }
 
 TEST(memistream, HoldsTheMemberOrTheLooseFile)

@@ -86,7 +86,9 @@ TGapfillFormMain::TGapfillFormMain(TComponent* owner)
     RowLabels = { LZdanie0, LZdanie1, LZdanie2, LZdanie3 };
     GapShapes = { SWyraz0, SWyraz1, SWyraz2, SWyraz3 };
     SuffixLabels = { LSpec0, LSpec1, LSpec2, LSpec3 };
-    Context.CheckResources();
+    // Without an exercise there is no picture to look for, and the module is refused.
+    if (Context.HasExercises())
+        Context.CheckResources();
     Summary = new InfoPanel(this);
     Summary->SetParent(this);
     Summary->Hide();

@@ -17,6 +17,12 @@ std::function<TDateTime()>& clockSource()
     return clock;
 }
 
+bool& clockStartedNow()
+{
+    static bool startedNow = false;
+    return startedNow;
+}
+
 // Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar.
 long daysFromCivil(long y, unsigned m, unsigned d)
 {
@@ -111,6 +117,16 @@ TDateTime Now()
 {
     auto& clock = clockSource();
     return clock ? clock() : SystemNow();
+}
+
+void SetClockStartedNow(bool startedNow)
+{
+    clockStartedNow() = startedNow;
+}
+
+TDateTime DiaryNow()
+{
+    return clockStartedNow() ? SystemNow() : Now();
 }
 
 TDateTime Date()

@@ -14,6 +14,16 @@ void SetClockSource(std::function<TDateTime()> clock);
 /// The system's local date-time, whatever clock is installed.
 TDateTime SystemNow();
 
+/// Says whether the installed clock began at the system's present of its own accord (a
+/// scripted run given no start time) rather than at a moment someone chose (a fixed clock,
+/// a scripted run with a start time), which is what is assumed until told otherwise.
+void SetClockStartedNow(bool startedNow);
+
+/// The date-time a diary is written under: the system's after SetClockStartedNow(true), as a
+/// scripted run's clock then only hurries through the real day; else Now(), which a chosen
+/// moment stands for.
+TDateTime DiaryNow();
+
 /// The current local date-time, date only, and time of day, from the installed clock.
 TDateTime Now();
 TDateTime Date();

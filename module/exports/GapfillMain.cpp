@@ -101,11 +101,10 @@ GAPFILL_EXPORT int InitializeScriptForms(TApplication* application, TScreen* scr
     if (GapfillFormMain->Context.Archive.Error() != 0 || GapfillFormMain->MaterialFailed)
         return -1;
     // A material that loads without an error but yields nothing to train with (only
-    // comments, CR-only line ends, an empty member) must not look like a working module.
-    if (!GapfillFormMain->Context.HasExercises()) {
-        LogWrite(GapfillLogName, Utf8ToCp1250("Materiał nie zawiera żadnego ćwiczenia."));
+    // comments, CR-only line ends, an empty member) must not look like a working module;
+    // the loading's last log line has said so.
+    if (!GapfillFormMain->Context.HasExercises())
         return -1;
-    }
     return 0;
 }
 

@@ -144,28 +144,33 @@ TEST_F(ShellExports, AMaterialWithoutAnyExerciseMakesTheModuleUnusable)
         EXPECT_FALSE(GapfillFormMain->MaterialFailed) << "the material itself loaded";
         ASSERT_FALSE(LogLines().empty());
         EXPECT_THAT(LogLines().back(), testing::EndsWith(" > Materiał nie zawiera żadnego ćwiczenia."));
+        // The refusal is the loading's end: nothing before it says the loading went well.
+        EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("zakończone pomyślnie"))));
+        EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("Lista brakujących"))));
         FinalizeScriptForms();
     }
 }
 
-TEST_F(ShellExports, AnErrorWhileTheFormsAreMadeIsShownWithTheErrorDialog)
+TEST_F(ShellExports, ACountThatIsNoNumberRefusesItsExerciseOnlyAndTheModuleStarts)
 {
     // A count that is not a number, in one of the levels that read their sentence count.
     std::string material;
     for (int level = 1; level <= 20; ++level)
         material += "POZIOM " + std::to_string(level) + "\n";
-    material += "CWICZENIE cztery kot\n";
+    material
+        += "CWICZENIE cztery kot\n1. Mruczy ... kot\n2. Śpi ... kot\nPOJEDYNCZE 1 pies\nSzczeka ... pies\n";
     WriteArchive(material);
 
     TForm* hostMain = Application->MainForm();
-    EXPECT_EQ(InitializeScriptForms(Application, Screen), -1);
-    EXPECT_EQ(GetExerFormAddress(), nullptr);
+    EXPECT_EQ(InitializeScriptForms(Application, Screen), 0);
     EXPECT_EQ(Application->MainForm(), hostMain);
-    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
-    EXPECT_NE(m_backend->MessageBoxes()[0].text.find("cztery"), std::string::npos)
-        << m_backend->MessageBoxes()[0].text;
-    // The settings form was made first and is still freed by the finalisation.
-    EXPECT_NE(GetPropFormAddress(), nullptr);
+    EXPECT_TRUE(m_backend->MessageBoxes().empty());
+    EXPECT_THAT(LogLines(),
+        testing::Contains(testing::EndsWith(
+            " > Materiał, linia 21: liczba zdań „cztery” nie jest liczbą - ćwiczenie pominięte.")));
+    ASSERT_NE(GapfillFormMain, nullptr);
+    EXPECT_EQ(GapfillFormMain->Context.Categories.Kategorie.at(19).Cwiczenia.size(), 1u);
+    FinalizeScriptForms();
 }
 
 class ShellTraining : public ShellExports {

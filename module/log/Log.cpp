@@ -34,14 +34,38 @@ AnsiString ReplaceAll(
     return result;
 }
 
-AnsiString Rewrite(const AnsiString& name, const AnsiString& message)
+// The quotes of code page 1250 that LogQuoted puts around a cited text.
+constexpr char kOpenQuote = '\x84';
+constexpr char kCloseQuote = '\x94';
+
+AnsiString RewritePart(const AnsiString& name, const AnsiString& part)
 {
-    AnsiString text = ReplaceAll(message, message, "; ", ";");
+    AnsiString text = ReplaceAll(part, part, "; ", ";");
 
     // The module's own code word carries no information in its own diary.
     if (name.size() <= 4)
         return text;
     return ReplaceAll(text, LowerCase(text), LowerCase(name.substr(4)), "");
+}
+
+// Rewrites the message outside its quoted citations: a path or a name cited in the diary
+// must be found again as it is, its letters all there.
+AnsiString Rewrite(const AnsiString& name, const AnsiString& message)
+{
+    AnsiString result;
+    std::size_t from = 0;
+    while (from < message.size()) {
+        std::size_t open = message.find(kOpenQuote, from);
+        std::size_t close = open == AnsiString::npos ? AnsiString::npos : message.find(kCloseQuote, open);
+        if (close == AnsiString::npos) {
+            result += RewritePart(name, message.substr(from));
+            break;
+        }
+        result += RewritePart(name, message.substr(from, open - from));
+        result.append(message, open, close + 1 - open);
+        from = close + 1;
+    }
+    return result;
 }
 
 // The file of the day `when` falls on, inside folder.
@@ -110,6 +134,24 @@ void LogCleanupAsOf(const AnsiString& name, TDateTime today)
     std::filesystem::rename(fresh, stamp, ec);
 }
 
+AnsiString LogQuoted(const AnsiString& text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    AnsiString quoted(1, kOpenQuote);
+    quoted.reserve(text.size() + 2);
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == kCloseQuote)
+            quoted += '"';
+        else if (byte < 0x20 || byte == 0x7F)
+            quoted += AnsiString("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+        else
+            quoted += c;
+    }
+    quoted += kCloseQuote;
+    return quoted;
+}
+
 void LogWrite(const AnsiString& name, const AnsiString& message)
 {
     std::filesystem::path folder = LogFolder(name);
@@ -118,7 +160,7 @@ void LogWrite(const AnsiString& name, const AnsiString& message)
         return;
     // One reading of the clock names both the file and the line, so a line written at
     // midnight cannot land in the other day's file.
-    TDateTime now = Now();
+    TDateTime now = DiaryNow();
     std::string reason;
     FileHandle file = OpenRegularFile(DayFile(folder, now), FileAccess::Append, reason);
     if (!file)

@@ -39,5 +39,12 @@ void LogCleanupAsOf(const AnsiString& name, TDateTime today);
 /// folder exists and the file is a regular one (or is made); the record is written whole, in
 /// one write. message is CP1250; the file is UTF-8. Before writing, every "; " becomes
 /// ";" and every occurrence of the name without its first four characters is removed,
-/// letter case ignored.
+/// letter case ignored, except inside a text quoted by LogQuoted, which stands as it is.
+/// Today and the time are DiaryNow()'s.
 void LogWrite(const AnsiString& name, const AnsiString& message);
+
+/// text (CP1250) between the Polish quotes „ and ”, as a message of LogWrite cites a path, a
+/// member's name or a word of the material: LogWrite leaves it whole. A closing quote inside
+/// text becomes '"', so the citation ends where text does, and every control character is
+/// written as \xNN, so a cited text can neither end the line nor forge another.
+AnsiString LogQuoted(const AnsiString& text);

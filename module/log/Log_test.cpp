@@ -96,12 +96,13 @@ TEST_F(LogTest, MessagesAreRewrittenAndWrittenAsUtf8)
         const char* message;
         const char* written;
     } cases[] = {
-        { "a; b;c", "a;b;c" },
-        { "x GAPFILL y gapfill z", "x  y  z" },
-        { "kol_Gapfill.dat", "kol_.dat" },
+        { "a; b;c", "a;b;c" }, { "x GAPFILL y gapfill z", "x  y  z" }, { "kol_Gapfill.dat", "kol_.dat" },
         { "GapGapfillfill", "Gapfill" }, // removal does not rescan what it joined
-        { "a;  b", "a; b" },
-        { "", "" },
+        { "a;  b", "a; b" }, { "", "" },
+        // A quoted citation stands whole: a path keeps its "gapfill" and its "; ".
+        { "Archiwum \x84/My gapfill; copy/kol_Gapfill.dat\x94 gapfill; x",
+            "Archiwum „/My gapfill; copy/kol_Gapfill.dat” ;x" },
+        { "\x84gapfill\x94 gapfill \x84gapfill", "„gapfill”  „" }, // a quote left open quotes nothing
     };
     LogInit(GapfillLogName);
     std::string expected;
@@ -113,6 +114,33 @@ TEST_F(LogTest, MessagesAreRewrittenAndWrittenAsUtf8)
     expected += "10:11:12 > Ładowanie zasobów zakończone pomyślnie.\n";
 
     EXPECT_EQ(Read(Folder() / "2026-12-22.log"), expected);
+}
+
+TEST(LogQuoted, QuotesATextSoThatItEndsWhereTheTextDoes)
+{
+    EXPECT_EQ(LogQuoted("C:\\kol_Gapfill.dat"),
+        "\x84"
+        "C:\\kol_Gapfill.dat\x94");
+    // A closing quote inside cannot end the citation early, a line feed cannot end the line.
+    EXPECT_EQ(LogQuoted("a\x94 b\nc\x1B[2J"),
+        "\x84"
+        "a\" b\\x0Ac\\x1B[2J\x94");
+}
+
+TEST_F(LogTest, AScriptedRunStartedNowWritesUnderTheRealDate)
+{
+    LogInit(GapfillLogName);
+    SetClockStartedNow(true);
+    AnsiString before = DateToStr(SystemNow());
+    LogWrite(GapfillLogName, "real");
+    AnsiString after = DateToStr(SystemNow());
+    SetClockStartedNow(false);
+    LogWrite(GapfillLogName, "chosen");
+
+    EXPECT_EQ(Read(Folder() / "2026-12-22.log"), "10:11:12 > chosen\n");
+    // The real day, whichever side of a midnight the line fell on.
+    std::string real = Read(Folder() / (before + ".log")) + Read(Folder() / (after + ".log"));
+    EXPECT_NE(real.find(" > real\n"), std::string::npos) << real;
 }
 
 TEST_F(LogTest, CleanupDeletesFilesOlderThan92Days)
