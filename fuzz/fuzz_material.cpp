@@ -8,7 +8,6 @@
 #include "material/ResourceCheck.h"
 #include "model/Cvektorkategorii.h"
 #include "testsupport/TestArchive.h"
-#include "toolkit/EConvertError.h"
 
 #include <cstdint>
 #include <string>
@@ -70,11 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<AnsiString> texts;
     {
         CVektorKategorii material;
-        try {
-            if (LoadMaterial(reader, material) != 1)
-                __builtin_trap();
-        } catch (const EConvertError&) {
-        }
+        // No material stops the loading: a fault refuses its exercise, and nothing is raised.
+        if (LoadMaterial(reader, material) != 1)
+            __builtin_trap();
         CheckFitsTheScreen(material);
         MissingResourcesText(reader, material);
         for (const CKategoria& category : material.Kategorie)

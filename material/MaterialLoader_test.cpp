@@ -4,7 +4,6 @@
 #include "model/Cvektorkategorii.h"
 #include "testsupport/LoggingFolder.h"
 #include "testsupport/TestArchive.h"
-#include "toolkit/EConvertError.h"
 #include "toolkit/SysUtils.h"
 
 #include <gmock/gmock.h>
