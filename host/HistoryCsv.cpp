@@ -6,6 +6,8 @@
 #include "toolkit/DateTime.h"
 
 #include <cmath>
+#include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -31,16 +33,29 @@ std::string Value(const RecordField& field, const StoredTraining& training)
 
 } // namespace
 
-std::string HistoryCsv(const std::vector<StoredTraining>& newestFirst)
+void WriteHistoryCsvHeader(std::ostream& out)
 {
     CsvWriter csv;
     for (const RecordField& field : RecordFields())
         csv.Field(field.Name);
     csv.Field("Patient").Field("Started").EndRow();
-    for (auto training = newestFirst.rbegin(); training != newestFirst.rend(); ++training) {
-        for (const RecordField& field : RecordFields())
-            csv.Field(Value(field, *training));
-        csv.Field(training->Patient).Field(training->Started).EndRow();
-    }
-    return csv.Text();
+    out << csv.Text();
+}
+
+void WriteHistoryCsvRow(std::ostream& out, const StoredTraining& training)
+{
+    CsvWriter csv;
+    for (const RecordField& field : RecordFields())
+        csv.Field(Value(field, training));
+    csv.Field(training.Patient).Field(training.Started).EndRow();
+    out << csv.Text();
+}
+
+std::string HistoryCsv(const std::vector<StoredTraining>& newestFirst)
+{
+    std::ostringstream out;
+    WriteHistoryCsvHeader(out);
+    for (auto training = newestFirst.rbegin(); training != newestFirst.rend(); ++training)
+        WriteHistoryCsvRow(out, *training);
+    return out.str();
 }

@@ -2,7 +2,6 @@
 
 #include "host/DocumentsFolder.h"
 #include "host/FormControls.h"
-#include "host/HistoryCsv.h"
 #include "host/HostReports.h"
 #include "host/HostResults.h"
 #include "host/HostSettingsDialog.h"
@@ -209,7 +208,7 @@ void THostMainForm::ShowPatient()
         PatientList->Items().Add(Utf8ToCp1250(name));
     }
     PatientList->SetItemIndex(selected);
-    std::vector<StoredTraining> history = m_patient->History();
+    std::vector<TRN_RESULTS> history = m_patient->Figures();
     Results->SetHistory(history);
     Chart->SetHistory(history);
 }
@@ -249,7 +248,7 @@ void THostMainForm::ExportCsv()
         return;
     std::filesystem::path folder = DocumentsFolder();
     std::filesystem::path file = folder / ExportFileName(m_patient->Patient(), DateToStr(Now()));
-    if (folder.empty() || !HostReports::WriteFile(file.string(), HistoryCsv(m_patient->History()))) {
+    if (folder.empty() || !HostReports::WriteHistoryCsv(*m_patient, file.string())) {
         Application->MessageBox(
             Utf8ToCp1250("Nie udało się zapisać pliku ") + Utf8ToCp1250(file.string()) + ".",
             Application->Title(), MB_OK | MB_ICONERROR);
@@ -332,7 +331,7 @@ void THostMainForm::Received(const ReceivedTraining& training)
         return;
     if (!m_patient->Keep(training) && m_patient->HasStore())
         m_storeFailed = true;
-    std::vector<StoredTraining> history = m_patient->History();
+    std::vector<TRN_RESULTS> history = m_patient->Figures();
     Results->SetHistory(history);
     Chart->SetHistory(history);
 }

@@ -402,6 +402,38 @@ TEST_F(HostWindow, ResizesItsTableAndPaintsAtTheScaleFactor)
     Application->SetPixelScale(0);
 }
 
+TEST_F(HostWindow, OnA1024x768ScreenTheHistorysLastColumnCanBeScrolledTo)
+{
+    {
+        ResultsStore store(DatabaseFile());
+        for (int day = 0; day < 12; ++day)
+            store.AddTraining("Jan", "Gapfill", Training(day, 7, 40.5f, ""));
+    }
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    // kolaris opens its window at most nine tenths of the screen.
+    m_window->SetClientWidth(1024 * 9 / 10);
+    m_window->SetClientHeight(768 * 9 / 10);
+    TResultsTable& table = *m_window->Results;
+    const int last = static_cast<int>(TResultsTable::Headings().size()) - 1;
+    table.MouseDown(mbLeft, {}, 10, 30);
+    for (int press = 0; press < last && table.LastVisibleColumn() < last; ++press) {
+        WORD key = VK_RIGHT;
+        table.KeyDown(key, {});
+    }
+    EXPECT_EQ(table.LastVisibleColumn(), last);
+    int shown = table.ColumnWidth(0);
+    for (int c = table.FirstColumn(); c <= last; ++c)
+        shown += table.ColumnWidth(c);
+    EXPECT_LE(shown, table.ClientWidth()) << "the last column shows whole";
+    m_window->PaintPicture();
+    EXPECT_TRUE(
+        m_backend->SaveFormPng(*m_window, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_main_window_1024.png"));
+    WORD key = VK_LEFT;
+    for (int press = 0; press < last; ++press)
+        table.KeyDown(key = VK_LEFT, {});
+    EXPECT_EQ(table.FirstColumn(), 1);
+}
+
 TEST_F(HostWindow, WithoutSoundTheWindowSaysSo)
 {
     class SilentPlayer : public SoundPlayer {

@@ -24,16 +24,24 @@ HostReports::HostReports(const HostOptions& options, PatientSession& patient)
 {
 }
 
-bool HostReports::WriteFile(const std::string& path, const std::string& text)
+void HostReports::StreamHistoryCsv(PatientSession& patient, std::ostream& out)
+{
+    WriteHistoryCsvHeader(out);
+    patient.EachTraining([&out](const StoredTraining& training) { WriteHistoryCsvRow(out, training); });
+}
+
+bool HostReports::WriteHistoryCsv(PatientSession& patient, const std::string& path)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
+    if (!file)
+        return false;
+    StreamHistoryCsv(patient, file);
     file.close();
     return static_cast<bool>(file);
 }
 
 bool HostReports::WriteChartPng(
-    const std::vector<StoredTraining>& history, const std::string& path, int width, int height)
+    const std::vector<TRN_RESULTS>& history, const std::string& path, int width, int height)
 {
     TForm form(nullptr);
     form.SetBorderStyle(bsNone);
@@ -53,16 +61,17 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
 {
     ExitCode result = m_patient.HasStore() ? ExitOk : ExitOutput;
     if (m_options.History || !m_options.ExportCsvFile.empty()) {
-        std::string csv = HistoryCsv(m_patient.History());
-        if (m_options.History)
-            out << csv << std::flush;
-        if (!m_options.ExportCsvFile.empty() && !WriteFile(m_options.ExportCsvFile, csv)) {
+        if (m_options.History) {
+            StreamHistoryCsv(m_patient, out);
+            out << std::flush;
+        }
+        if (!m_options.ExportCsvFile.empty() && !WriteHistoryCsv(m_patient, m_options.ExportCsvFile)) {
             err << "kolaris: cannot write " << m_options.ExportCsvFile << "\n";
             result = ExitOutput;
         }
     }
     if (!m_options.ChartFile.empty()
-        && !WriteChartPng(m_patient.History(), m_options.ChartFile, kChartWidth, kChartHeight)) {
+        && !WriteChartPng(m_patient.Figures(), m_options.ChartFile, kChartWidth, kChartHeight)) {
         err << "kolaris: cannot write " << m_options.ChartFile << "\n";
         result = ExitOutput;
     }

@@ -22,13 +22,16 @@ public:
     /// Makes every report asked for. Messages go to err.
     ExitCode Run(std::ostream& out, std::ostream& err);
 
-    /// Draws the progress chart of a history (newest first) into a PNG of the given size;
-    /// false when the file cannot be written. Needs the headless backend.
+    /// Draws the progress chart of a history (records newest first) into a PNG of the given
+    /// size; false when the file cannot be written. Needs the headless backend.
     static bool WriteChartPng(
-        const std::vector<StoredTraining>& history, const std::string& path, int width, int height);
+        const std::vector<TRN_RESULTS>& history, const std::string& path, int width, int height);
 
-    /// Writes text to path; false when it cannot be written.
-    static bool WriteFile(const std::string& path, const std::string& text);
+    /// Writes the patient's history as CSV to out, a training at a time.
+    static void StreamHistoryCsv(PatientSession& patient, std::ostream& out);
+    /// Writes the patient's history as CSV into the file at path; false when it cannot be
+    /// written.
+    static bool WriteHistoryCsv(PatientSession& patient, const std::string& path);
 
 private:
     const HostOptions& m_options;

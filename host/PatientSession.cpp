@@ -83,6 +83,27 @@ std::vector<StoredTraining> PatientSession::History()
     return history;
 }
 
+std::vector<TRN_RESULTS> PatientSession::Figures()
+{
+    std::vector<TRN_RESULTS> figures;
+    if (!m_store) {
+        for (auto training = m_unstored.rbegin(); training != m_unstored.rend(); ++training)
+            figures.push_back(training->Record);
+        return figures;
+    }
+    Guard("reading the history", [&] { figures = m_store->Figures(m_patient, m_module); });
+    return figures;
+}
+
+void PatientSession::EachTraining(const std::function<void(const StoredTraining&)>& take)
+{
+    if (!m_store) {
+        std::for_each(m_unstored.begin(), m_unstored.end(), take);
+        return;
+    }
+    Guard("reading the history", [&] { m_store->EachTraining(m_patient, m_module, take); });
+}
+
 bool PatientSession::Keep(const ReceivedTraining& training)
 {
     if (!m_store) {

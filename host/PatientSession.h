@@ -45,6 +45,10 @@ public:
     std::string SettingsText();
     /// The selected patient's trainings, newest first.
     std::vector<StoredTraining> History();
+    /// The records of the selected patient's trainings, newest first, without their texts.
+    std::vector<TRN_RESULTS> Figures();
+    /// Hands the selected patient's trainings to take one by one, oldest first.
+    void EachTraining(const std::function<void(const StoredTraining&)>& take);
     /// Stores a training of the selected patient; its Props becomes the patient's settings
     /// text. False when the store could not take it (Problem() says why).
     bool Keep(const ReceivedTraining& training);

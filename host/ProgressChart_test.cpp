@@ -3,6 +3,7 @@
 #include "host/ProgressChart.h"
 
 #include "host/HostReports.h"
+#include "testsupport/LongHistory.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/TApplication.h"
@@ -35,14 +36,26 @@ private:
     cairo_surface_t* m_surface;
 };
 
-StoredTraining Training(int day, int correct, int total, float score)
+/// A chart laid out as --chart draws it, to know where its points lie.
+struct ChartOnForm {
+    ChartOnForm(const std::vector<TRN_RESULTS>& history, int width, int height)
+    {
+        chart->SetParent(&form);
+        chart->SetBounds(0, 0, width, height);
+        chart->SetHistory(history);
+    }
+    TForm form { nullptr };
+    TProgressChart* chart { new TProgressChart(&form) };
+};
+
+TRN_RESULTS Training(int day, int correct, int total, float score)
 {
-    StoredTraining training;
-    InitResults(training.Record);
-    training.Record.StartTime = EncodeDate(2026, 6, 1) + day + EncodeTime(11, 0, 0, 0);
-    training.Record.Total = total;
-    training.Record.Correct = correct;
-    training.Record.Score = score;
+    TRN_RESULTS training {};
+    InitResults(training);
+    training.StartTime = EncodeDate(2026, 6, 1) + day + EncodeTime(11, 0, 0, 0);
+    training.Total = total;
+    training.Correct = correct;
+    training.Score = score;
     return training;
 }
 
@@ -50,19 +63,15 @@ TEST(ProgressChart, DrawsOnePointPerTrainingForTheScoreAndTheShareOfCorrectAnswe
 {
     Application->UseHeadless();
     // Newest first, as the store gives them; day 2 had no task.
-    std::vector<StoredTraining> history = { Training(5, 9, 10, 72), Training(4, 7, 10, 38),
+    std::vector<TRN_RESULTS> history = { Training(5, 9, 10, 72), Training(4, 7, 10, 38),
         Training(3, 6, 10, 15), Training(2, 0, 0, 0), Training(1, 4, 10, -18), Training(0, 3, 10, -35) };
     const int width = 960;
     const int height = 420;
     std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/progress_chart.png";
     ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height));
 
-    // The same layout, to know where the points lie.
-    TForm form(nullptr);
-    auto* chart = new TProgressChart(&form);
-    chart->SetParent(&form);
-    chart->SetBounds(0, 0, width, height);
-    chart->SetHistory(history);
+    ChartOnForm laidOut(history, width, height);
+    TProgressChart* chart = laidOut.chart;
     EXPECT_EQ(chart->PointCount(), 6);
     EXPECT_EQ(chart->AxisLow(), -40); // the lowest score, down to a grid line
 
@@ -90,6 +99,42 @@ TEST(ProgressChart, DrawsOnePointPerTrainingForTheScoreAndTheShareOfCorrectAnswe
     EXPECT_EQ(png.At(gap.x, gap.y), clWindow);
     TRect area = chart->PlotArea();
     EXPECT_NE(png.At(area.Left, (area.Top + area.Bottom) / 2), clWindow); // the vertical axis
+}
+
+TEST(ProgressChart, AnyLengthOfHistoryShowsEverySeriesOverTheWholeWidth)
+{
+    Application->UseHeadless();
+    const int width = 960;
+    const int height = 420;
+    for (int count : { 10, 200, 10000 }) {
+        std::vector<TRN_RESULTS> history = LongHistory(count);
+        std::string path
+            = std::string(ZAP_TEST_OUTPUT_DIR) + "/progress_chart_" + std::to_string(count) + ".png";
+        ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height));
+        ChartOnForm laidOut(history, width, height);
+        TProgressChart* chart = laidOut.chart;
+        EXPECT_EQ(chart->Marked(), count == 10) << count;
+
+        // Every series shows; at years of trainings, in each tenth of the plot (the summer
+        // breaks are narrower than a tenth there).
+        Png png(path);
+        ASSERT_TRUE(png.Ok());
+        TRect area = chart->PlotArea();
+        const int parts = count == 10000 ? 10 : 1;
+        for (TColor color :
+            { TProgressChart::ScoreColor, TProgressChart::CorrectColor, TProgressChart::LevelColor }) {
+            for (int part = 0; part < parts; ++part) {
+                int pixels = 0;
+                for (int x = area.Left + part * area.Width() / parts;
+                     x < area.Left + (part + 1) * area.Width() / parts; ++x) {
+                    for (int y = area.Top; y < area.Bottom; ++y)
+                        pixels += png.At(x, y) == color;
+                }
+                EXPECT_GE(pixels, 40) << count << " trainings, colour " << std::hex << color << std::dec
+                                      << ", part " << part << " of " << parts;
+            }
+        }
+    }
 }
 
 } // namespace

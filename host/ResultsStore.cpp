@@ -67,6 +67,49 @@ const FieldColumns& Columns()
     return columns;
 }
 
+/// The record's number fields as a column list: what the history's table and chart show,
+/// without the texts, which can be long.
+const std::string& NumberColumns()
+{
+    static const std::string names = [] {
+        std::string built;
+        for (const RecordField& field : RecordFields()) {
+            if (field.Kind != FieldKind::Text)
+                built += std::string(built.empty() ? "" : ", ") + field.Name;
+        }
+        return built;
+    }();
+    return names;
+}
+
+/// The order of a patient's trainings of a module: by start, then as stored.
+constexpr const char* kNewestFirst = " ORDER BY t.started DESC, t.id DESC";
+constexpr const char* kOldestFirst = " ORDER BY t.started, t.id";
+
+/// The trainings of the patient (?1) and module (?2) from the columns named.
+std::string TrainingsQuery(const std::string& columns, const char* order)
+{
+    return "SELECT " + columns
+        + " FROM trainings t JOIN patients p ON p.id = t.patient_id"
+          " WHERE p.name = ? AND t.module = ?"
+        + order;
+}
+
+/// A row of "started" and every record field (Columns()) into stored.
+void ReadTraining(const SqlStatement& select, StoredTraining& stored)
+{
+    stored.Started = select.Text(0);
+    int column = 1;
+    for (const RecordField& field : RecordFields()) {
+        if (field.Kind != FieldKind::Text)
+            field.Set(stored.Record, select.Real(column++));
+        else if (std::string(field.Name) == "Props")
+            stored.Props = select.Text(column++);
+        else
+            stored.Script = select.Text(column++);
+    }
+}
+
 void Execute(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -244,28 +287,55 @@ void ResultsStore::AddTraining(
 std::vector<StoredTraining> ResultsStore::History(const std::string& patient, const std::string& module) const
 {
     try {
-        std::string sql = "SELECT started" + Columns().Names
-            + " FROM trainings t JOIN patients p ON p.id = t.patient_id"
-              " WHERE p.name = ? AND t.module = ? ORDER BY t.started DESC, t.id DESC";
-        SqlStatement select(m_db.get(), sql.c_str());
+        SqlStatement select(m_db.get(), TrainingsQuery("started" + Columns().Names, kNewestFirst).c_str());
         select.Bind(1, patient).Bind(2, module);
         std::vector<StoredTraining> history;
         while (select.Step()) {
             StoredTraining& stored = history.emplace_back();
             stored.Patient = patient;
             stored.Module = module;
-            stored.Started = select.Text(0);
-            int column = 1;
-            for (const RecordField& field : RecordFields()) {
-                if (field.Kind != FieldKind::Text)
-                    field.Set(stored.Record, select.Real(column++));
-                else if (std::string(field.Name) == "Props")
-                    stored.Props = select.Text(column++);
-                else
-                    stored.Script = select.Text(column++);
-            }
+            ReadTraining(select, stored);
         }
         return history;
+    } catch (const SqlError& error) {
+        Fail("could not be read", error);
+    }
+}
+
+void ResultsStore::EachTraining(const std::string& patient, const std::string& module,
+    const std::function<void(const StoredTraining&)>& take) const
+{
+    try {
+        SqlStatement select(m_db.get(), TrainingsQuery("started" + Columns().Names, kOldestFirst).c_str());
+        select.Bind(1, patient).Bind(2, module);
+        // One row at a time: an export of years of trainings never holds them all.
+        StoredTraining stored;
+        stored.Patient = patient;
+        stored.Module = module;
+        while (select.Step()) {
+            ReadTraining(select, stored);
+            take(stored);
+        }
+    } catch (const SqlError& error) {
+        Fail("could not be read", error);
+    }
+}
+
+std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const std::string& module) const
+{
+    try {
+        SqlStatement select(m_db.get(), TrainingsQuery(NumberColumns(), kNewestFirst).c_str());
+        select.Bind(1, patient).Bind(2, module);
+        std::vector<TRN_RESULTS> figures;
+        while (select.Step()) {
+            TRN_RESULTS& record = figures.emplace_back();
+            int column = 0;
+            for (const RecordField& field : RecordFields()) {
+                if (field.Kind != FieldKind::Text)
+                    field.Set(record, select.Real(column++));
+            }
+        }
+        return figures;
     } catch (const SqlError& error) {
         Fail("could not be read", error);
     }

@@ -3,6 +3,7 @@
 #include "host/StoredTraining.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ public:
     void AddTraining(const std::string& patient, const std::string& module, const ReceivedTraining& training);
     /// The patient's trainings of the module, newest first.
     std::vector<StoredTraining> History(const std::string& patient, const std::string& module) const;
+    /// Hands the patient's trainings of the module to take one by one, oldest first; the
+    /// training handed over is valid only during the call.
+    void EachTraining(const std::string& patient, const std::string& module,
+        const std::function<void(const StoredTraining&)>& take) const;
+    /// The records of the patient's trainings of the module, newest first, without their
+    /// texts (Script and Props stay empty): what the history's table and chart show.
+    std::vector<TRN_RESULTS> Figures(const std::string& patient, const std::string& module) const;
     /// The patient's last settings text for the module; empty when there is none.
     std::string SettingsText(const std::string& patient, const std::string& module) const;
 

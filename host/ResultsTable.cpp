@@ -8,6 +8,8 @@
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
+#include <numeric>
+#include <set>
 
 namespace {
 
@@ -17,6 +19,17 @@ constexpr int kCellPadding = 4;
 /// What a cell shows for a value the training did not have (an em dash, CP1250).
 const AnsiString None = "\x97";
 
+/// A cell's text with every digit as the widest one: no text of that shape is wider, so one
+/// measurement stands for all of them (a column of 10,000 dates measures one).
+AnsiString Shape(AnsiString text, char widestDigit)
+{
+    for (char& c : text) {
+        if (c >= '0' && c <= '9')
+            c = widestDigit;
+    }
+    return text;
+}
+
 } // namespace
 
 TResultsTable::TResultsTable(TComponent* owner)
@@ -25,6 +38,7 @@ TResultsTable::TResultsTable(TComponent* owner)
     SetColor(clWindow);
     Font().SetName("Arial");
     Font().SetHeight(-12);
+    MeasureColumns();
 }
 
 const std::vector<AnsiString>& TResultsTable::Headings()
@@ -66,20 +80,86 @@ std::vector<AnsiString> TResultsTable::Cells(const TRN_RESULTS& r)
     };
 }
 
-void TResultsTable::SetHistory(const std::vector<StoredTraining>& newestFirst)
+void TResultsTable::SetHistory(const std::vector<TRN_RESULTS>& newestFirst)
 {
-    m_rows.clear();
-    for (const StoredTraining& training : newestFirst)
-        m_rows.push_back(Cells(training.Record));
+    m_records = newestFirst;
     m_top = 0;
+    m_firstColumn = 1;
+    MeasureColumns();
     Invalidate();
+}
+
+void TResultsTable::FontChanged()
+{
+    TCustomControl::FontChanged();
+    MeasureColumns();
+}
+
+void TResultsTable::MeasureColumns()
+{
+    // Each column as wide as its widest text, so the numbers line up under their heading;
+    // worked out here once, since a paint shows only a few lines of a long history.
+    TCanvas& canvas = Canvas();
+    canvas.Font() = Font();
+    char widestDigit = '0';
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (canvas.TextWidth(AnsiString(1, digit)) > canvas.TextWidth(AnsiString(1, widestDigit)))
+            widestDigit = digit;
+    }
+    const std::vector<AnsiString>& headings = Headings();
+    std::vector<std::set<AnsiString>> shapes(headings.size());
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        shapes[c].insert(headings[c]);
+    for (const TRN_RESULTS& record : m_records) {
+        std::vector<AnsiString> cells = Cells(record);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            shapes[c].insert(Shape(std::move(cells[c]), widestDigit));
+    }
+    m_widths.assign(headings.size(), 0);
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        for (const AnsiString& text : shapes[c])
+            m_widths[c] = std::max(m_widths[c], canvas.TextWidth(text));
+        m_widths[c] += 2 * kCellPadding;
+    }
+}
+
+int TResultsTable::LastVisibleColumn() const
+{
+    int right = m_widths.front();
+    int last = 0;
+    for (int c = m_firstColumn; c < static_cast<int>(m_widths.size()); ++c) {
+        right += m_widths[static_cast<std::size_t>(c)];
+        if (right > ClientWidth())
+            break;
+        last = c;
+    }
+    return last;
+}
+
+int TResultsTable::LastFirstColumn() const
+{
+    int room = ClientWidth() - m_widths.front();
+    int first = static_cast<int>(m_widths.size());
+    while (first > 1 && room >= m_widths[static_cast<std::size_t>(first - 1)]) {
+        room -= m_widths[static_cast<std::size_t>(first - 1)];
+        --first;
+    }
+    // Narrower than the start column and one other: at least the last one can be reached.
+    return std::min(first, static_cast<int>(m_widths.size()) - 1);
+}
+
+bool TResultsTable::Overflows() const
+{
+    int fitting = ClientHeight() / kRowHeight - 1;
+    int total = std::accumulate(m_widths.begin(), m_widths.end(), 0);
+    return RowCount() > fitting || total > ClientWidth();
 }
 
 int TResultsTable::VisibleRows() const
 {
     int fitting = ClientHeight() / kRowHeight - 1;
     // When not all fit, the last line says which ones show.
-    if (RowCount() > fitting)
+    if (Overflows())
         --fitting;
     return std::max(fitting, 1);
 }
@@ -93,10 +173,19 @@ void TResultsTable::ScrollTo(int top)
     Invalidate();
 }
 
+void TResultsTable::ScrollColumnsTo(int first)
+{
+    first = std::clamp(first, 1, std::max(LastFirstColumn(), 1));
+    if (first == m_firstColumn)
+        return;
+    m_firstColumn = first;
+    Invalidate();
+}
+
 bool TResultsTable::WantsKey(WORD key) const
 {
     return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME
-        || key == VK_END;
+        || key == VK_END || key == VK_LEFT || key == VK_RIGHT;
 }
 
 void TResultsTable::KeyDown(WORD& key, TShiftState shift)
@@ -122,6 +211,12 @@ void TResultsTable::KeyDown(WORD& key, TShiftState shift)
     case VK_END:
         ScrollTo(RowCount());
         break;
+    case VK_LEFT:
+        ScrollColumnsTo(m_firstColumn - 1);
+        break;
+    case VK_RIGHT:
+        ScrollColumnsTo(m_firstColumn + 1);
+        break;
     default:
         return;
     }
@@ -134,6 +229,17 @@ void TResultsTable::MouseDown(TMouseButton button, TShiftState shift, int x, int
     SetFocus();
 }
 
+void TResultsTable::PaintRow(TCanvas& canvas, const std::vector<AnsiString>& cells, int top)
+{
+    const int last = LastVisibleColumn();
+    int left = 0;
+    for (int c = 0; c <= last; c = c == 0 ? m_firstColumn : c + 1) {
+        const AnsiString& text = cells[static_cast<std::size_t>(c)];
+        canvas.TextOut(left + kCellPadding, top + (kRowHeight - canvas.TextHeight(text)) / 2, text);
+        left += m_widths[static_cast<std::size_t>(c)];
+    }
+}
+
 void TResultsTable::Paint()
 {
     TCanvas& canvas = Canvas();
@@ -141,37 +247,41 @@ void TResultsTable::Paint()
     canvas.FillRect(ClientRect());
     canvas.Font() = Font();
 
-    // Each column as wide as its widest text, so the numbers line up under their heading.
-    const std::vector<AnsiString>& headings = Headings();
-    std::vector<int> widths(headings.size());
-    for (std::size_t c = 0; c < headings.size(); ++c) {
-        widths[c] = canvas.TextWidth(headings[c]);
-        for (const auto& row : m_rows)
-            widths[c] = std::max(widths[c], canvas.TextWidth(row[c]));
-    }
-
     canvas.Brush().SetColor(clBtnFace);
     canvas.FillRect(TRect(0, 0, ClientWidth(), kRowHeight));
-    auto drawRow = [&](const std::vector<AnsiString>& cells, int top) {
-        int left = kCellPadding;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            canvas.TextOut(left, top + (kRowHeight - canvas.TextHeight(cells[c])) / 2, cells[c]);
-            left += widths[c] + 2 * kCellPadding;
-        }
-    };
-    drawRow(headings, 0);
+    PaintRow(canvas, Headings(), 0);
     canvas.Brush().SetColor(Color());
-    // As many as fit from the top line on, and which lines these are when not all fit.
+    // As many as fit from the top line on; only these are written out.
     int shown = std::min(VisibleRows(), RowCount() - m_top);
     for (int r = 0; r < shown; ++r)
-        drawRow(m_rows[static_cast<std::size_t>(m_top + r)], (r + 1) * kRowHeight);
-    if (shown < RowCount()) {
-        AnsiString where = Utf8ToCp1250("treningi " + std::to_string(m_top + 1) + "–"
-            + std::to_string(m_top + shown) + " z " + std::to_string(RowCount()) + " (strzałki przewijają)");
-        canvas.Brush().SetColor(clBtnFace);
-        int top = (VisibleRows() + 1) * kRowHeight;
-        canvas.TextRect(TRect(0, top, ClientWidth(), top + kRowHeight),
-            ClientWidth() - canvas.TextWidth(where) - kCellPadding,
-            top + (kRowHeight - canvas.TextHeight(where)) / 2, where);
+        PaintRow(canvas, Row(m_top + r), (r + 1) * kRowHeight);
+    if (Overflows())
+        PaintWhereShown(canvas);
+}
+
+void TResultsTable::PaintWhereShown(TCanvas& canvas)
+{
+    const int columns = static_cast<int>(m_widths.size());
+    const int last = LastVisibleColumn();
+    std::string where;
+    int shown = std::min(VisibleRows(), RowCount() - m_top);
+    if (shown < RowCount())
+        where = "treningi " + std::to_string(m_top + 1) + "–" + std::to_string(m_top + shown) + " z "
+            + std::to_string(RowCount());
+    if (last < columns - 1 || m_firstColumn > 1) {
+        std::string range = "1";
+        if (last >= m_firstColumn)
+            range += (m_firstColumn == 1 ? "–" : ", " + std::to_string(m_firstColumn + 1) + "–")
+                + std::to_string(last + 1);
+        where += (where.empty() ? "" : ", ") + std::string("kolumny ") + range + " z "
+            + std::to_string(columns);
     }
+    AnsiString text = Utf8ToCp1250(where + " (strzałki przewijają)");
+    canvas.Brush().SetColor(clBtnFace);
+    // The rest of the table below the lines, so that no part of a line shows there.
+    int top = (VisibleRows() + 1) * kRowHeight;
+    canvas.FillRect(TRect(0, top, ClientWidth(), ClientHeight()));
+    canvas.TextRect(TRect(0, top, ClientWidth(), top + kRowHeight),
+        ClientWidth() - canvas.TextWidth(text) - kCellPadding,
+        top + (kRowHeight - canvas.TextHeight(text)) / 2, text);
 }

@@ -1,30 +1,42 @@
 #pragma once
 
-#include "host/StoredTraining.h"
+#include "module/records/TrnResults.h"
 #include "toolkit/TCustomControl.h"
 
 #include <vector>
 
 /// The patient's history as the therapist reads it: one header line and one line per
 /// training, newest first. Durations read hh:mm:ss; levels and answer times that a training
-/// did not have read "—". The table keeps its own copy of the lines it shows; when they
-/// outgrow it, it opens on the newest and scrolls with the arrow, page and Home/End keys
-/// once clicked, saying which lines show.
+/// did not have read "—". The table keeps its own copy of the records it shows and writes
+/// out only the lines in view; each column is as wide as its widest text over the whole
+/// history, worked out when the history changes. When the lines outgrow it, it opens on
+/// the newest and scrolls with the up and down, page and Home/End keys once clicked; when
+/// the columns outgrow it, the start column stays and the others scroll with the left and
+/// right keys. A last line then says which lines and columns show.
 class TResultsTable : public TCustomControl {
 public:
     explicit TResultsTable(TComponent* owner);
 
     /// Shows these trainings, newest first.
-    void SetHistory(const std::vector<StoredTraining>& newestFirst);
+    void SetHistory(const std::vector<TRN_RESULTS>& newestFirst);
     /// The trainings the table shows.
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int RowCount() const { return static_cast<int>(m_records.size()); }
     /// The shown line of a row (CP1250), 0 = the newest.
-    const std::vector<AnsiString>& Row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+    std::vector<AnsiString> Row(int index) const
+    {
+        return Cells(m_records.at(static_cast<std::size_t>(index)));
+    }
 
     /// The first line shown (0 = the newest).
     int TopRow() const { return m_top; }
     /// How many lines fit below the heading.
     int VisibleRows() const;
+    /// The first column shown after the start column (1 when none is scrolled away).
+    int FirstColumn() const { return m_firstColumn; }
+    /// The last column that shows whole, 0-based.
+    int LastVisibleColumn() const;
+    /// The width of a column (its widest text and its padding).
+    int ColumnWidth(int column) const { return m_widths.at(static_cast<std::size_t>(column)); }
 
     void KeyDown(WORD& key, TShiftState shift) override;
     bool WantsKey(WORD key) const override;
@@ -37,10 +49,21 @@ public:
 
 protected:
     void Paint() override;
+    void FontChanged() override;
 
 private:
+    void MeasureColumns();
     void ScrollTo(int top);
+    void ScrollColumnsTo(int first);
+    /// The first column to scroll to that still shows the last one.
+    int LastFirstColumn() const;
+    /// Whether every line or every column cannot show at once.
+    bool Overflows() const;
+    void PaintRow(TCanvas& canvas, const std::vector<AnsiString>& cells, int top);
+    void PaintWhereShown(TCanvas& canvas);
 
-    std::vector<std::vector<AnsiString>> m_rows;
-    int m_top = 0;
+    std::vector<TRN_RESULTS> m_records;
+    std::vector<int> m_widths;
+    int m_top { 0 };
+    int m_firstColumn { 1 };
 };

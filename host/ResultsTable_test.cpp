@@ -68,10 +68,10 @@ TEST(ResultsTable, ALongHistoryOpensOnTheNewestAndScrollsByKeys)
 {
     TResultsTable table(nullptr);
     table.SetBounds(0, 0, 600, 240); // a heading, ten lines and the line saying which show
-    std::vector<StoredTraining> history(25);
+    std::vector<TRN_RESULTS> history(25);
     for (std::size_t i = 0; i < history.size(); ++i) {
-        InitResults(history[i].Record);
-        history[i].Record.StartTime = EncodeDate(2026, 1, 31) - double(i);
+        InitResults(history[i]);
+        history[i].StartTime = EncodeDate(2026, 1, 31) - double(i);
     }
     table.SetHistory(history);
     ASSERT_EQ(table.VisibleRows(), 10);
@@ -86,6 +86,27 @@ TEST(ResultsTable, ALongHistoryOpensOnTheNewestAndScrollsByKeys)
     EXPECT_EQ(Cp1250ToUtf8(table.Row(24)[0]).substr(0, 10), "2026-01-07");
     table.SetHistory(history); // a new history opens on the newest again
     EXPECT_EQ(table.TopRow(), 0);
+}
+
+TEST(ResultsTable, EachColumnIsAsWideAsItsWidestTextInTheWholeHistory)
+{
+    TResultsTable table(nullptr);
+    table.SetBounds(0, 0, 2000, 100); // two lines show
+    std::vector<TRN_RESULTS> history(300);
+    for (TRN_RESULTS& r : history) {
+        InitResults(r);
+        r.StartTime = EncodeDate(2026, 1, 31);
+        r.Total = 10;
+    }
+    // Far below the lines in view: the longest work and the lowest score.
+    history[250].CzasPracy = EncodeTime(23, 0, 0, 0) * 5; // 115 hours
+    history[299].Score = -100;
+    table.SetHistory(history);
+
+    TCanvas& canvas = table.Canvas();
+    canvas.Font() = table.Font();
+    EXPECT_GE(table.ColumnWidth(1), canvas.TextWidth("115:00:00"));
+    EXPECT_GE(table.ColumnWidth(10), canvas.TextWidth("-100,0"));
 }
 
 } // namespace
