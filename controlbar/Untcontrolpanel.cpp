@@ -5,6 +5,7 @@
 #include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
 #include "toolkit/FontFit.h"
+#include "toolkit/Keys.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TForm.h"
@@ -536,10 +537,22 @@ int ControlPanel::AskTempo(int current)
     ok->SetDefault(true);
     ok->SetModalResult(mrOk);
 
-    if (current >= 1 && current <= 3)
+    const bool valid = current >= 1 && current <= 3;
+    if (valid)
         radios[current - 1]->SetChecked(true);
 
-    form->ShowModal();
+    // Esc (or closing the window) leaves the pace as it was, as a dialog's Esc does; the
+    // training goes on and takes the next Esc as its own.
+    TForm* dialog = form.get();
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [dialog](TObject*, WORD& key, TShiftState) {
+        if (key != VK_ESCAPE)
+            return;
+        key = 0;
+        dialog->SetModalResult(mrCancel);
+    };
+    if (form->ShowModal() == mrCancel)
+        return valid ? current : 0;
 
     for (int i = 0; i < 3; ++i) {
         if (radios[i]->Checked())

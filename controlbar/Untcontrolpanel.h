@@ -67,7 +67,8 @@ public:
     void SetControlsCursor(TCursor cursor);
 
     /// The modal "Przyspieszenie" dialog: returns the chosen tempo 1..3, or 0 when none is
-    /// marked; current 1..3 is marked at the start.
+    /// marked; current 1..3 is marked at the start. Esc, or closing the dialog, cancels it:
+    /// current comes back (0 when it is not 1..3), whatever was marked meanwhile.
     int AskTempo(int current);
 
     // Button operations; each acts on the bar's direct children that are ControlButtons.

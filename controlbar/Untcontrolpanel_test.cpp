@@ -6,6 +6,8 @@
 #include "toolkit/SysUtils.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TRadioButton.h"
+#include "toolkit/TScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -308,16 +310,36 @@ TEST(ControlPanelInfoBox, ModesChooseWhatIsBuiltAndShown)
     b.bar->SetInfoText(1, "x");
 }
 
-TEST(ControlPanelTempo, ReturnsTheMarkedTempo)
+TEST(ControlPanelTempo, ReturnsTheMarkedTempoOrOnEscTheOneItHad)
 {
     struct Case {
-        int current, expected;
+        int current;
+        int marked; ///< the radio button (0..2) marked before the key; -1 none
+        WORD key;
+        int expected;
     };
-    for (Case c : { Case { 2, 2 }, Case { 0, 0 }, Case { 3, 3 }, Case { 7, 0 } }) {
+    for (Case c : { Case { 2, -1, VK_RETURN, 2 }, Case { 0, -1, VK_RETURN, 0 }, Case { 3, -1, VK_RETURN, 3 },
+             Case { 7, -1, VK_RETURN, 0 }, Case { 1, 2, VK_RETURN, 3 }, Case { 1, 2, VK_ESCAPE, 1 },
+             Case { 0, 1, VK_ESCAPE, 0 } }) {
         Bar b(1024, 96);
         b.host.form->Show();
-        b.host.backend->Schedule(100, [&] { b.host.backend->Press(VK_RETURN); });
-        EXPECT_EQ(b.bar->AskTempo(c.current), c.expected) << c.current;
+        bool closed = false;
+        b.host.backend->Schedule(100, [&] {
+            TForm* dialog = Screen->ActiveForm();
+            ASSERT_NE(dialog, b.host.form.get());
+            std::vector<TRadioButton*> radios;
+            for (int i = 0; i < dialog->ComponentCount(); ++i) {
+                if (auto* radio = dynamic_cast<TRadioButton*>(dialog->Components(i)))
+                    radios.push_back(radio);
+            }
+            ASSERT_EQ(radios.size(), 3u);
+            if (c.marked >= 0)
+                radios[c.marked]->SetChecked(true);
+            b.host.backend->Press(c.key);
+            closed = dialog->ModalResult() != mrNone;
+        });
+        EXPECT_EQ(b.bar->AskTempo(c.current), c.expected) << c.current << " " << c.key;
+        EXPECT_TRUE(closed) << "the key closes the dialog";
     }
 }
 

@@ -257,6 +257,20 @@ TEST(TrainingRuns, EscDuringAPauseEndsTheTrainingWithoutTheUnfinishedTask)
     EXPECT_EQ(ClosingCounts(run), "Ekranow=0;CzasPracy=00:00:16;Percent=0;UsrBreak=1;");
 }
 
+TEST(TrainingRuns, EscClosesThePaceBoxAndTheNextEscEndsTheTraining)
+{
+    // Numpad * at 7.5 opens "Przyspieszenie" over the task; Esc at 8.5 closes it and the task
+    // goes on; Esc at 9.5 ends the training: "KONIEC TRENINGU" 10..13, closed at 13.
+    TrainingFolder folder("pace_box_esc");
+    folder.WriteMaterial(OneTaskPerLevel({ "kot" }));
+    TrainingRun run = folder.Run("7.5 key MULTIPLY\n8.2 snapshot pace-box\n8.5 key ESCAPE\n9.2 snapshot "
+                                 "pace-box-closed\n9.5 key ESCAPE\n");
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 0);
+    EXPECT_EQ(run.Number("UsrBreak"), 1);
+    EXPECT_EQ(ClosingCounts(run), "Ekranow=0;CzasPracy=00:00:13;Percent=0;UsrBreak=1;");
+}
+
 TEST(TrainingRuns, NumpadPlusSkipsTasksWithoutResultsUntilTheLevelIsUsedUp)
 {
     // Two exercises on level 1. The diagnostics box (Ctrl+F12) names the exercise on the
