@@ -1,6 +1,7 @@
 #include "toolkit/MessageBoxForm.h"
 
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/ModalMessageBox.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TLabel.h"
@@ -137,4 +138,10 @@ void MessageBoxForm::Paint()
     canvas.Brush().SetStyle(bsClear);
     TSize size = canvas.TextExtent(mark);
     canvas.TextOut(kMargin + (kIconSize - size.cx) / 2, kMargin + (kIconSize - size.cy) / 2, mark);
+}
+
+int RunModalMessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+{
+    MessageBoxForm box(text, caption, flags);
+    return box.Run();
 }

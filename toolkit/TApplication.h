@@ -2,7 +2,9 @@
 
 #include "toolkit/ControlTypes.h"
 #include "toolkit/EventSink.h"
+#include "toolkit/HintTracking.h"
 #include "toolkit/TComponent.h"
+#include "toolkit/TimerQueue.h"
 #include "toolkit/ToolkitKey.h"
 
 #include <cstdint>
@@ -13,16 +15,18 @@
 #include <vector>
 
 class Backend;
-class HintWindow;
 class Simulation;
 class TControl;
 class TForm;
 struct TRect;
-class TTimer;
 class Exception;
 
 /// The application: owns the forms made with CreateForm, runs the event loop (input,
-/// timers, painting) on its backend, and shows errors and message boxes.
+/// timers, painting) on its backend, and shows errors and message boxes. Its operations live
+/// in files by concern: TApplication.cpp (forms, errors, message boxes, the backend),
+/// TApplicationLoop.cpp (the loop, timers, painting and presenting), TApplicationInput.cpp
+/// (keys, the mouse, the pointer, hints, close requests); the timers are a TimerQueue of their
+/// own, the hint a HintTracking (HintTracker).
 class TApplication : public TComponent, public EventSink {
 public:
     TApplication();
@@ -61,8 +65,8 @@ public:
     /// ShowHint and a Hint shows it in a small window for HintHidePause ms.
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool showHint);
-    static constexpr unsigned HintPause = 500;
-    static constexpr unsigned HintHidePause = 2500;
+    static constexpr unsigned HintPause = HintTracking::Pause;
+    static constexpr unsigned HintHidePause = HintTracking::HidePause;
     /// The hint shown now, or empty.
     AnsiString CurrentHint() const;
     /// Hides the hint shown now and forgets the control it was waiting to show one for.
@@ -128,8 +132,8 @@ public:
     /// The toolkit's own bookkeeping used by forms, controls and timers (see ToolkitKey).
     void FormCreated(ToolkitKey, TForm& form);
     void FormDestroyed(ToolkitKey, TForm& form);
-    void TimerChanged(ToolkitKey, TTimer& timer);
-    void TimerDestroyed(ToolkitKey, TTimer& timer);
+    /// The timers on this application's clock.
+    TimerQueue& Timers() { return m_timers; }
     /// Drops every reference to a control that goes away or out of sight (focus, mouse).
     void ForgetControl(ToolkitKey, TControl& control);
     /// Paints the form now (only area of it, as TForm::PaintPicture says) and presents it.
@@ -140,10 +144,8 @@ public:
     void CursorChanged(ToolkitKey, TCursor cursor);
     /// Paints and presents every visible form marked by Invalidate, the frontmost first.
     void PaintDirtyForms();
-    /// A number that grows with every timer start, so timers due at once fire in start order.
-    std::uint64_t NextArmSequence() { return ++m_armSequence; }
     /// Whether some timer is enabled with a non-zero interval.
-    bool HasRunningTimer() const { return NextTimerDue() >= 0; }
+    bool HasRunningTimer() const { return m_timers.HasRunning(); }
 
     // EventSink
     void KeyDown(WORD key, TShiftState shift) override;
@@ -162,21 +164,19 @@ private:
     /// Makes Now() read this application's clock.
     void InstallClock();
     void FireDueTimers();
-    std::int64_t NextTimerDue() const;
     void ReleasePending();
     TForm* FormAt(TPoint screen) const;
     TForm* InputForm() const;
     /// Whether a modal form other than `form` is up, so that `form` takes no input.
     bool BlockedByModal(const TForm& form) const;
     /// The control that gets a mouse event at screen (the one holding the mouse, else the one
-    /// under the point) and the point in its client coordinates; null when none.
+    /// under the point) and the point in its client coordinates; null when none, or when the
+    /// event's form is under a modal one.
     TControl* MouseTarget(TForm* form, TPoint screen, TPoint& client) const;
     /// Runs an event handler of `target` (click, double click, button up); false when the
     /// handler destroyed or hid the control, so the rest of the mouse event is dropped.
     bool OutlivesHandler(TControl& target, const std::function<void()>& handler);
     void RouteKeyDown(WORD key, TShiftState shift);
-    void TrackHint(TControl& control);
-    void HintTimerFired();
     /// Shows the pointer shape that applies over control.
     void ApplyCursor(const TControl& control);
 
@@ -187,16 +187,13 @@ private:
     double m_pixelScale { 0 };   ///< chosen by SetPixelScale; 0: the desktop's
     double m_desktopScale { 0 }; ///< the backend's, once asked; 0: not yet
     bool m_terminated { false };
-    std::vector<TTimer*> m_timers;
+    TimerQueue m_timers { [this] { return TickMs(); } };
     std::vector<TForm*> m_releasing;
     TControl* m_mouseCapture { nullptr };
     TControl* m_clickCandidate { nullptr };
     TControl* m_clickGuard { nullptr };
     TCursor m_appliedCursor { crDefault };
-    TControl* m_hintControl { nullptr };
-    TTimer* m_hintTimer { nullptr };
-    std::unique_ptr<HintWindow> m_hintWindow;
-    std::uint64_t m_armSequence { 0 };
+    std::unique_ptr<HintTracking> m_hints; ///< made by the constructor, gone first in the destructor
 };
 
 /// The application the toolkit works for. A module may point it at the host's.

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "toolkit/DialogButton.h"
 #include "toolkit/TCustomControl.h"
 
 /// A push button. A Default button is pressed by Return, a Cancel button by Esc, anywhere
 /// in its form (unless the focused control wants the key). Click() sets the form's
 /// ModalResult to the button's (when not mrNone) and then runs OnClick, whether the button
 /// is enabled or visible or not. The caption's accelerator mark is not drawn (StripAccelChars).
-class TButton : public TCustomControl {
+class TButton : public TCustomControl, public DialogButton {
 public:
     explicit TButton(TComponent* owner);
 
@@ -22,6 +23,13 @@ public:
     void SetModalResult(TModalResult result) { m_modalResult = result; }
 
     void Click() override;
+
+    // DialogButton
+    bool AnswersDialogKey(bool forReturn) const override
+    {
+        return (forReturn ? m_default : m_cancel) && Showing() && Enabled();
+    }
+    void PressByDialogKey() override { Click(); }
 
     void KeyDown(WORD& key, TShiftState shift) override;
     void KeyUp(WORD& key, TShiftState shift) override;

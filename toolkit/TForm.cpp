@@ -4,6 +4,7 @@
 #include "toolkit/CairoColor.h"
 #include "toolkit/CairoStateGuard.h"
 #include "toolkit/CanvasTarget.h"
+#include "toolkit/DialogButton.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/SysUtils.h"
@@ -341,6 +342,44 @@ void TForm::Release()
 {
     if (Application)
         Application->ScheduleRelease(ToolkitKey(), *this);
+}
+
+namespace {
+
+// The first button, depth first in z-order, that the key presses.
+DialogButton* FindDialogButton(TWinControl& parent, bool forReturn)
+{
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (auto* button = dynamic_cast<DialogButton*>(c); button && button->AnswersDialogKey(forReturn))
+            return button;
+        if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            if (DialogButton* found = FindDialogButton(*w, forReturn))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TForm::DialogKey(WORD key, TShiftState shift)
+{
+    switch (key) {
+    case VK_TAB:
+        if (!shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+            if (TWinControl* next = FindNextControl(ActiveControl(), !shift.Contains(ssShift)))
+                next->SetFocus();
+        }
+        break;
+    case VK_RETURN:
+    case VK_ESCAPE:
+        if (DialogButton* button = FindDialogButton(*this, key == VK_RETURN))
+            button->PressByDialogKey();
+        break;
+    default:
+        break;
+    }
 }
 
 void TForm::DoCreate()

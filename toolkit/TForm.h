@@ -84,6 +84,11 @@ public:
     /// Deletes the form from the event loop once the current event is handled.
     void Release();
 
+    /// The form's own keys, after the focused control had the key and did not want it: Tab
+    /// (Shift+Tab) moves the focus to the next (previous) control, Return presses the Default
+    /// button, Esc the Cancel button.
+    void DialogKey(WORD key, TShiftState shift);
+
     /// Runs OnCreate. TApplication::CreateForm calls it after construction.
     void DoCreate();
 

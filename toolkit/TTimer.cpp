@@ -1,6 +1,6 @@
 #include "toolkit/TTimer.h"
 
-#include "toolkit/TApplication.h"
+#include "toolkit/TimerQueue.h"
 
 TTimer::TTimer(TComponent* owner)
     : TComponent(owner)
@@ -10,8 +10,8 @@ TTimer::TTimer(TComponent* owner)
 
 TTimer::~TTimer()
 {
-    if (Application)
-        Application->TimerDestroyed(ToolkitKey(), *this);
+    if (TimerQueue* queue = ApplicationTimers())
+        queue->Removed(ToolkitKey(), *this);
 }
 
 void TTimer::SetInterval(unsigned interval)
@@ -32,11 +32,12 @@ void TTimer::SetEnabled(bool enabled)
 
 void TTimer::Arm()
 {
-    if (!Application)
+    TimerQueue* queue = ApplicationTimers();
+    if (!queue)
         return;
-    m_dueMs = Application->TickMs() + m_interval;
-    m_armSequence = Application->NextArmSequence();
-    Application->TimerChanged(ToolkitKey(), *this);
+    m_dueMs = queue->NowMs() + m_interval;
+    m_armSequence = queue->NextArmSequence();
+    queue->Armed(ToolkitKey(), *this);
 }
 
 void TTimer::Fire(std::int64_t nowMs)
@@ -44,7 +45,8 @@ void TTimer::Fire(std::int64_t nowMs)
     // The next period is set before the handler runs, so a handler that changes the interval
     // or disables the timer has the last word.
     m_dueMs = nowMs + m_interval;
-    m_armSequence = Application ? Application->NextArmSequence() : m_armSequence + 1;
+    TimerQueue* queue = ApplicationTimers();
+    m_armSequence = queue ? queue->NextArmSequence() : m_armSequence + 1;
     if (OnTimer)
         OnTimer(this);
 }
