@@ -11,6 +11,7 @@
 #include "host/ScriptPlayer.h"
 #include "host/SettingsListing.h"
 #include "host/TerminalText.h"
+#include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EIdleLoop.h"
@@ -115,13 +116,13 @@ bool HeadlessSession::ReadScript(std::vector<ScriptAction>& actions, std::ostrea
         return true;
     std::string script, reason;
     if (!ReadRegularFile(m_options.ScriptFile, kMaxScriptBytes, script, reason)) {
-        err << "kolaris: cannot read the script " << m_options.ScriptFile << ": " << reason << "\n";
+        err << "kolaris: cannot read the script " << EchoText(m_options.ScriptFile) << ": " << reason << "\n";
         return false;
     }
     try {
         actions = ScriptParser::Parse(script);
     } catch (const ScriptError& error) {
-        err << "kolaris: " << m_options.ScriptFile << ": " << TerminalText(error.what()) << "\n";
+        err << "kolaris: " << EchoText(m_options.ScriptFile) << ": " << error.what() << "\n";
         return false;
     }
     return true;
@@ -137,7 +138,7 @@ bool HeadlessSession::ApplySettings(std::ostream& out, std::ostream& err)
     dialog.Show();
     PanelSettings settings(m_module.GetPanelAddress(), dialog.OkButton);
     for (const std::string& note : settings.ApplyStored(stored))
-        err << "kolaris: " << TerminalText(note) << " (skipped)\n";
+        err << "kolaris: " << note << " (skipped)\n";
     try {
         Simulation& backend = *Application->Headless();
         for (const auto& [name, value] : m_options.Settings) {
@@ -145,14 +146,14 @@ bool HeadlessSession::ApplySettings(std::ostream& out, std::ostream& err)
             settings.Apply(name, value);
             // The panel says no with a message box; a value it refused must not pass quietly.
             if (backend.MessageBoxes().size() > boxesBefore) {
-                err << "kolaris: --set " << TerminalText(name + "=" + value)
+                err << "kolaris: --set " << EchoText(name + "=" + value)
                     << ": the settings panel refused it: "
                     << TerminalText(Cp1250ToUtf8(backend.MessageBoxes()[boxesBefore].text)) << "\n";
                 return false;
             }
         }
     } catch (const SettingError& error) {
-        err << "kolaris: " << TerminalText(error.what()) << "\n";
+        err << "kolaris: " << error.what() << "\n";
         return false;
     }
     if (m_options.ListSettings)
@@ -178,11 +179,9 @@ ExitCode HeadlessSession::WriteResults(std::ostream& out, std::ostream& err) con
     out << json << std::flush;
     if (m_options.ResultsJsonFile.empty())
         return ExitOk;
-    std::ofstream file(m_options.ResultsJsonFile, std::ios::binary | std::ios::trunc);
-    file << json;
-    file.close();
-    if (!file) {
-        err << "kolaris: cannot write " << m_options.ResultsJsonFile << "\n";
+    std::string reason;
+    if (!WriteOutputFile(m_options.ResultsJsonFile, json, reason)) {
+        err << "kolaris: cannot write " << EchoText(m_options.ResultsJsonFile) << ": " << reason << "\n";
         return ExitOutput;
     }
     return ExitOk;
@@ -197,7 +196,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     std::error_code folderError;
     std::filesystem::create_directories(snapshotDir, folderError);
     if (folderError) {
-        err << "kolaris: cannot create the snapshot folder " << snapshotDir.string() << ": "
+        err << "kolaris: cannot create the snapshot folder " << EchoText(snapshotDir.string()) << ": "
             << folderError.message() << "\n";
         return ExitOutput;
     }
@@ -251,7 +250,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         player.Schedule(actions);
         int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);
         for (const std::string& problem : player.Problems())
-            err << "kolaris: " << TerminalText(problem) << "\n";
+            err << "kolaris: " << problem << "\n";
         scriptProblems = scriptProblems || !player.Problems().empty();
         if (shown != 0) {
             err << "kolaris: ShowExerForm gave -1: the training failed\n";

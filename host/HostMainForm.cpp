@@ -12,7 +12,6 @@
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
 #include "host/ResultsTable.h"
-#include "host/TerminalText.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
@@ -231,7 +230,7 @@ void THostMainForm::ApplyStoredSettings()
         }
     }
     for (const std::string& problem : problems)
-        std::cerr << "kolaris: " << TerminalText(problem) << " (skipped)\n";
+        std::cerr << "kolaris: " << problem << " (skipped)\n";
 }
 
 void THostMainForm::AddPatient()
@@ -248,7 +247,8 @@ void THostMainForm::ExportCsv()
         return;
     std::filesystem::path folder = DocumentsFolder();
     std::filesystem::path file = folder / ExportFileName(m_patient->Patient(), DateToStr(Now()));
-    if (folder.empty() || !HostReports::WriteHistoryCsv(*m_patient, file.string())) {
+    std::string reason;
+    if (folder.empty() || !HostReports::WriteHistoryCsv(*m_patient, file.string(), reason)) {
         Application->MessageBox(
             Utf8ToCp1250("Nie udało się zapisać pliku ") + Utf8ToCp1250(file.string()) + ".",
             Application->Title(), MB_OK | MB_ICONERROR);

@@ -1,6 +1,7 @@
 #include "host/HostOptions.h"
 
 #include "host/PatientName.h"
+#include "host/TerminalText.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EConvertError.h"
 
@@ -119,23 +120,28 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             || flag == "--quit-after-ms" || flag == "--patient" || flag == "--start-time"
             || flag == "--export-csv" || flag == "--chart" || flag == "--repeat" || flag == "--scale";
         if (!takesValue)
-            throw UsageError("unknown argument '" + std::string(flag) + "'");
+            throw UsageError("unknown argument '" + EchoText(flag) + "'");
         if (i + 1 >= argc)
             throw UsageError(std::string(flag) + " needs a value");
         std::string_view value = argv[++i];
+        // An empty name would only fail later, after the window or the training was started.
+        bool namesAFile = flag == "--script" || flag == "--snapshot-dir" || flag == "--results-json"
+            || flag == "--export-csv" || flag == "--chart";
+        if (namesAFile && value.empty())
+            throw UsageError(std::string(flag) + " needs a file name, not an empty one");
 
         if (flag == "--screen") {
             if (!ReadPair(value, 'x', options.ScreenWidth, options.ScreenHeight) || options.ScreenWidth < 320
                 || options.ScreenHeight < 240 || options.ScreenWidth > 8192 || options.ScreenHeight > 8192)
                 throw UsageError(
-                    "--screen wants WxH between 320x240 and 8192x8192, got '" + std::string(value) + "'");
+                    "--screen wants WxH between 320x240 and 8192x8192, got '" + EchoText(value) + "'");
         } else if (flag == "--params") {
             if (!ReadPair(value, ',', options.HostParam1, options.HostParam2))
-                throw UsageError("--params wants two whole numbers A,B, got '" + std::string(value) + "'");
+                throw UsageError("--params wants two whole numbers A,B, got '" + EchoText(value) + "'");
         } else if (flag == "--set") {
             std::size_t at = value.find('=');
             if (at == std::string_view::npos || at == 0)
-                throw UsageError("--set wants NAME=VALUE, got '" + std::string(value) + "'");
+                throw UsageError("--set wants NAME=VALUE, got '" + EchoText(value) + "'");
             options.Settings.emplace_back(
                 std::string(value.substr(0, at)), std::string(value.substr(at + 1)));
         } else if (flag == "--script") {
@@ -147,17 +153,17 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         } else if (flag == "--quit-after-ms") {
             if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
                 throw UsageError(
-                    "--quit-after-ms wants a positive whole number, got '" + std::string(value) + "'");
+                    "--quit-after-ms wants a positive whole number, got '" + EchoText(value) + "'");
         } else if (flag == "--patient") {
             std::string problem = PatientNameProblem(std::string(value));
             if (!problem.empty())
-                throw UsageError("--patient '" + std::string(value) + "': " + problem);
+                throw UsageError("--patient '" + EchoText(value) + "': " + problem);
             options.Patient = value;
         } else if (flag == "--start-time") {
             double when = 0;
             if (!ReadStartTime(value, when))
                 throw UsageError("--start-time wants \"YYYY-MM-DD HH:MM:SS\", a real moment, got '"
-                    + std::string(value) + "'");
+                    + EchoText(value) + "'");
             options.StartTime = when;
         } else if (flag == "--export-csv") {
             options.ExportCsvFile = value;
@@ -166,14 +172,14 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         } else if (flag == "--repeat") {
             if (!ReadInt(value, options.Repeat) || options.Repeat < 1 || options.Repeat > 100000)
                 throw UsageError(
-                    "--repeat wants a whole number from 1 to 100000, got '" + std::string(value) + "'");
+                    "--repeat wants a whole number from 1 to 100000, got '" + EchoText(value) + "'");
         } else if (flag == "--scale") {
             if (!ReadScale(value, options.Scale))
-                throw UsageError("--scale wants a number from 1 to 4, got '" + std::string(value) + "'");
+                throw UsageError("--scale wants a number from 1 to 4, got '" + EchoText(value) + "'");
         } else if (flag == "--max-seconds") {
             if (!ReadInt(value, options.MaxSeconds) || options.MaxSeconds < 1)
                 throw UsageError(
-                    "--max-seconds wants a positive whole number, got '" + std::string(value) + "'");
+                    "--max-seconds wants a positive whole number, got '" + EchoText(value) + "'");
         }
     }
     return options;

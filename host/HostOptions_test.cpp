@@ -2,6 +2,7 @@
 
 #include "toolkit/DateTime.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -92,9 +93,43 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--scale", "0.5" },
         { "--scale", "5" },
         { "--scale", "2x" },
+        { "--export-csv", "" },
+        { "--chart", "" },
+        { "--results-json", "" },
+        { "--script", "" },
+        { "--snapshot-dir", "" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+}
+
+// A usage error shows what it was given, but never as terminal commands and never at
+// any length.
+TEST(HostOptions, AUsageErrorEchoesTheArgumentWrittenOutAndCut)
+{
+    const std::string clear = "\x1b[2J";
+    const std::string longName(10000, 'a');
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    };
+    const std::vector<Case> cases {
+        { { clear.c_str() }, "unknown argument '\\x1B[2J'" },
+        { { "--patient", clear.c_str() }, "--patient '\\x1B[2J': " },
+        { { "--patient", longName.c_str() }, "--patient '" + std::string(199, 'a') + "…': " },
+        { { "--screen", longName.c_str() }, "got '" + std::string(199, 'a') + "…'" },
+        { { "--export-csv", "" }, "--export-csv needs a file name, not an empty one" },
+        { { "--chart", "" }, "--chart needs a file name, not an empty one" },
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseArgs(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const UsageError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.message));
+            EXPECT_LT(std::string(error.what()).size(), 400u);
+        }
+    }
 }
 
 } // namespace

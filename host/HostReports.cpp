@@ -4,10 +4,13 @@
 #include "host/HostOptions.h"
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
+#include "host/TerminalText.h"
+#include "platform/OutputFile.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -30,18 +33,19 @@ void HostReports::StreamHistoryCsv(PatientSession& patient, std::ostream& out)
     patient.EachTraining([&out](const StoredTraining& training) { WriteHistoryCsvRow(out, training); });
 }
 
-bool HostReports::WriteHistoryCsv(PatientSession& patient, const std::string& path)
+bool HostReports::WriteHistoryCsv(PatientSession& patient, const std::string& path, std::string& reason)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    StreamHistoryCsv(patient, file);
-    file.close();
-    return static_cast<bool>(file);
+    auto write = [&patient](const std::filesystem::path& into) {
+        std::ofstream file(into, std::ios::binary | std::ios::trunc);
+        StreamHistoryCsv(patient, file);
+        file.close();
+        return static_cast<bool>(file);
+    };
+    return WriteOutputFileWith(path, write, reason);
 }
 
-bool HostReports::WriteChartPng(
-    const std::vector<TRN_RESULTS>& history, const std::string& path, int width, int height)
+bool HostReports::WriteChartPng(const std::vector<TRN_RESULTS>& history, const std::string& path, int width,
+    int height, std::string& reason)
 {
     TForm form(nullptr);
     form.SetBorderStyle(bsNone);
@@ -52,7 +56,10 @@ bool HostReports::WriteChartPng(
     chart->SetBounds(0, 0, width, height);
     chart->SetHistory(history);
     form.Show();
-    bool written = Application->UseHeadless().SaveFormPng(form, path);
+    auto write = [&form](const std::filesystem::path& into) {
+        return Application->UseHeadless().SaveFormPng(form, into.string());
+    };
+    bool written = WriteOutputFileWith(path, write, reason);
     form.Hide();
     return written;
 }
@@ -65,14 +72,17 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
             StreamHistoryCsv(m_patient, out);
             out << std::flush;
         }
-        if (!m_options.ExportCsvFile.empty() && !WriteHistoryCsv(m_patient, m_options.ExportCsvFile)) {
-            err << "kolaris: cannot write " << m_options.ExportCsvFile << "\n";
+        std::string reason;
+        if (!m_options.ExportCsvFile.empty()
+            && !WriteHistoryCsv(m_patient, m_options.ExportCsvFile, reason)) {
+            err << "kolaris: cannot write " << EchoText(m_options.ExportCsvFile) << ": " << reason << "\n";
             result = ExitOutput;
         }
     }
+    std::string reason;
     if (!m_options.ChartFile.empty()
-        && !WriteChartPng(m_patient.Figures(), m_options.ChartFile, kChartWidth, kChartHeight)) {
-        err << "kolaris: cannot write " << m_options.ChartFile << "\n";
+        && !WriteChartPng(m_patient.Figures(), m_options.ChartFile, kChartWidth, kChartHeight, reason)) {
+        err << "kolaris: cannot write " << EchoText(m_options.ChartFile) << ": " << reason << "\n";
         result = ExitOutput;
     }
     if (m_patient.HasStore() && !m_patient.Problem().empty()) {

@@ -23,15 +23,16 @@ public:
     ExitCode Run(std::ostream& out, std::ostream& err);
 
     /// Draws the progress chart of a history (records newest first) into a PNG of the given
-    /// size; false when the file cannot be written. Needs the headless backend.
-    static bool WriteChartPng(
-        const std::vector<TRN_RESULTS>& history, const std::string& path, int width, int height);
+    /// size, written whole or not at all (OutputFile); false with the reason when the file
+    /// cannot be written. Needs the headless backend.
+    static bool WriteChartPng(const std::vector<TRN_RESULTS>& history, const std::string& path, int width,
+        int height, std::string& reason);
 
     /// Writes the patient's history as CSV to out, a training at a time.
     static void StreamHistoryCsv(PatientSession& patient, std::ostream& out);
-    /// Writes the patient's history as CSV into the file at path; false when it cannot be
-    /// written.
-    static bool WriteHistoryCsv(PatientSession& patient, const std::string& path);
+    /// Writes the patient's history as CSV into the file at path, whole or not at all
+    /// (OutputFile); false with the reason when it cannot be written.
+    static bool WriteHistoryCsv(PatientSession& patient, const std::string& path, std::string& reason);
 
 private:
     const HostOptions& m_options;

@@ -1,6 +1,7 @@
 #include "host/PanelSettings.h"
 
 #include "host/SettingsText.h"
+#include "host/TerminalText.h"
 #include "toolkit/KeyboardTyping.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::string Describe(const std::string& name, const std::string& value)
 {
-    return "--set " + name + "=" + value + ": ";
+    return "--set " + EchoText(name + "=" + value) + ": ";
 }
 
 bool ReadSwitch(const std::string& value, bool& on)
@@ -155,7 +156,8 @@ std::vector<std::string> PanelSettings::ApplyStored(const std::string& text)
         std::vector<SettingsPair> later;
         for (SettingsPair& pair : waiting) {
             try {
-                ApplyPair(pair.Name, pair.Value, "the stored setting " + pair.Name + "=" + pair.Value + ": ");
+                ApplyPair(pair.Name, pair.Value,
+                    "the stored setting " + EchoText(pair.Name + "=" + pair.Value) + ": ");
                 progress = true;
             } catch (const OutOfReach&) {
                 later.push_back(std::move(pair));

@@ -48,7 +48,8 @@ private:
     TWinControl* m_leaveTo;
 };
 
-/// A --set the panel cannot take; the message names the control and the reason.
+/// A --set the panel cannot take; the message names the control and the reason, the setting
+/// in it written out and cut as EchoText does, ready for the terminal.
 class SettingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -68,7 +68,8 @@ TEST(ProgressChart, DrawsOnePointPerTrainingForTheScoreAndTheShareOfCorrectAnswe
     const int width = 960;
     const int height = 420;
     std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/progress_chart.png";
-    ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height));
+    std::string reason;
+    ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height, reason)) << reason;
 
     ChartOnForm laidOut(history, width, height);
     TProgressChart* chart = laidOut.chart;
@@ -110,7 +111,8 @@ TEST(ProgressChart, AnyLengthOfHistoryShowsEverySeriesOverTheWholeWidth)
         std::vector<TRN_RESULTS> history = LongHistory(count);
         std::string path
             = std::string(ZAP_TEST_OUTPUT_DIR) + "/progress_chart_" + std::to_string(count) + ".png";
-        ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height));
+        std::string reason;
+        ASSERT_TRUE(HostReports::WriteChartPng(history, path, width, height, reason)) << reason;
         ChartOnForm laidOut(history, width, height);
         TProgressChart* chart = laidOut.chart;
         EXPECT_EQ(chart->Marked(), count == 10) << count;

@@ -1,6 +1,7 @@
 #include "host/ScriptParser.h"
 
 #include "host/ScriptError.h"
+#include "host/TerminalText.h"
 #include "toolkit/Keys.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ std::int64_t ParseSeconds(std::string_view word, int line)
         = std::from_chars(word.data(), word.data() + word.size(), seconds, std::chars_format::fixed);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds) || seconds < 0
         || seconds > 1e9)
-        throw ScriptError(line, "'" + std::string(word) + "' is not a number of seconds");
+        throw ScriptError(line, "'" + EchoText(word) + "' is not a number of seconds");
     return std::llround(seconds * 1000.0);
 }
 
@@ -93,7 +94,7 @@ int ParseInt(std::string_view word, int line, const char* what)
     int value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
-        throw ScriptError(line, std::string(what) + " '" + std::string(word) + "' is not a whole number");
+        throw ScriptError(line, std::string(what) + " '" + EchoText(word) + "' is not a whole number");
     return value;
 }
 
@@ -111,7 +112,7 @@ void ParseKey(ScriptAction& action, std::string_view chord, int line)
     std::string_view name = rest.substr(0, plus);
     action.Key = ScriptParser::KeyCode(name);
     if (action.Key == 0)
-        throw ScriptError(line, "unknown key '" + std::string(name) + "'");
+        throw ScriptError(line, "unknown key '" + EchoText(name) + "'");
     while (plus != std::string_view::npos) {
         rest.remove_prefix(plus + 1);
         plus = rest.find('+');
@@ -123,7 +124,7 @@ void ParseKey(ScriptAction& action, std::string_view chord, int line)
         else if (modifier == "ctrl")
             action.Ctrl = true;
         else
-            throw ScriptError(line, "unknown modifier '" + modifier + "' (shift, alt, ctrl)");
+            throw ScriptError(line, "unknown modifier '" + EchoText(modifier) + "' (shift, alt, ctrl)");
     }
 }
 
@@ -143,7 +144,7 @@ ScriptAction::DialogAnswer ParseAnswer(std::string_view word, int line)
         if (lower == name)
             return answer;
     }
-    throw ScriptError(line, "unknown dialog button '" + std::string(word) + "' (ok, cancel, yes, no)");
+    throw ScriptError(line, "unknown dialog button '" + EchoText(word) + "' (ok, cancel, yes, no)");
 }
 
 /// A snapshot name becomes a file inside the snapshot folder, so it may not name a folder
@@ -156,7 +157,7 @@ std::string SnapshotFileName(std::string_view name, int line)
     });
     if (!plain || name.front() == '.')
         throw ScriptError(line,
-            "snapshot name '" + std::string(name)
+            "snapshot name '" + EchoText(name)
                 + "' must be a plain file name (letters, digits, '.', '_', '-')");
     std::string file(name);
     if (file.size() < 4 || Lower(file.substr(file.size() - 4)) != ".png")
@@ -227,7 +228,7 @@ ScriptAction ScriptParser::ParseLine(std::string_view line, int number)
         if (words.size() == 3) {
             if (Lower(words[2]) != "right")
                 throw ScriptError(
-                    number, "expected 'right' after the position, got '" + std::string(words[2]) + "'");
+                    number, "expected 'right' after the position, got '" + EchoText(words[2]) + "'");
             action.RightButton = true;
         }
     } else if (verb == "snapshot") {
@@ -240,7 +241,7 @@ ScriptAction ScriptParser::ParseLine(std::string_view line, int number)
         action.Answer = ParseAnswer(words[0], number);
     } else {
         throw ScriptError(
-            number, "unknown action '" + std::string(verb) + "' (key, text, click, snapshot, dialog)");
+            number, "unknown action '" + EchoText(verb) + "' (key, text, click, snapshot, dialog)");
     }
     return action;
 }

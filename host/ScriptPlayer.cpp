@@ -1,5 +1,7 @@
 #include "host/ScriptPlayer.h"
 
+#include "host/TerminalText.h"
+#include "platform/OutputFile.h"
 #include "toolkit/PolishKeys.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/TForm.h"
@@ -94,9 +96,13 @@ void ScriptPlayer::Run(const ScriptAction& action)
         return;
     case ScriptAction::Kind::Snapshot: {
         std::filesystem::path file = m_snapshotDir / action.Text;
-        if (!m_backend.SaveScreenPng(file.string()))
-            m_problems.push_back(
-                "script line " + std::to_string(action.Line) + ": cannot write " + file.string());
+        std::string reason;
+        // Left to the system's cache: a scripted run takes many, and a lost one is taken again.
+        auto write
+            = [this](const std::filesystem::path& into) { return m_backend.SaveScreenPng(into.string()); };
+        if (!WriteOutputFileWith(file, write, reason, OutputSync::Cached))
+            m_problems.push_back("script line " + std::to_string(action.Line) + ": cannot write "
+                + EchoText(file.string()) + ": " + reason);
         return;
     }
     case ScriptAction::Kind::Dialog:

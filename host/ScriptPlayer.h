@@ -28,7 +28,8 @@ public:
     /// Schedules every action at its time, counted from now on the backend's clock.
     void Schedule(const std::vector<ScriptAction>& actions);
 
-    /// What went wrong while playing (a snapshot that could not be written), in order.
+    /// What went wrong while playing (a snapshot that could not be written, and why), in
+    /// order, ready for the terminal.
     const std::vector<std::string>& Problems() const { return m_problems; }
 
     /// The CP1250 character a Polish keyboard delivers for the key with these modifiers,

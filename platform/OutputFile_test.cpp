@@ -1,5 +1,6 @@
 #include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
+#include "testsupport/BadOutputTargets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,28 +34,6 @@ std::string Contents(const fs::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-/// Every name in folder, so a temporary file left behind shows.
-std::vector<std::string> Names(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-/// A folder no new file can be made in. Permissions do not stop the superuser, so there
-/// it is a folder of the kernel's that takes no files from anybody.
-fs::path UnwritableFolder(const fs::path& folder)
-{
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.c_str(), W_OK) == 0)
-        return "/sys";
-    return folder;
 }
 
 /// One way the program writes a file; true when it was written, else reason says why.
@@ -95,49 +74,24 @@ const std::vector<Writer>& Writers()
 // and leaves the folder as it was.
 TEST(OutputFile, APathThatIsNoRegularFileIsRefusedWithAReasonAndLeavesNothingBehind)
 {
-    struct Case {
-        const char* name;
-        std::function<fs::path(const fs::path& folder)> make;
-        const char* reason;
-    };
-    const std::vector<Case> cases {
-        { "fifo",
-            [](const fs::path& folder) {
-                EXPECT_EQ(::mkfifo((folder / "out").c_str(), 0600), 0);
-                return folder / "out";
-            },
-            "it is a FIFO, not a regular file" },
-        { "folder",
-            [](const fs::path& folder) {
-                fs::create_directory(folder / "out");
-                return folder / "out";
-            },
-            "it is a folder, not a regular file" },
-        { "dangling link",
-            [](const fs::path& folder) {
-                fs::create_symlink(folder / "nowhere" / "out", folder / "out");
-                return folder / "out";
-            },
-            "it is a symbolic link to nothing" },
-        { "device", [](const fs::path&) { return fs::path("/dev/null"); },
-            "it is a device, not a regular file" },
-        { "unwritable folder",
-            [](const fs::path& folder) { return UnwritableFolder(folder / "locked") / "out"; },
-            "its folder cannot be written: " },
-        { "missing folder", [](const fs::path& folder) { return folder / "missing" / "out"; },
-            "its folder does not exist" },
-    };
+    std::vector<BadOutputTarget> cases = BadOutputTargets();
+    cases.push_back({ "device", [](const fs::path&) { return fs::path("/dev/null"); },
+        "it is a device, not a regular file" });
+    cases.push_back(
+        { "missing folder", [](const fs::path& target) { return target.parent_path() / "missing" / "out"; },
+            "its folder does not exist" });
     for (const Writer& writer : Writers()) {
-        for (const Case& c : cases) {
+        for (const BadOutputTarget& c : cases) {
             SCOPED_TRACE(std::string(writer.name) + " to a " + c.name);
             fs::path folder = FreshFolder("refused");
-            fs::path target = c.make(folder);
-            std::vector<std::string> before = Names(folder);
+            fs::create_directory(folder / "in");
+            fs::path target = c.make(folder / "in" / "out");
+            std::vector<std::string> before = FolderNames(folder / "in");
             std::string reason;
             EXPECT_FALSE(writer.write(target, reason));
             EXPECT_THAT(reason, HasSubstr(c.reason));
-            EXPECT_EQ(Names(folder), before);
-            EXPECT_FALSE(fs::exists(folder / "nowhere")) << "written through the link";
+            EXPECT_EQ(FolderNames(folder / "in"), before);
+            EXPECT_FALSE(fs::exists(folder / "in" / "nowhere")) << "written through the link";
         }
     }
 }
@@ -158,7 +112,7 @@ TEST(OutputFile, AFileIsReplacedWholeKeepingItsModeAndALinkKeepsPointingAtIt)
     EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
     EXPECT_EQ(fs::status(folder / "real.csv").permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Names(folder), (std::vector<std::string> { "link.csv", "new.csv", "real.csv" }));
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::string> { "link.csv", "new.csv", "real.csv" }));
 }
 
 TEST(OutputFile, AWriteThatFailsOrIsNeverCommittedLeavesTheOldFileAndNoTemporaryOne)
@@ -180,7 +134,7 @@ TEST(OutputFile, AWriteThatFailsOrIsNeverCommittedLeavesTheOldFileAndNoTemporary
         std::fputs("połowa", abandoned.Stream());
     }
     EXPECT_EQ(Contents(folder / "shot.png"), "stary\n");
-    EXPECT_EQ(Names(folder), std::vector<std::string> { "shot.png" });
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string> { "shot.png" });
 }
 
 TEST(OutputFile, ATargetThatTurnsIntoAFifoWhileBeingWrittenIsNotReplaced)

@@ -66,6 +66,9 @@ std::vector<std::string> ReadLog(const fs::path& appData)
     const fs::path folder = appData / "Orvane" / "Kolaris" / "Log" / "kol_Gapfill";
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        // A test may have put a FIFO where a day's file belongs; reading it would wait for good.
+        if (!entry.is_regular_file(ignored))
+            continue;
         std::istringstream text(ReadFile(entry.path()));
         for (std::string line; std::getline(text, line);) {
             auto mark = line.find(" > ");
@@ -160,6 +163,11 @@ TrainingRun TrainingFolder::RunFor(
     std::vector<std::string> options { "--patient", patient };
     for (std::string& option : SetOptions(settings))
         options.push_back(std::move(option));
+    return Start(script, options);
+}
+
+TrainingRun TrainingFolder::RunWith(const std::vector<std::string>& options, const std::string& script) const
+{
     return Start(script, options);
 }
 

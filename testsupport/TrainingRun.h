@@ -48,7 +48,13 @@ public:
     TrainingRun RunFor(const std::string& patient, const std::string& script,
         const std::vector<std::string>& settings = {}) const;
 
+    /// Runs one headless training with the script and these options after the usual ones
+    /// (a later option wins), keeping the application-data folder as RunFor does.
+    TrainingRun RunWith(const std::vector<std::string>& options, const std::string& script) const;
+
     const std::string& Path() const { return m_path; }
+    /// The application-data folder the runs are given (APPDATA).
+    std::string AppData() const { return m_path + "/appdata"; }
 
 private:
     TrainingRun Start(const std::string& script, const std::vector<std::string>& options) const;

@@ -1,6 +1,7 @@
 #include "module/log/Log.h"
 
 #include "platform/Files.h"
+#include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
 #include "toolkit/DateTime.h"
@@ -8,8 +9,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +81,20 @@ std::filesystem::path DayFile(const std::filesystem::path& folder, TDateTime whe
     return folder / (day + ".log");
 }
 
+// The log cannot speak of itself in itself: a day's file it may not write is said once on
+// the standard error, by its file name only (the rest is the app-data folder's, and the
+// name is a date).
+void SayRefused(const AnsiString& name, const std::filesystem::path& dayFile, const std::string& reason)
+{
+    static std::mutex s_mutex;
+    static std::set<std::filesystem::path> s_said;
+    std::lock_guard lock(s_mutex);
+    if (!s_said.insert(dayFile).second)
+        return;
+    std::fprintf(stderr, "%s: the log file %s cannot be written: %s; the log's lines are left out\n",
+        Cp1250ToUtf8(name).c_str(), dayFile.filename().c_str(), reason.c_str());
+}
+
 } // namespace
 
 std::filesystem::path LogBaseDir()
@@ -129,9 +145,8 @@ void LogCleanupAsOf(const AnsiString& name, TDateTime today)
         if (today - file.modified > LogKeepDays)
             DeleteFile(file.path);
     }
-    const std::filesystem::path fresh = folder / ".cleanup.new";
-    std::ofstream(fresh, std::ios::binary | std::ios::trunc) << day;
-    std::filesystem::rename(fresh, stamp, ec);
+    // Losing the stamp costs one more walk of the folder tomorrow, never a log line.
+    WriteOutputFile(stamp, day, reason, OutputSync::Cached);
 }
 
 AnsiString LogQuoted(const AnsiString& text)
@@ -162,9 +177,12 @@ void LogWrite(const AnsiString& name, const AnsiString& message)
     // midnight cannot land in the other day's file.
     TDateTime now = DiaryNow();
     std::string reason;
-    FileHandle file = OpenRegularFile(DayFile(folder, now), FileAccess::Append, reason);
-    if (!file)
+    const std::filesystem::path dayFile = DayFile(folder, now);
+    FileHandle file = OpenRegularFile(dayFile, FileAccess::Append, reason);
+    if (!file) {
+        SayRefused(name, dayFile, reason);
         return;
+    }
     // The whole record goes out in one write on a file opened for appending, so records of
     // several hosts sharing one folder never interleave.
     std::string line = Cp1250ToUtf8(TimeToStr(now) + " > " + Rewrite(name, message)) + "\n";

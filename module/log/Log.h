@@ -40,7 +40,10 @@ void LogCleanupAsOf(const AnsiString& name, TDateTime today);
 /// one write. message is CP1250; the file is UTF-8. Before writing, every "; " becomes
 /// ";" and every occurrence of the name without its first four characters is removed,
 /// letter case ignored, except inside a text quoted by LogQuoted, which stands as it is.
-/// Today and the time are DiaryNow()'s.
+/// Today and the time are DiaryNow()'s. A day's file that cannot take the line (a FIFO, a
+/// folder, a symbolic link to nothing, a folder that takes no new file) is never waited on:
+/// the line is dropped, and the first time in the process the file's name and the reason
+/// are said on the standard error.
 void LogWrite(const AnsiString& name, const AnsiString& message);
 
 /// text (CP1250) between the Polish quotes „ and ”, as a message of LogWrite cites a path, a
