@@ -245,6 +245,21 @@ TEST_F(HostWindow, ANewPatientIsAskedForByNameAndSelected)
     EXPECT_EQ(m_window->PatientList->Items().Count(), 2);
 }
 
+TEST_F(HostWindow, TheWindowsTitleFollowsThePatientCreatedOrChosen)
+{
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    auto title = [this] { return Cp1250ToUtf8(m_backend->WindowTitle(*m_window)); };
+    EXPECT_EQ(title(), "Zapelnik - Pisanie – Jan");
+    m_backend->Schedule(200, [this] {
+        m_backend->TypeText("Zofia Żak");
+        m_backend->Press(VK_RETURN);
+    });
+    m_window->NewPatientButton->Click();
+    EXPECT_EQ(title(), "Zapelnik - Pisanie – Zofia Żak");
+    m_window->PatientList->ChooseItem(m_window->PatientList->Items().IndexOf("Jan"));
+    EXPECT_EQ(title(), "Zapelnik - Pisanie – Jan");
+}
+
 TEST_F(HostWindow, TheExportWritesTheHistoryIntoTheDocumentsFolder)
 {
     std::filesystem::create_directories(m_root / "Dokumenty");

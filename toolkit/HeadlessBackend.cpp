@@ -149,6 +149,17 @@ void HeadlessBackend::ClickControl(const TControl& control, TMouseButton button)
     Click(centre.x, centre.y, button);
 }
 
+void HeadlessBackend::ShowWindow(TForm& form)
+{
+    m_titles[&form] = form.Caption();
+}
+
+AnsiString HeadlessBackend::WindowTitle(const TForm& form) const
+{
+    auto title = m_titles.find(&form);
+    return title != m_titles.end() ? title->second : AnsiString();
+}
+
 bool HeadlessBackend::SaveFormPng(TForm& form, const std::string& path)
 {
     form.PaintPicture();

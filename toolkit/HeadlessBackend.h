@@ -6,6 +6,7 @@
 #include "toolkit/Simulation.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ public:
     void SetScreenSize(int width, int height) override { m_screen = TSize(width, height); }
     bool SaveFormPng(TForm& form, const std::string& path) override;
     bool SaveScreenPng(const std::string& path) override;
+    AnsiString WindowTitle(const TForm& form) const override;
     TCursor CurrentCursor() const override { return m_cursor; }
 
     // Backend
@@ -57,9 +59,9 @@ public:
     TPoint CursorPos() override { return m_cursorPos; }
     void SetCursor(TCursor cursor) override { m_cursor = cursor; }
     bool PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs) override;
-    void ShowWindow(TForm&) override { }
+    void ShowWindow(TForm& form) override;
     void HideWindow(TForm&) override { }
-    void DestroyWindow(TForm&) override { }
+    void DestroyWindow(TForm& form) override { m_titles.erase(&form); }
     bool PresentsFrames() const override { return false; }
     void Present(TForm&, const FramePixels&) override { }
     std::optional<int> InterceptMessageBox(
@@ -88,6 +90,7 @@ private:
     TSize m_screen;
     TPoint m_cursorPos;
     TCursor m_cursor { 0 };
+    std::map<const TForm*, AnsiString> m_titles; ///< each window's title
     std::int64_t m_loopLimitMs { 24LL * 3600 * 1000 };
     std::vector<Scheduled> m_scheduled;
     std::uint64_t m_sequence { 0 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/ControlTypes.h"
+#include "toolkit/Types.h"
 
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     /// Paints every showing form onto the screen (desktop colour behind) and writes it; a form
     /// that fills the screen is written as it is painted. False when it cannot be written.
     virtual bool SaveScreenPng(const std::string& path) = 0;
+    /// The title the form's window was last given (CP1250), as a window list shows it; empty
+    /// for a form whose window is not there.
+    virtual AnsiString WindowTitle(const TForm& form) const = 0;
     /// The pointer shape last set.
     virtual TCursor CurrentCursor() const = 0;
 };

@@ -401,6 +401,13 @@ void TForm::SetBounds(int left, int top, int width, int height)
         Application->GetBackend().ShowWindow(*this);
 }
 
+void TForm::CaptionChanged()
+{
+    TCustomControl::CaptionChanged();
+    if (Visible() && Application)
+        Application->GetBackend().ShowWindow(*this);
+}
+
 void TForm::Paint()
 {
     Canvas().Brush().SetColor(Color());

@@ -121,6 +121,8 @@ protected:
     void SetActivates(bool activates) { m_activates = activates; }
 
     void Paint() override;
+    /// A showing form's window takes the new caption as its title.
+    void CaptionChanged() override;
     /// Fits the client area to the visible controls when AutoSize is on.
     void AdjustSize() override;
 
