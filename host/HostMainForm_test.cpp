@@ -355,6 +355,33 @@ TEST_F(HostWindow, TheSettingsDialogCancelsWithEscAndKeepsWithOk)
     EXPECT_EQ(level->Text(), "7");
 }
 
+TEST_F(HostWindow, CancellingTheSettingsPutsBackTheSetChosenToo)
+{
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    TPanel* panel = m_module->GetPanelAddress();
+    auto* sets = dynamic_cast<TCheckBox*>(PanelSettings::FindControl(panel, "GapfillCkZestawy"));
+    auto* set = dynamic_cast<TComboBox*>(PanelSettings::FindControl(panel, "GapfillCBKategoria"));
+    ASSERT_NE(sets, nullptr);
+    ASSERT_NE(set, nullptr);
+    ASSERT_FALSE(sets->Checked());
+    const int setAtStart = set->ItemIndex();
+    ASSERT_NE(Cp1250ToUtf8(set->Text()), "Jedzenie");
+
+    // The set box is enabled only while "Zestawy" is ticked.
+    m_backend->Schedule(500, [&] {
+        auto* dialog = dynamic_cast<THostSettingsDialog*>(Screen->FindForm("HostSettingsDialog"));
+        ASSERT_NE(dialog, nullptr);
+        PanelSettings settings(panel, dialog->OkButton);
+        settings.Apply("GapfillCkZestawy", "1");
+        settings.Apply("GapfillCBKategoria", "Jedzenie");
+        dialog->CancelButton->Click();
+    });
+    m_window->SettingsButton->Click();
+    EXPECT_FALSE(sets->Checked());
+    EXPECT_EQ(set->ItemIndex(), setAtStart);
+    EXPECT_FALSE(set->Enabled());
+}
+
 TEST_F(HostWindow, ACloseRequestOnTheTrainingIsTheUsersBreak)
 {
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));

@@ -8,6 +8,7 @@
 #include "toolkit/TRadioButton.h"
 #include "toolkit/TWinControl.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -55,28 +56,34 @@ PanelSnapshot PanelSnapshot::Take(const TWinControl* panel)
 
 std::vector<std::string> PanelSnapshot::Restore(const TWinControl* panel, PanelSettings& settings) const
 {
-    std::vector<std::pair<std::string, std::string>> pending = m_values;
-    while (!pending.empty()) {
-        std::vector<std::pair<std::string, std::string>> later;
-        for (const auto& [name, value] : pending) {
-            TControl* control = PanelSettings::FindControl(panel, name);
-            if (control != nullptr && ValueOf(*control) == value)
-                continue;
-            try {
-                settings.Apply(name, value);
-            } catch (const SettingError&) {
-                later.emplace_back(name, value);
-            }
+    auto differs = [panel](const std::pair<std::string, std::string>& pair) {
+        TControl* control = PanelSettings::FindControl(panel, pair.first);
+        return control == nullptr || ValueOf(*control) != pair.second;
+    };
+    bool changed = false;
+    auto restore = [&](const std::pair<std::string, std::string>& pair) {
+        if (!differs(pair))
+            return;
+        try {
+            settings.Apply(pair.first, pair.second);
+            changed = true;
+        } catch (const SettingError&) {
+            // Out of reach for now; a later round may find it enabled.
         }
-        if (later.size() == pending.size())
-            break;
-        pending = std::move(later);
+    };
+    // A control hangs on one before it in the panel (the set box on "Zestawy"): putting that
+    // one back first could disable the other while it still differs. So the first round runs
+    // from the last control to the first, and later rounds forwards, for as long as they
+    // change something (a rule may undo a value put back earlier).
+    std::for_each(m_values.rbegin(), m_values.rend(), restore);
+    for (std::size_t round = 0; changed && round < m_values.size(); ++round) {
+        changed = false;
+        std::for_each(m_values.begin(), m_values.end(), restore);
     }
     std::vector<std::string> failed;
-    for (const auto& [name, value] : pending) {
-        TControl* control = PanelSettings::FindControl(panel, name);
-        if (control == nullptr || ValueOf(*control) != value)
-            failed.push_back(name + "=" + value);
+    for (const auto& pair : m_values) {
+        if (differs(pair))
+            failed.push_back(pair.first + "=" + pair.second);
     }
     return failed;
 }

@@ -17,10 +17,10 @@ public:
     /// (none when panel is null), in the panel's order.
     static PanelSnapshot Take(const TWinControl* panel);
 
-    /// Sets every control whose value differs from the snapshot back to it through settings.
-    /// A control that cannot be set yet (disabled until another one is restored) is tried
-    /// again after the others, until a round changes nothing. Returns the NAME=VALUE texts
-    /// that could not be restored (empty when all were).
+    /// Sets every control whose value differs from the snapshot back to it through settings:
+    /// first from the panel's last control to its first, so that a control is put back while
+    /// the one it hangs on still enables it, then forwards again until a round changes
+    /// nothing. Returns the NAME=VALUE texts that could not be restored (empty when all were).
     std::vector<std::string> Restore(const TWinControl* panel, PanelSettings& settings) const;
 
     /// The NAME=VALUE pairs taken, in the panel's order.
