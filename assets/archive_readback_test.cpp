@@ -1,6 +1,7 @@
 // mkarchive's output read back with the module's own reader: what the build packs is
 // what the exercise finds, under any letter case, with the right kinds and bytes.
 #include "material/Resdatfile.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -38,22 +39,13 @@ int RunMkarchive(const fs::path& output, const fs::path& manifest)
 
 class ArchiveReadback : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path()
-            / ("archive_readback_" + std::to_string(::getpid()) + "_"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     void Write(const std::string& name, const std::string& contents)
     {
         std::ofstream(m_dir / name, std::ios::binary) << contents;
     }
 
-    fs::path m_dir;
+    TempFolder m_folder { "archive_readback" };
+    const fs::path m_dir { m_folder.Root() };
 };
 
 TEST_F(ArchiveReadback, ReaderFindsEveryMemberWithItsKindAndBytes)

@@ -5,10 +5,10 @@
 #include "controlbar/Cclockmsz.h"
 #include "material/Resdatfile.h"
 #include "testsupport/BarTestSupport.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/TImage.h"
 #include "tools/ClockDial.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,26 +26,13 @@ struct Area {
 class Picture {
 public:
     explicit Picture(const std::string& png)
-        : m_surface(cairo_image_surface_create_from_png(png.c_str()))
+        : m_png(png)
     {
-        cairo_surface_flush(m_surface);
     }
-    ~Picture() { cairo_surface_destroy(m_surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
 
-    bool Valid() const
-    {
-        return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS
-            && cairo_image_surface_get_width(m_surface) >= kSide
-            && cairo_image_surface_get_height(m_surface) >= kSide;
-    }
-    std::uint32_t Rgb(int x, int y) const
-    {
-        const unsigned char* row
-            = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-    }
+    bool Valid() const { return m_png.Ok() && m_png.Width() >= kSide && m_png.Height() >= kSide; }
+    /// 0x00RRGGBB.
+    std::uint32_t Rgb(int x, int y) const { return m_png.Argb(x, y) & 0xFFFFFF; }
 
     // How much fill colour an area holds, in pixels: the fill is the only strongly blue part
     // of the dial, and a pixel half covered by it (an anti-aliased rim) counts half. The
@@ -80,7 +67,7 @@ public:
     }
 
 private:
-    cairo_surface_t* m_surface;
+    PngPicture m_png;
 };
 
 std::string PaintFrame(bartest::HeadlessForm& host, CClock& clock, int frame)

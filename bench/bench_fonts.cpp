@@ -5,6 +5,7 @@
 // (target for the toolkit: at most 1.1).
 
 #include "bench/BenchRatio.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
@@ -88,21 +89,11 @@ bool RunChild(const char* kind, const std::string& configFile)
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder()
-    {
-        char pattern[] = "/tmp/bench_fonts_XXXXXX";
-        path = mkdtemp(pattern) ? pattern : "/tmp";
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
-
 void Start(benchmark::State& state, const char* kind, bool cold)
 {
-    TempFolder folder;
-    std::filesystem::path cache = folder.path / "cache";
-    std::string config = WriteConfig(folder.path, cache);
+    const TempFolder folder("bench_fonts");
+    std::filesystem::path cache = folder.Root() / "cache";
+    std::string config = WriteConfig(folder.Root(), cache);
     // A warm cache is one a start has filled before.
     if (!cold && !RunChild(kind, config))
         state.SkipWithError("the text was not measured");

@@ -5,7 +5,9 @@
 
 #include "bench/BenchRatio.h"
 #include "module/records/GapfillExports.h"
+#include "platform/Paths.h"
 #include "screen/Mainform.h"
+#include "testsupport/TempAppData.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
@@ -22,10 +24,8 @@ class Training {
 public:
     Training()
     {
-        // The module's log goes to a folder of its own, not the user's.
-        const std::filesystem::path appData = std::filesystem::temp_directory_path() / "bench_keypress";
-        std::filesystem::create_directories(appData / "Orvane" / "Kolaris");
-        setenv("APPDATA", appData.c_str(), 1);
+        // The real material is the archive beside the program.
+        SetHostProgramFolder({});
         m_backend = &Application->UseHeadless();
         m_backend->SetScreenSize(1920, 1080);
         m_ready = InitializeScriptForms(Application, Screen) == 0;
@@ -49,6 +49,8 @@ public:
     }
 
 private:
+    // The module's log goes to a folder of its own, not the user's.
+    TempAppData m_folders { "bench_keypress" };
     Simulation* m_backend = nullptr;
     bool m_ready = false;
 };

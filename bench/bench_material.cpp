@@ -9,6 +9,7 @@
 #include "material/Memistream.h"
 #include "material/Resdatfile.h"
 #include "model/Cvektorkategorii.h"
+#include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
 
 #include <cstdlib>
@@ -70,7 +71,7 @@ TestArchiveFile& Archive(const std::string& key, std::string (*text)())
     auto& file = files[key];
     if (!file) {
         // No log folder: the loader's lines are dropped and cost nothing to measure.
-        setenv("APPDATA", "/nonexistent-bench-folder", 1);
+        static TempAppData folders("bench_material", TempAppData::Suite::Missing);
         file = std::make_unique<TestArchiveFile>(TestArchive().Add("kol_Gapfill.txt", text()));
     }
     return *file;

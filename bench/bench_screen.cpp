@@ -6,10 +6,10 @@
 #include "bench/BenchRatio.h"
 #include "controlbar/ControlButton.h"
 #include "module/records/GapfillExports.h"
-#include "platform/Paths.h"
 #include "settings/Panelcont.h"
 #include "testsupport/MainformAccess.h"
 #include "testsupport/SourceFile.h"
+#include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/Simulation.h"
@@ -42,10 +42,6 @@ class ScreenOnTask {
 public:
     ScreenOnTask()
     {
-        char pattern[] = "/tmp/bench_screen_XXXXXX";
-        m_root = mkdtemp(pattern);
-        setenv("APPDATA", (m_root / "appdata").c_str(), 1);
-        SetHostProgramFolder(m_root);
         TestArchive archive;
         archive.Add("kol_Gapfill.txt",
             Utf8ToCp1250("POZIOM 1\n"
@@ -62,7 +58,7 @@ public:
         for (const char* name : { "kot", "dom" })
             archive.Add(std::string("fot\\") + name + ".jpg",
                 ReadSourceFile(std::string("assets/pictures/") + name + ".jpg"));
-        archive.Write((m_root / "kol_Gapfill.dat").string());
+        archive.Write((m_folders.Host() / "kol_Gapfill.dat").string());
 
         Simulation& headless = Application->UseHeadless();
         headless.SetScreenSize(kWidth, kHeight);
@@ -82,15 +78,13 @@ public:
     {
         GapfillFormMain->Close();
         FinalizeScriptForms();
-        SetHostProgramFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
     }
 
     TGapfillFormMain& Form() const { return *GapfillFormMain; }
 
 private:
-    std::filesystem::path m_root;
+    // No log: its lines would be measured too.
+    TempAppData m_folders { "bench_screen", TempAppData::Suite::Missing };
 };
 
 ScreenOnTask& TaskScreen()

@@ -1,5 +1,7 @@
 #include "fuzz/MemoryArchive.h"
 
+#include "testsupport/TempAppData.h"
+
 #include <cstdlib>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -25,9 +27,5 @@ bool MemoryArchive::Write(const void* data, std::size_t size)
 
 void SilenceLog()
 {
-    static char folder[] = "/tmp/fuzz_log_XXXXXX";
-    if (!mkdtemp(folder))
-        return;
-    setenv("APPDATA", folder, 1);
-    std::atexit([] { rmdir(folder); });
+    static TempAppData folders("fuzz_log", TempAppData::Suite::Missing);
 }

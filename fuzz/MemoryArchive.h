@@ -21,6 +21,7 @@ private:
     std::string m_path;
 };
 
-/// Points the log at a fresh folder without the host family's folder, so fuzzing writes
-/// no log files: lines are dropped as on a machine without the suite.
+/// Points the application-data folder at a fresh one without the host family's folder (a
+/// TempAppData, removed at exit), so fuzzing writes no log files: lines are dropped as on a
+/// machine without the suite.
 void SilenceLog();

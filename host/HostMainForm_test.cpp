@@ -15,6 +15,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/WaveSound.h"
 #include "testsupport/MessageBoxAnswers.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/DateTime.h"
@@ -263,12 +264,12 @@ TEST_F(HostWindow, TheWindowsTitleFollowsThePatientCreatedOrChosen)
 TEST_F(HostWindow, TheExportWritesTheHistoryIntoTheDocumentsFolder)
 {
     std::filesystem::create_directories(m_root / "Dokumenty");
-    setenv("XDG_DOCUMENTS_DIR", (m_root / "Dokumenty").c_str(), 1);
+    ScopedEnvironment environment;
+    environment.Set("XDG_DOCUMENTS_DIR", (m_root / "Dokumenty").c_str());
     ResultsStore(DatabaseFile()).AddTraining("Jan", "Gapfill", Training(0, 7, 40, "GapfillEPoziom=2; "));
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
     m_backend->SetStartTime(EncodeDate(2026, 3, 20));
     m_window->ExportButton->Click();
-    unsetenv("XDG_DOCUMENTS_DIR");
     std::filesystem::path file = m_root / "Dokumenty" / "kolaris-Jan-2026-03-20.csv";
     std::string csv = Slurp(file);
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")).substr(0, 10), "StartTime,");

@@ -4,37 +4,15 @@
 
 #include "host/HostReports.h"
 #include "testsupport/LongHistory.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-/// A written PNG, read back pixel by pixel.
-class Png {
-public:
-    explicit Png(const std::string& path)
-        : m_surface(cairo_image_surface_create_from_png(path.c_str()))
-    {
-    }
-    ~Png() { cairo_surface_destroy(m_surface); }
-    bool Ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
-    int Width() const { return cairo_image_surface_get_width(m_surface); }
-    TColor At(int x, int y) const
-    {
-        const unsigned char* row
-            = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-    }
-
-private:
-    cairo_surface_t* m_surface;
-};
 
 /// A chart laid out as --chart draws it, to know where its points lie.
 struct ChartOnForm {
@@ -76,7 +54,7 @@ TEST(ProgressChart, DrawsOnePointPerTrainingForTheScoreAndTheShareOfCorrectAnswe
     EXPECT_EQ(chart->PointCount(), 6);
     EXPECT_EQ(chart->AxisLow(), -40); // the lowest score, down to a grid line
 
-    Png png(path);
+    PngPicture png(path);
     ASSERT_TRUE(png.Ok());
     ASSERT_EQ(png.Width(), width);
     struct Expected {
@@ -119,7 +97,7 @@ TEST(ProgressChart, AnyLengthOfHistoryShowsEverySeriesOverTheWholeWidth)
 
         // Every series shows; at years of trainings, in each tenth of the plot (the summer
         // breaks are narrower than a tenth there).
-        Png png(path);
+        PngPicture png(path);
         ASSERT_TRUE(png.Ok());
         TRect area = chart->PlotArea();
         const int parts = count == 10000 ? 10 : 1;

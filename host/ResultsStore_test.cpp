@@ -7,6 +7,7 @@
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
 #include "host/StoreError.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +25,6 @@ namespace {
 
 class ResultsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/results_store_XXXXXX";
-        m_root = mkdtemp(pattern);
-        m_file = m_root / "kolaris.db";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-
     /// A training whose every field holds a value of its own.
     static ReceivedTraining Sample(int n)
     {
@@ -66,8 +55,9 @@ protected:
         return training;
     }
 
-    std::filesystem::path m_root;
-    std::filesystem::path m_file;
+    TempFolder m_folder { "results_store" };
+    const std::filesystem::path m_root { m_folder.Root() };
+    const std::filesystem::path m_file { m_root / "kolaris.db" };
 };
 
 std::string Slurp(const std::filesystem::path& file)

@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 
 #include <cstdlib>
@@ -13,43 +15,21 @@
 
 namespace {
 
-std::filesystem::path freshFolder(const char* name)
-{
-    auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 /// Gives the variables the data folder reads back as they were.
-class SavedEnvironment {
+class SavedEnvironment : public ScopedEnvironment {
 public:
     SavedEnvironment()
+        : ScopedEnvironment { "APPDATA", "XDG_DATA_HOME", "HOME" }
     {
-        for (const char* name : { "APPDATA", "XDG_DATA_HOME", "HOME" }) {
-            const char* value = std::getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
     }
-    ~SavedEnvironment()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 } // namespace
 
 TEST(Files, CreatesListsAndDeletes)
 {
-    auto root = freshFolder("zap_files_test");
+    const TempFolder folder("zap_files_test");
+    const auto& root = folder.Root();
     EXPECT_TRUE(CreateFolder(root / "a"));
     EXPECT_TRUE(CreateFolder(root / "a"));
     EXPECT_FALSE(CreateFolder(root / "x" / "y")) << "only one level is created";
@@ -76,7 +56,8 @@ TEST(Files, CreatesListsAndDeletes)
 TEST(Paths, AppDataFollowsTheEnvironmentAndNeedsAnExistingFolder)
 {
     SavedEnvironment saved;
-    auto root = freshFolder("zap_paths_test");
+    const TempFolder folder("zap_paths_test");
+    const auto& root = folder.Root();
     setenv("APPDATA", root.c_str(), 1);
     EXPECT_EQ(AppDataFolder(), root);
     setenv("APPDATA", (root / "missing").c_str(), 1);
@@ -98,7 +79,8 @@ TEST(Paths, AppDataFollowsTheEnvironmentAndNeedsAnExistingFolder)
 TEST(Paths, TheXdgDataFolderIsCreatedPrivateWhenMissing)
 {
     SavedEnvironment saved;
-    auto home = freshFolder("zap_home_test");
+    const TempFolder folder("zap_home_test");
+    const auto& home = folder.Root();
     unsetenv("APPDATA");
     unsetenv("XDG_DATA_HOME");
     setenv("HOME", home.c_str(), 1);

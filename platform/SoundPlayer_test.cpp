@@ -3,6 +3,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/WaveSound.h"
 #include "testsupport/HeadlessTest.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -145,18 +146,19 @@ TEST(SoundPlayer, HeadlessProcessGetsTheRecordingPlayer)
 TEST(SdlSoundPlayer, WithoutAudioDeviceSoundsDoNotPlay)
 {
     auto const wave = makeWave(8000, 800);
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedEnvironment environment;
+    environment.Set("SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayer player;
     EXPECT_FALSE(player.PlayMemory(wave.data(), wave.size(), SND_SYNC));
     EXPECT_FALSE(player.PlayMemory(wave.data(), wave.size(), SND_ASYNC));
     player.Stop();
-    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SdlSoundPlayer, AsynchronousSoundQueuesAndStops)
 {
     auto const wave = makeWave(8000, 8000);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ScopedEnvironment environment;
+    environment.Set("SDL_AUDIODRIVER", "dummy");
     {
         SdlSoundPlayer player;
         EXPECT_TRUE(player.PlayMemory(wave.data(), wave.size(), SND_ASYNC));
@@ -164,5 +166,4 @@ TEST(SdlSoundPlayer, AsynchronousSoundQueuesAndStops)
         std::vector<std::uint8_t> const garbage(64, 0x7F);
         EXPECT_FALSE(player.PlayMemory(garbage.data(), garbage.size(), SND_ASYNC));
     }
-    unsetenv("SDL_AUDIODRIVER");
 }

@@ -7,6 +7,7 @@
 #include "testsupport/BarTestSupport.h"
 #include "testsupport/MainformAccess.h"
 #include "testsupport/ModuleForms.h"
+#include "testsupport/PngPicture.h"
 #include "testsupport/ShellFixture.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TestJpeg.h"
@@ -22,7 +23,6 @@
 #include "toolkit/TTimer.h"
 #include "toolkit/TUpDown.h"
 
-#include <cairo.h>
 #include <cstdio>
 #include <functional>
 #include <jpeglib.h>
@@ -87,26 +87,12 @@ TRect OnScreen(const TControl& control)
 class Shot {
 public:
     explicit Shot(const std::string& path)
-        : m_surface(cairo_image_surface_create_from_png(path.c_str()))
+        : m_png(path)
     {
-        cairo_surface_flush(m_surface);
     }
-    ~Shot() { cairo_surface_destroy(m_surface); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
 
     /// The colour (0x00BBGGRR) at x, y, or 0xFFFFFFFF outside the picture.
-    std::uint32_t Pixel(int x, int y) const
-    {
-        if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS || x < 0 || y < 0
-            || x >= cairo_image_surface_get_width(m_surface)
-            || y >= cairo_image_surface_get_height(m_surface))
-            return 0xFFFFFFFF;
-        const auto* row
-            = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return ((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16);
-    }
+    std::uint32_t Pixel(int x, int y) const { return m_png.At(x, y); }
 
     /// Pixels of rect much darker than the cell colour: drawn text.
     int DarkPixels(const TRect& rect) const
@@ -123,7 +109,7 @@ public:
     }
 
 private:
-    cairo_surface_t* m_surface;
+    PngPicture m_png;
 };
 
 class MainformTest : public ShellFixture {

@@ -2,6 +2,7 @@
 
 #include "settings/Parlist.h"
 #include "testsupport/MessageBoxAnswers.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
@@ -14,7 +15,6 @@
 #include "toolkit/TRadioButton.h"
 #include "toolkit/TUpDown.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -555,31 +555,21 @@ TEST(CBasePanelCont, OptionalRowsGrowTheBasicGroup)
     }
 }
 
-// Reads one pixel of a PNG as 0x00RRGGBB.
-std::uint32_t PngPixel(cairo_surface_t* png, int x, int y)
-{
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    const int stride = cairo_image_surface_get_stride(png);
-    std::uint32_t argb = 0;
-    std::memcpy(&argb, data + y * stride + x * 4, 4);
-    return argb & 0xFFFFFF;
-}
-
 TEST_F(PanelFormTest, RendersItsGroupsInTheirColours)
 {
     const std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/settings_panel.png";
     ASSERT_TRUE(m_headless->SaveFormPng(*m_form, path));
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    cairo_surface_flush(png);
+    PngPicture png(path);
+    ASSERT_TRUE(png.Ok());
 
     // The panel's corner in the picture, which holds either the whole dialog (frame and
     // caption bar included) or its client area only.
     const TPoint onScreen = m_form->Panel_Gapfill->ClientToScreen(TPoint(0, 0));
-    const bool wholeWindow = cairo_image_surface_get_width(png) == m_form->Width();
+    const bool wholeWindow = png.Width() == m_form->Width();
     const TPoint panel = wholeWindow ? TPoint(onScreen.x - m_form->Left(), onScreen.y - m_form->Top())
                                      : m_form->Panel_Gapfill->ClientToParent(TPoint(0, 0));
-    const auto at = [&](int x, int y) { return PngPixel(png, panel.x + x, panel.y + y); };
+    // As 0x00RRGGBB.
+    const auto at = [&](int x, int y) { return png.Argb(panel.x + x, panel.y + y) & 0xFFFFFF; };
     const std::uint32_t kPanel = 0x8CA9D9; // RGB(140, 169, 217)
     const std::uint32_t kGroup = 0xA6CAF0; // RGB(166, 202, 240)
     const std::uint32_t kInfoBk = 0xFFFFE1;
@@ -592,7 +582,6 @@ TEST_F(PanelFormTest, RendersItsGroupsInTheirColours)
     EXPECT_EQ(at(15 + 100, 275 + 110), kGroup);          // hints, bottom
     EXPECT_EQ(at(15 + 116 + 5, 15 + 148 + 12), kInfoBk); // the speed list
     EXPECT_EQ(at(15 + 153 + 20, 15 + 27 + 10), kInfoBk); // the level's edit box
-    cairo_surface_destroy(png);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // of small clock tiles written by the test, and a pixel reader for rendered pictures.
 
 #include "controlbar/ClockFrames.h"
+#include "testsupport/PngPicture.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
@@ -76,18 +77,7 @@ inline std::string WriteClockArchive(const std::string& fileName)
 /// The colour (0x00BBGGRR) of a pixel of a PNG file, or 0xFFFFFFFF when unreadable.
 inline std::uint32_t PngPixel(const std::string& path, int x, int y)
 {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    std::uint32_t result = 0xFFFFFFFF;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && x >= 0 && y >= 0
-        && x < cairo_image_surface_get_width(s) && y < cairo_image_surface_get_height(s)) {
-        cairo_surface_flush(s);
-        auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-        std::uint32_t argb = reinterpret_cast<std::uint32_t*>(row)[x];
-        std::uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-        result = r | (g << 8) | (b << 16);
-    }
-    cairo_surface_destroy(s);
-    return result;
+    return PngPicture(path).At(x, y);
 }
 
 inline std::string OutputPath(const std::string& name)

@@ -26,11 +26,11 @@ bool StartsRecord(const std::string& line)
 
 } // namespace
 
-TempAppData::TempAppData(const std::string& prefix)
+TempAppData::TempAppData(const std::string& prefix, Suite suite)
+    : m_folder(prefix)
 {
-    std::string pattern = "/tmp/" + prefix + "_XXXXXX";
-    m_root = mkdtemp(pattern.data());
-    std::filesystem::create_directories(AppData() / "Orvane" / "Kolaris");
+    std::filesystem::create_directories(
+        suite == Suite::Installed ? AppData() / "Orvane" / "Kolaris" : AppData());
     std::filesystem::create_directories(Host());
     SetAppDataFolder(AppData());
     SetHostProgramFolder(Host());
@@ -40,8 +40,6 @@ TempAppData::~TempAppData()
 {
     SetAppDataFolder({});
     SetHostProgramFolder({});
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
 }
 
 std::filesystem::path TempAppData::LogFolder() const

@@ -2,29 +2,35 @@
 // Test support: a throw-away folder that stands for the application-data folder and for the
 // host program's folder for as long as the object lives.
 
+#include "testsupport/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-/// Makes /tmp/<prefix>_XXXXXX with the family folder the host makes in its application-data
-/// folder ("appdata/Orvane/Kolaris") and an empty host folder ("host"), and points
-/// AppDataFolder() and HostProgramFolder() at them. Both are given back, and the folder is
-/// removed, when the object goes.
+/// Makes a TempFolder (/tmp/<prefix>_XXXXXX) with the family folder the host makes in its
+/// application-data folder ("appdata/Orvane/Kolaris"), unless told the suite is missing, and
+/// an empty host folder ("host"), and points AppDataFolder() and HostProgramFolder() at them.
+/// Both are given back, and the folder is removed, when the object goes.
 class TempAppData {
 public:
-    explicit TempAppData(const std::string& prefix = "zap_test");
+    /// Whether the family folder is made: without it the module's log drops its lines, as on
+    /// a machine without the suite (benchmarks and fuzzing want no log files).
+    enum class Suite { Installed, Missing };
+
+    explicit TempAppData(const std::string& prefix = "zap_test", Suite suite = Suite::Installed);
     ~TempAppData();
     TempAppData(const TempAppData&) = delete;
     TempAppData& operator=(const TempAppData&) = delete;
 
     /// The folder itself.
-    const std::filesystem::path& Root() const { return m_root; }
+    const std::filesystem::path& Root() const { return m_folder.Root(); }
     /// What AppDataFolder() answers.
-    std::filesystem::path AppData() const { return m_root / "appdata"; }
+    std::filesystem::path AppData() const { return Root() / "appdata"; }
     /// What HostProgramFolder() answers: the context looks for its archive here.
-    std::filesystem::path Host() const { return m_root / "host"; }
+    std::filesystem::path Host() const { return Root() / "host"; }
     /// A path inside the folder.
-    std::string Path(const std::string& name) const { return (m_root / name).string(); }
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
 
     /// The module's log folder (it may not exist yet).
     std::filesystem::path LogFolder() const;
@@ -39,5 +45,5 @@ public:
     std::string LastLogLine() const;
 
 private:
-    std::filesystem::path m_root;
+    TempFolder m_folder;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/PngWriter.h"
 
+#include "testsupport/PngPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -54,21 +56,20 @@ void ExpectRoundTrip(cairo_surface_t* written, const std::string& name)
 {
     std::string path = OutputPath(name);
     ASSERT_TRUE(WriteSurfacePng(written, path));
-    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    PngPicture read(path);
     cairo_format_t format = cairo_image_surface_get_format(written);
     std::uint32_t mask = format == CAIRO_FORMAT_RGB24 ? 0x00FFFFFFu : 0xFFFFFFFFu;
-    EXPECT_EQ(cairo_image_surface_get_format(read), format);
-    EXPECT_EQ(cairo_image_surface_get_width(read), cairo_image_surface_get_width(written));
-    EXPECT_EQ(cairo_image_surface_get_height(read), cairo_image_surface_get_height(written));
+    EXPECT_EQ(read.Format(), format);
+    EXPECT_EQ(read.Width(), cairo_image_surface_get_width(written));
+    EXPECT_EQ(read.Height(), cairo_image_surface_get_height(written));
     for (int y = 0; y < cairo_image_surface_get_height(written) && !testing::Test::HasFailure(); ++y) {
         for (int x = 0; x < cairo_image_surface_get_width(written); ++x) {
-            if ((PixelAt(read, x, y) & mask) != (PixelAt(written, x, y) & mask)) {
+            if ((read.Argb(x, y) & mask) != (PixelAt(written, x, y) & mask)) {
                 ADD_FAILURE() << "pixel " << x << "," << y;
                 break;
             }
         }
     }
-    cairo_surface_destroy(read);
     cairo_surface_destroy(written);
 }
 

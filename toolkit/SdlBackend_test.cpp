@@ -1,6 +1,7 @@
 #include "toolkit/SdlBackend.h"
 
 #include "testsupport/HeadlessTest.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "toolkit/EventSink.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TApplication.h"
@@ -17,32 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Sets environment variables for one test and puts the old values back.
-class EnvScope {
-public:
-    void Set(char const* name, char const* value)
-    {
-        char const* old = std::getenv(name);
-        m_saved.push_back({ name, old ? std::optional<std::string>(old) : std::nullopt });
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvScope()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 struct RecordingSink : EventSink {
     std::vector<std::string> calls;
@@ -112,7 +87,7 @@ protected:
         return window;
     }
 
-    EnvScope env;
+    ScopedEnvironment env;
     std::unique_ptr<SdlBackend> sdl;
     std::unique_ptr<TForm> form;
 };
@@ -144,7 +119,7 @@ SDL_Event leftPress(SDL_Window* window, int x, int y, Uint8 clicks)
 
 TEST_F(SdlBackendTest, NoDisplayIsSaidPlainly)
 {
-    EnvScope env;
+    ScopedEnvironment env;
     env.Set("DISPLAY", nullptr);
     env.Set("WAYLAND_DISPLAY", nullptr);
     env.Set("SDL_VIDEODRIVER", nullptr);
@@ -254,7 +229,7 @@ TEST(DesktopScale, ComesFromGdkScaleElseXftDpi)
     for (const Case& c : cases)
         EXPECT_EQ(ScaleFromXftDpi(c.dpi), c.scale) << c.dpi;
 
-    EnvScope env;
+    ScopedEnvironment env;
     env.Set("DISPLAY", nullptr);
     env.Set("GDK_SCALE", "2");
     EXPECT_EQ(DesktopScaleFromEnvironment(), 2);

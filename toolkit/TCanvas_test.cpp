@@ -1,4 +1,5 @@
 #include "testsupport/HeadlessTest.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/Exception.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -6,8 +7,6 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
-
-#include <cairo.h>
 
 #include <cstdint>
 
@@ -18,16 +17,9 @@ using PaintTest = HeadlessTest;
 // Reads a pixel back from a written PNG file, as a person looking at it would see it.
 TColor PngPixel(const std::string& path, int x, int y)
 {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::uint32_t v = 0;
-    if (data)
-        v = *reinterpret_cast<const std::uint32_t*>(
-            data + y * cairo_image_surface_get_stride(surface) + x * 4);
-    cairo_surface_destroy(surface);
-    return RGB(std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v));
+    PngPicture picture(path);
+    EXPECT_TRUE(picture.Ok()) << path;
+    return picture.At(x, y);
 }
 
 TEST_F(PaintTest, AFormPaintsColourThenOnPaintThenItsControlsInZOrder)

@@ -1,4 +1,5 @@
 #include "testsupport/HeadlessTest.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/TCustomControl.h"
 #include "toolkit/TForm.h"
@@ -69,12 +70,6 @@ TEST_F(FormTest, HostFormsPaintAtTheScaleFactorAndFullScreenOnesByTheirPixels)
 // fills the screen (and is written as it is) or not.
 TEST_F(FormTest, TheScreenPictureShowsTheFormsAsTheScreenWould)
 {
-    auto pixelAt = [](cairo_surface_t* picture, int x, int y) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel,
-            cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture) + x * 4, 4);
-        return TColor(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
-    };
     TForm back(nullptr);
     back.SetBorderStyle(bsNone);
     back.SetColor(clWhite);
@@ -104,12 +99,11 @@ TEST_F(FormTest, TheScreenPictureShowsTheFormsAsTheScreenWould)
         front.SetVisible(c.front.Right > c.front.Left);
         std::string const path = OutputPath("toolkit_screen.png");
         ASSERT_TRUE(headless->SaveScreenPng(path));
-        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
-        ASSERT_EQ(cairo_image_surface_get_width(picture), 800);
-        ASSERT_EQ(cairo_image_surface_get_height(picture), 600);
-        EXPECT_EQ(pixelAt(picture, 0, 0), c.atCorner);
-        EXPECT_EQ(pixelAt(picture, 400, 300), c.inMiddle);
-        cairo_surface_destroy(picture);
+        PngPicture picture(path);
+        ASSERT_EQ(picture.Width(), 800);
+        ASSERT_EQ(picture.Height(), 600);
+        EXPECT_EQ(picture.At(0, 0), c.atCorner);
+        EXPECT_EQ(picture.At(400, 300), c.inMiddle);
         front.Hide();
         back.Hide();
     }

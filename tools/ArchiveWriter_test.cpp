@@ -1,5 +1,7 @@
 #include "tools/ArchiveWriter.h"
 
+#include "testsupport/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,16 +13,6 @@ namespace fs = std::filesystem;
 
 class ArchiveWriterTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path()
-            / ("archivewriter_" + std::to_string(::getpid()) + "_"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path File(const std::string& name, const std::string& contents)
     {
         std::ofstream(m_dir / name, std::ios::binary) << contents;
@@ -32,7 +24,8 @@ protected:
         return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     }
 
-    fs::path m_dir;
+    TempFolder m_folder { "archivewriter" };
+    const fs::path m_dir { m_folder.Root() };
 };
 
 std::string Le32(std::uint32_t v)

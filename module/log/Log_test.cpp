@@ -2,6 +2,8 @@
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
 
@@ -28,12 +30,6 @@ class LogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/log_test_XXXXXX";
-        m_root = mkdtemp(pattern);
-        for (const char* name : { "APPDATA", "XDG_DATA_HOME", "HOME" }) {
-            const char* value = std::getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
         fs::create_directories(m_root / "appdata" / "Orvane" / "Kolaris");
         setenv("APPDATA", (m_root / "appdata").c_str(), 1);
         fs::create_directories(m_root / "host");
@@ -43,15 +39,8 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
         SetHostProgramFolder({});
         SetClockSource({});
-        fs::remove_all(m_root);
     }
 
     void SetTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second)
@@ -72,9 +61,10 @@ protected:
         return content.str();
     }
 
-    fs::path m_root;
+    ScopedEnvironment m_environment { "APPDATA", "XDG_DATA_HOME", "HOME" };
+    TempFolder m_folder { "log_test" };
+    const fs::path m_root { m_folder.Root() };
     TDateTime m_now = 0;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 TEST_F(LogTest, LinesGoToOneFilePerDay)

@@ -1,6 +1,7 @@
 #include "toolkit/gallery/GalleryForm.h"
 
 #include "testsupport/HeadlessTest.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
@@ -10,8 +11,6 @@
 #include "toolkit/TEdit.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TShape.h"
-
-#include <cairo.h>
 
 namespace {
 
@@ -27,13 +26,7 @@ protected:
     void TearDown() override { delete form; }
 
     // Reads back the written picture, as a person opening the file would see it.
-    TColor PngPixel(cairo_surface_t* png, TPoint formPoint)
-    {
-        auto const* row
-            = cairo_image_surface_get_data(png) + formPoint.y * cairo_image_surface_get_stride(png);
-        std::uint32_t const argb = reinterpret_cast<const std::uint32_t*>(row)[formPoint.x];
-        return RGB(std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb));
-    }
+    TColor PngPixel(const PngPicture& png, TPoint formPoint) { return png.At(formPoint.x, formPoint.y); }
     // The picture holds the whole window, frame and caption bar included.
     TPoint Inside(const TControl& control, int x, int y)
     {
@@ -50,10 +43,9 @@ TEST_F(Gallery, SnapshotShowsTheControls)
 {
     std::string const path = OutputPath("toolkit_gallery.png");
     ASSERT_TRUE(headless->SaveFormPng(*form, path));
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(png), form->Width());
-    cairo_surface_flush(png);
+    PngPicture png(path);
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.Width(), form->Width());
 
     EXPECT_EQ(PngPixel(png, Inside(*form->RectangleShape, 1, 1)), RGB(0, 128, 0)) << "shape pen";
     EXPECT_EQ(PngPixel(png, Inside(*form->RectangleShape, 45, 30)), RGB(121, 227, 169)) << "shape brush";
@@ -70,7 +62,6 @@ TEST_F(Gallery, SnapshotShowsTheControls)
         }
     }
     EXPECT_GT(ink, 200);
-    cairo_surface_destroy(png);
 }
 
 TEST_F(Gallery, TimerLabelAndMessageBoxWork)
