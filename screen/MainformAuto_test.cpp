@@ -59,7 +59,7 @@ protected:
         TestArchive archive;
         archive.Add("kol_Gapfill.txt", MaterialText());
         archive.Write((m_folders.Host() / "kol_Gapfill.dat").string());
-        auto backend = CreateHeadlessBackend(1024, 768);
+        auto backend = CreateSimulatedBackend(1024, 768);
         m_backend = backend->GetSimulation();
         Application->SetBackend(std::move(backend));
         g_received.clear();

@@ -14,7 +14,7 @@ class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto backend = CreateHeadlessBackend(800, 600);
+        auto backend = CreateSimulatedBackend(800, 600);
         headless = backend->GetSimulation();
         Application->SetBackend(std::move(backend));
     }

@@ -94,7 +94,7 @@ public:
 };
 
 /// A headless backend (see Simulation.h) with a screen of the given size, its clock at 0.
-std::unique_ptr<Backend> CreateHeadlessBackend(int screenWidth = 1920, int screenHeight = 1080);
+std::unique_ptr<Backend> CreateSimulatedBackend(int screenWidth = 1920, int screenHeight = 1080);
 
 /// The SDL backend, from the SDL library the toolkit opens on this first call (see
 /// SdlLibrary.h). Raises Exception with a clear message when that library cannot be loaded or

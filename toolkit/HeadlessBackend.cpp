@@ -206,7 +206,7 @@ bool HeadlessBackend::SaveScreenPng(const std::string& path)
     return ok;
 }
 
-std::unique_ptr<Backend> CreateHeadlessBackend(int screenWidth, int screenHeight)
+std::unique_ptr<Backend> CreateSimulatedBackend(int screenWidth, int screenHeight)
 {
     return std::make_unique<HeadlessBackend>(screenWidth, screenHeight);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Toolkit-internal: code outside the toolkit asks the application for the Simulation
-// (TApplication::UseHeadless, TApplication::Headless) and makes one with CreateHeadlessBackend.
+// (TApplication::UseHeadless, TApplication::Headless) and makes one with CreateSimulatedBackend.
 
 #include "toolkit/Backend.h"
 #include "toolkit/Simulation.h"

@@ -1,7 +1,5 @@
 #include "toolkit/HintWindow.h"
 
-#include "toolkit/Backend.h"
-#include "toolkit/TApplication.h"
 #include "toolkit/TLabel.h"
 
 #include <algorithm>

@@ -225,7 +225,7 @@ Backend& TApplication::GetBackend()
 {
     if (!m_backend) {
         if (WantsHeadless())
-            SetBackend(CreateHeadlessBackend());
+            SetBackend(CreateSimulatedBackend());
         else
             SetBackend(CreateSdlBackend());
     }
@@ -250,7 +250,7 @@ Simulation& TApplication::UseHeadless()
 {
     if (Simulation* headless = Headless())
         return *headless;
-    SetBackend(CreateHeadlessBackend());
+    SetBackend(CreateSimulatedBackend());
     return *Headless();
 }
 
