@@ -118,6 +118,7 @@ TEST(HostOptions, AUsageErrorEchoesTheArgumentWrittenOutAndCut)
         { { "--patient", clear.c_str() }, "--patient '\\x1B[2J': " },
         { { "--patient", longName.c_str() }, "--patient '" + std::string(199, 'a') + "…': " },
         { { "--screen", longName.c_str() }, "got '" + std::string(199, 'a') + "…'" },
+        { { "--set", clear.c_str() }, "--set wants NAME=VALUE, got '\\x1B[2J'" },
         { { "--export-csv", "" }, "--export-csv needs a file name, not an empty one" },
         { { "--chart", "" }, "--chart needs a file name, not an empty one" },
     };

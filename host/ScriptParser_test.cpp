@@ -116,6 +116,9 @@ TEST(ScriptParser, RejectsBadLinesNamingTheLine)
         { "2 text", "expected: <s> text" },
         { "2 press A", "unknown action 'press'" },
         { "2", "unknown action ''" },
+        // The script's own words come back written out, never as terminal commands.
+        { "2 key \x1b[2J", "unknown key '\\x1B[2J'" },
+        { "2 \x1b]0;tytu\xc5\x82\x07", "unknown action '\\x1B]0;tytuł\\x07'" },
     };
     for (const Case& c : cases) {
         try {
