@@ -75,6 +75,13 @@ expect("${err}" "message box: Błąd | Wartość poza zakresem: 0.\\nDopuszczaln
 run(5 ${START} --set GapfillCkNieMa=1 --script ${WORK_DIR}/esc.txt)
 expect("${err}" "--set GapfillCkNieMa=1: the settings panel has no control of that name")
 
+# A snapshot the training ends before is never taken: the run says so and fails, with the
+# results kept.
+file(WRITE ${WORK_DIR}/late.txt "1 snapshot start\n2 key ESCAPE\n30 snapshot late\n")
+run(5 ${START} --script ${WORK_DIR}/late.txt --snapshot-dir ${WORK_DIR}/late-shots)
+expect("${err}" "kolaris: script line 3: the training ended at second 5, before the snapshot late.png (second 30)\n")
+expect("${out}" "\"UsrBreak\": 1\n")
+
 file(WRITE ${WORK_DIR}/bad.txt "2 key ENTER\n")
 run(5 ${START} --script ${WORK_DIR}/bad.txt)
 expect("${err}" "script line 1: unknown key 'ENTER'")
@@ -135,6 +142,19 @@ file(READ ${WORK_DIR}/lucja.png png LIMIT 8 HEX)
 if(NOT png STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "--chart did not write a PNG\n${err}")
 endif()
+
+# The window's table for a terminal: its headings, then a line a training, columns lined up
+# by the characters they show (Polish letters are two bytes).
+run(0 --patient "Łucja Wąs" --history-table)
+string(REGEX MATCHALL "[^\n]+\n" lines "${out}")
+list(LENGTH lines found)
+if(NOT found EQUAL 3)
+  message(FATAL_ERROR "--history-table gives ${found} lines, not the headings and 2 trainings:\n${out}")
+endif()
+list(GET lines 0 headings)
+list(GET lines 1 first)
+expect("${headings}" "Początek             Czas pracy  Przerwy   Poziom od  ")
+expect("${first}" "2026-02-02 10:00:00  00:00:0")
 
 # Without --patient, the patient last used.
 run(0 --history)

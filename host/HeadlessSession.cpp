@@ -249,6 +249,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         ScriptPlayer player(backend, Screen->FindForm("GapfillFormMain"), snapshotDir);
         player.Schedule(actions);
         int shown = m_module.ShowExerForm(m_options.HostParam1, m_options.HostParam2);
+        player.TrainingEnded();
         for (const std::string& problem : player.Problems())
             err << "kolaris: " << problem << "\n";
         scriptProblems = scriptProblems || !player.Problems().empty();

@@ -72,7 +72,8 @@ const char* HostOptions::Usage()
            "               [--set NAME=VALUE]... [--script FILE] [--snapshot-dir DIR]\n"
            "               [--results-json FILE] [--max-seconds N] [--repeat N]\n"
            "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
-           "       kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]\n"
+           "       kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE]\n"
+           "               [--chart FILE.png]\n"
            "\n"
            "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
            "--scale N (1 to 4) paints the host's windows N times larger than the desktop's\n"
@@ -85,8 +86,9 @@ const char* HostOptions::Usage()
            "--repeat N plays the script as N trainings with the same module and forms, as a host\n"
            "does through a day, and prints a JSON array of the N records.\n"
            "--list-settings prints the panel's controls with the names --set takes.\n"
-           "--history prints the patient's trainings as CSV, --export-csv writes them to FILE,\n"
-           "--chart draws the progress chart; these run no training.\n"
+           "--history prints the patient's trainings as CSV, --history-table as the window's\n"
+           "table shows them, --export-csv writes the CSV to FILE, --chart draws the progress\n"
+           "chart; these run no training.\n"
            "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
            "              <s> click <x> <y> [right] | <s> snapshot <name> | <s> dialog <button>\n"
            "Exit: 0 results arrived, 2 usage, 3 module missing, 4 module cannot run a training,\n"
@@ -111,8 +113,11 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.Train = true;
             continue;
         }
-        if (flag == "--list-settings" || flag == "--history") {
-            (flag == "--history" ? options.History : options.ListSettings) = true;
+        if (flag == "--list-settings" || flag == "--history" || flag == "--history-table") {
+            bool& wanted = flag == "--history" ? options.History
+                : flag == "--history-table"    ? options.HistoryTable
+                                               : options.ListSettings;
+            wanted = true;
             continue;
         }
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"

@@ -14,7 +14,7 @@
 ///     kolaris --headless [--patient NAME] [--screen WxH] [--params A,B] [--set NAME=VALUE]...
 ///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
 ///             [--repeat N] [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
-///     kolaris [--patient NAME] [--history] [--export-csv FILE] [--chart FILE.png]
+///     kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE] [--chart FILE.png]
 struct HostOptions {
     bool Headless = false;
     bool Help = false;
@@ -34,12 +34,16 @@ struct HostOptions {
     std::optional<double> StartTime;
     bool ListSettings = false; ///< print the settings panel's controls instead of training
     bool History = false;      ///< print the patient's history as CSV and exit
+    bool HistoryTable = false; ///< print the patient's history as the window's table shows it and exit
     std::string ExportCsvFile; ///< write the patient's history as CSV and exit
     std::string ChartFile;     ///< draw the patient's progress chart as PNG and exit
 
     /// Whether the command line asks for the history, the export or the chart, which need
     /// no training and no display.
-    bool WantsReports() const { return History || !ExportCsvFile.empty() || !ChartFile.empty(); }
+    bool WantsReports() const
+    {
+        return History || HistoryTable || !ExportCsvFile.empty() || !ChartFile.empty();
+    }
     bool Train = false; ///< window mode: start a training as soon as the window shows
     double Scale = 0;   ///< --scale N: the host's forms painted N times larger (0: the desktop's)
 

@@ -64,6 +64,11 @@ TEST(HostOptions, ReadsThePatientAndItsReports)
     EXPECT_EQ(defaults.Patient, "");
     EXPECT_FALSE(defaults.StartTime.has_value());
     EXPECT_FALSE(defaults.WantsReports());
+
+    HostOptions table = ParseArgs({ "--history-table" });
+    EXPECT_TRUE(table.HistoryTable);
+    EXPECT_FALSE(table.History);
+    EXPECT_TRUE(table.WantsReports());
 }
 
 TEST(HostOptions, RejectsWhatItCannotUse)

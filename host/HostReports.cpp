@@ -4,12 +4,15 @@
 #include "host/HostOptions.h"
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
+#include "host/ResultsTable.h"
 #include "host/TerminalText.h"
 #include "platform/OutputFile.h"
 #include "toolkit/Simulation.h"
+#include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -18,6 +21,13 @@ namespace {
 
 constexpr int kChartWidth = 960;
 constexpr int kChartHeight = 420;
+
+/// How many characters a UTF-8 text shows as: its bytes that start a character.
+std::size_t ShownLength(const std::string& utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 } // namespace
 
@@ -31,6 +41,31 @@ void HostReports::StreamHistoryCsv(PatientSession& patient, std::ostream& out)
 {
     WriteHistoryCsvHeader(out);
     patient.EachTraining([&out](const StoredTraining& training) { WriteHistoryCsvRow(out, training); });
+}
+
+void HostReports::StreamHistoryTable(PatientSession& patient, std::ostream& out)
+{
+    std::vector<std::vector<std::string>> lines;
+    auto take = [&lines](const std::vector<AnsiString>& cells) {
+        std::vector<std::string>& line = lines.emplace_back();
+        for (const AnsiString& cell : cells)
+            line.push_back(TerminalText(Cp1250ToUtf8(cell)));
+    };
+    take(TResultsTable::Headings());
+    patient.EachTraining(
+        [&take](const StoredTraining& training) { take(TResultsTable::Cells(training.Record)); });
+    std::vector<std::size_t> widths(lines.front().size(), 0);
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < line.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], ShownLength(line[c]));
+    }
+    for (const auto& line : lines) {
+        std::string text;
+        for (std::size_t c = 0; c < line.size() && c < widths.size(); ++c)
+            text += line[c] + std::string(widths[c] - ShownLength(line[c]) + 2, ' ');
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << "\n";
+    }
 }
 
 bool HostReports::WriteHistoryCsv(PatientSession& patient, const std::string& path, std::string& reason)
@@ -67,9 +102,13 @@ bool HostReports::WriteChartPng(const std::vector<TRN_RESULTS>& history, const s
 ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
 {
     ExitCode result = m_patient.HasStore() ? ExitOk : ExitOutput;
-    if (m_options.History || !m_options.ExportCsvFile.empty()) {
+    if (m_options.History || m_options.HistoryTable || !m_options.ExportCsvFile.empty()) {
         if (m_options.History) {
             StreamHistoryCsv(m_patient, out);
+            out << std::flush;
+        }
+        if (m_options.HistoryTable) {
+            StreamHistoryTable(m_patient, out);
             out << std::flush;
         }
         std::string reason;

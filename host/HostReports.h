@@ -12,7 +12,8 @@ struct HostOptions;
 class PatientSession;
 
 /// What kolaris gives without a training: the selected patient's history as CSV on
-/// standard output (--history) or in a file (--export-csv), and the progress chart as a
+/// standard output (--history) or in a file (--export-csv), as the window's table on
+/// standard output (--history-table), and the progress chart as a
 /// PNG (--chart, drawn on the headless backend).
 class HostReports {
 public:
@@ -30,6 +31,9 @@ public:
 
     /// Writes the patient's history as CSV to out, a training at a time.
     static void StreamHistoryCsv(PatientSession& patient, std::ostream& out);
+    /// Writes the patient's history to out as the window's results table shows it (its
+    /// headings, then a line a training, UTF-8), its columns lined up for a terminal.
+    static void StreamHistoryTable(PatientSession& patient, std::ostream& out);
     /// Writes the patient's history as CSV into the file at path, whole or not at all
     /// (OutputFile); false with the reason when it cannot be written.
     static bool WriteHistoryCsv(PatientSession& patient, const std::string& path, std::string& reason);

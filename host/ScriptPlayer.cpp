@@ -1,6 +1,7 @@
 #include "host/ScriptPlayer.h"
 
 #include "host/TerminalText.h"
+#include "host/TrainingFigures.h"
 #include "platform/OutputFile.h"
 #include "toolkit/PolishKeys.h"
 #include "toolkit/Simulation.h"
@@ -74,11 +75,25 @@ char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
 
 void ScriptPlayer::Schedule(const std::vector<ScriptAction>& actions)
 {
-    for (const ScriptAction& action : actions)
+    m_startMs = m_backend.TickMs();
+    for (const ScriptAction& action : actions) {
+        if (action.What == ScriptAction::Kind::Snapshot)
+            m_snapshotsDue.push_back(action);
         m_backend.Schedule(action.AtMs, [this, alive = m_alive, action] {
             if (*alive)
                 Run(action);
         });
+    }
+}
+
+void ScriptPlayer::TrainingEnded()
+{
+    const double endedAt = static_cast<double>(m_backend.TickMs() - m_startMs) / 1000.0;
+    for (const ScriptAction& snapshot : m_snapshotsDue)
+        m_problems.push_back("script line " + std::to_string(snapshot.Line) + ": the training ended at second "
+            + PlainNumber(endedAt, 1) + ", before the snapshot " + EchoText(snapshot.Text) + " (second "
+            + PlainNumber(static_cast<double>(snapshot.AtMs) / 1000.0, 1) + ")");
+    m_snapshotsDue.clear();
 }
 
 void ScriptPlayer::Run(const ScriptAction& action)
@@ -95,6 +110,7 @@ void ScriptPlayer::Run(const ScriptAction& action)
         m_backend.Click(action.X, action.Y, action.RightButton ? mbRight : mbLeft);
         return;
     case ScriptAction::Kind::Snapshot: {
+        std::erase_if(m_snapshotsDue, [&action](const ScriptAction& due) { return due.Line == action.Line; });
         std::filesystem::path file = m_snapshotDir / action.Text;
         std::string reason;
         // Left to the system's cache: a scripted run takes many, and a lost one is taken again.

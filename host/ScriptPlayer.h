@@ -28,8 +28,12 @@ public:
     /// Schedules every action at its time, counted from now on the backend's clock.
     void Schedule(const std::vector<ScriptAction>& actions);
 
-    /// What went wrong while playing (a snapshot that could not be written, and why), in
-    /// order, ready for the terminal.
+    /// Called when the training has ended: every snapshot whose time had not come yet is a
+    /// problem, as the picture a script names must be there after the run.
+    void TrainingEnded();
+
+    /// What went wrong while playing (a snapshot that could not be written, and why; one
+    /// the training ended before), in order, ready for the terminal.
     const std::vector<std::string>& Problems() const { return m_problems; }
 
     /// The CP1250 character a Polish keyboard delivers for the key with these modifiers,
@@ -44,6 +48,10 @@ private:
     const TForm* m_trainingForm;
     std::filesystem::path m_snapshotDir;
     std::vector<std::string> m_problems;
+    /// The clock's tick when Schedule was called.
+    std::int64_t m_startMs { 0 };
+    /// The snapshots scheduled and not taken yet.
+    std::vector<ScriptAction> m_snapshotsDue;
     /// Shared with the scheduled actions, which outlive the player in the backend's queue.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

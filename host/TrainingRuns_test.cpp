@@ -15,11 +15,14 @@
 //   "KONIEC TRENINGU" four (7/2 = 3), after which the form closes.
 // - Script actions fall between ticks (at fractions of a second), so none races a tick.
 // - Ticks of the states 1, 2, 3, 5, 6, 8 and 15 are left out of the task's working time.
+#include "testsupport/SourceFile.h"
 #include "testsupport/TrainingRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -383,6 +386,32 @@ TEST(TrainingRuns, TheRealMaterialRunsWithEachAid)
         EXPECT_EQ(ClosingCounts(run), "Ekranow=1;CzasPracy=00:00:31;Percent=0;UsrBreak=1;");
         EXPECT_NE(run.Json["Props"].find(std::string(aid) + "=1;"), std::string::npos);
     }
+}
+
+// The demonstration scripts/run shows, from the start time its script names: answers typed
+// as a patient would, some right, one corrected, one wrong, and every snapshot it names made.
+TEST(TrainingRuns, TheDemonstrationIsARealisticTrainingWithEverySnapshotItNames)
+{
+    const std::string script = ReadSourceFile("host/demo.txt");
+    std::smatch start;
+    ASSERT_TRUE(std::regex_search(script, start, std::regex("--start-time \"([^\"]+)\"")))
+        << "host/demo.txt names no start time";
+    TrainingFolder folder("demonstration");
+    folder.UseRealArchive();
+    TrainingRun run = folder.RunWith({ "--patient", "Demo", "--start-time", start[1].str() }, script);
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 5);
+    EXPECT_EQ(run.Number("Correct"), 4);
+    EXPECT_EQ(run.Number("Incorrect"), 1);
+    EXPECT_EQ(run.Number("Corrections"), 3); // one for "lew", two for "auto"
+    EXPECT_GT(run.Number("Score"), 0);
+    EXPECT_EQ(run.Number("UsrBreak"), 1);
+    const std::regex snapshot("^[0-9.]+ snapshot (\\S+)$", std::regex::multiline);
+    int named = 0;
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), snapshot); it != std::sregex_iterator();
+         ++it, ++named)
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/shots/" + (*it)[1].str() + ".png")) << (*it)[1];
+    EXPECT_GE(named, 5);
 }
 
 } // namespace
