@@ -13,6 +13,7 @@
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TRadioButton.h"
+#include "toolkit/TShape.h"
 
 #include <algorithm>
 #include <memory>
@@ -140,6 +141,7 @@ void ControlPanel::ForgetControls()
     m_speaker = nullptr;
     m_clock = nullptr;
     m_statusLabel = nullptr;
+    m_statusBox = nullptr;
     m_panelInfo = nullptr;
     m_infoLabels.fill(nullptr);
 }
@@ -391,6 +393,8 @@ void ControlPanel::BuildInfoBox()
     for (int row = 1; row <= 7; ++row)
         AddInfoRow(row, Utf8ToCp1250(kRowCaptions[row - 1]));
     ApplyInfoMode(m_infoMode);
+    if (m_highContrast)
+        ContrastInfoBox();
 }
 
 ControlButton* ControlPanel::SetClickHandler(int index, TNotifyEvent handler)
@@ -451,10 +455,14 @@ void ControlPanel::ShowStatus(int kind)
     }
     label->SetTop((Height() - label->Height()) / 2);
     label->SetLeft((Width() - label->Width()) / 2);
+    if (m_highContrast)
+        BoxStatus(kind);
 }
 
 void ControlPanel::RemoveStatus()
 {
+    delete m_statusBox;
+    m_statusBox = nullptr;
     if (!m_statusLabel)
         return;
     m_statusLabel->Hide();

@@ -9,6 +9,7 @@ class CClock;
 class ControlButton;
 class TImage;
 class TLabel;
+class TShape;
 
 /// The control bar along the bottom of the exercise screen: the answer buttons of one of
 /// fifteen layouts, an optional countdown clock and speaker picture, a status text that
@@ -56,6 +57,16 @@ public:
     /// Removes the status and shows the controls: all of them (clearing the hidden marks)
     /// with forceAll, otherwise those not hidden on purpose.
     void RestoreControls(bool forceAll);
+
+    /// High-contrast feedback (off at construction, the exercise's own look): status texts
+    /// black in a white box (yellow for "ŹLE") framed in the verdict's colour, and the info
+    /// box black on white, widened over the free left part of the bar, with its text as
+    /// large as the bar's height allows (the level number at least the buttons' text size).
+    /// Set before BuildLayout.
+    void SetHighContrast(bool on) { m_highContrast = on; }
+    bool HighContrast() const { return m_highContrast; }
+    /// The box behind the status text in high contrast; null otherwise.
+    TShape* StatusBox() const { return m_statusBox; }
 
     /// Hands x (the share of the reaction time left) to the clock; nothing without a clock.
     void SetClockFraction(float x);
@@ -148,6 +159,11 @@ private:
     void BuildRightPart(int layout, bool withSpeaker, bool withClock);
     void BuildInfoBox();
     void ForgetControls();
+    // High contrast (UntcontrolpanelContrast.cpp).
+    /// Puts the status text of kind into its box, framed in the kind's colour.
+    void BoxStatus(int kind);
+    /// The info box black on white, wider, its rows in two columns at the largest size.
+    void ContrastInfoBox();
 
     bool m_boldStatus = false;
     bool m_boldButtons = false;
@@ -164,6 +180,8 @@ private:
     TImage* m_speaker = nullptr;
     CClock* m_clock = nullptr;
     TLabel* m_statusLabel = nullptr;
+    TShape* m_statusBox = nullptr;
+    bool m_highContrast = false;
     int m_rightSharePercent = 10;
     TPanel* m_panelInfo = nullptr;
     std::array<TLabel*, kInfoLabelCount> m_infoLabels {};

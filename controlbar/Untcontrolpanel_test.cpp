@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <vector>
+
 using namespace bartest;
 
 namespace {
@@ -394,4 +398,103 @@ TEST(ControlPanelPicture, ShowsTheRealDialAtHalfTime)
     EXPECT_EQ(PngPixel(path, 967, 45), 0xFFFFFFu) << "right half empty";
     EXPECT_NE(PngPixel(path, 943, 45), 0xFFFFFFu) << "left half filled";
     EXPECT_EQ(PngPixel(path, 912, 6), 0xD3AA85u) << "the tiles' corners show the bar's colour";
+}
+
+namespace {
+
+/// The WCAG relative luminance of a 0x00BBGGRR colour.
+double Luminance(std::uint32_t c)
+{
+    const auto channel = [](std::uint32_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF)
+        + 0.0722 * channel((c >> 16) & 0xFF);
+}
+
+double Contrast(std::uint32_t a, std::uint32_t b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// What a rectangle of a picture shows as text on a ground: the commonest colour is the
+/// ground, the commonest one clearly apart from it (the glyphs' solid strokes) the text.
+/// Gives their contrast, 0 when no text is drawn there.
+double TextContrast(const std::string& path, const TControl& control)
+{
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    cairo_surface_flush(s);
+    const TPoint origin = control.ClientToScreen(TPoint(0, 0));
+    std::map<std::uint32_t, int> counts;
+    for (int y = origin.y; y < origin.y + control.Height(); ++y) {
+        for (int x = origin.x; x < origin.x + control.Width(); ++x) {
+            if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s)
+                || y >= cairo_image_surface_get_height(s))
+                continue;
+            const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+            const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+            ++counts[((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16)];
+        }
+    }
+    cairo_surface_destroy(s);
+    const auto commonest = [&](auto keep) {
+        std::uint32_t best = 0xFFFFFFFF;
+        int most = 0;
+        for (auto [colour, n] : counts) {
+            if (keep(colour) && n > most) {
+                best = colour;
+                most = n;
+            }
+        }
+        return best;
+    };
+    const std::uint32_t ground = commonest([](std::uint32_t) { return true; });
+    const std::uint32_t text = commonest([&](std::uint32_t c) { return Contrast(c, ground) > 1.5; });
+    return text == 0xFFFFFFFF ? 0 : Contrast(text, ground);
+}
+
+} // namespace
+
+TEST(ControlPanelContrast, VerdictsAndInfoValuesStandOutSevenToOne)
+{
+    struct Case {
+        int mode;
+        std::vector<int> values; ///< info labels that show a value in this mode
+    };
+    const Case cases[] = { { 2, { 1, 3, 5, 7, 9, 11 } }, { 1, { 12 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("info mode " + std::to_string(c.mode));
+        Bar b(1920, 135, 1080);
+        b.bar->SetInfoMode(c.mode);
+        b.bar->SetHighContrast(true);
+        b.bar->BuildLayout(10, false, true, 40, true, true);
+        b.bar->SetButtonsFontColor(0x0000FF);
+        b.bar->SetButtonsColor(0xFFFFFF);
+        b.bar->SetButtonsFrameWidth(3);
+        const char* texts[] = { "Zapel., pis.", "00:01:23", "00:28:37", "3", "12", "4", "3" };
+        for (int row = 1; row <= 7; ++row)
+            b.bar->SetInfoText(row, texts[row - 1]);
+        b.host.form->Show();
+        const std::string info = OutputPath("controlbar_contrast_info" + std::to_string(c.mode) + ".png");
+        ASSERT_TRUE(b.host.backend->SaveFormPng(*b.host.form, info));
+        for (int i : c.values)
+            EXPECT_GE(TextContrast(info, *b.bar->InfoLabel(i)), 7.0) << b.bar->InfoLabel(i)->Name();
+        EXPECT_GE(b.bar->InfoLabel(c.values.front())->Font().Size(), 14) << "larger than the usual 8 points";
+
+        if (c.mode != 2)
+            continue;
+        for (int kind = ControlPanel::StatusGood; kind <= ControlPanel::StatusDoneRight; ++kind) {
+            b.bar->ShowStatus(kind);
+            const std::string status
+                = OutputPath("controlbar_contrast_status" + std::to_string(kind) + ".png");
+            ASSERT_TRUE(b.host.backend->SaveFormPng(*b.host.form, status));
+            ASSERT_NE(b.bar->StatusBox(), nullptr);
+            EXPECT_GE(TextContrast(status, *b.bar->StatusLabel()), 7.0)
+                << Cp1250ToUtf8(b.bar->StatusLabel()->Caption());
+        }
+        b.bar->RestoreControls(false);
+        EXPECT_EQ(b.bar->StatusBox(), nullptr) << "the box goes with its text";
+    }
 }

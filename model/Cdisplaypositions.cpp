@@ -52,6 +52,32 @@ int CDisplayPositions::Litery(int sentence) const
     return std::min(static_cast<int>(letters.size()), TaskControls::CellsPerRow);
 }
 
+int CDisplayPositions::TextPercent() const
+{
+    return std::max(m_settings.RozmiarTekstu, 100);
+}
+
+int CDisplayPositions::LetterFontSize()
+{
+    if (TextPercent() == 100)
+        return RozmiarCzcionki;
+    // A large letter must stay inside its box: the size goes down until its line does.
+    const int inside = WysokoscKratki - 4;
+    int size = RozmiarCzcionki;
+    m_measure.Font().SetSize(size);
+    while (size > MinFontSize && m_measure.TextHeight("Ż") > inside) {
+        --size;
+        m_measure.Font().SetSize(size);
+    }
+    return size;
+}
+
+int CDisplayPositions::TextHeightOf(const AnsiString& text)
+{
+    m_measure.Font().SetSize(RozmiarCzcionki);
+    return m_measure.TextHeight(text);
+}
+
 int CDisplayPositions::TextWidthOf(const AnsiString& text)
 {
     m_measure.Font().SetSize(RozmiarCzcionki);
@@ -73,10 +99,17 @@ void CDisplayPositions::Measure()
 void CDisplayPositions::Dopasuj()
 {
     const int W = m_controls.Width;
-    RozmiarCzcionki = W < NarrowScreen ? NarrowScreenFontSize : m_controls.Font.Size();
+    const int base = W < NarrowScreen ? NarrowScreenFontSize : m_controls.Font.Size();
+    RozmiarCzcionki = base * TextPercent() / 100;
     SzerokoscKratki = W / 20;
     WysokoscKratki = W / 20;
     Measure();
+    // A larger text size gives way first: the text shrinks back towards its usual size
+    // before the boxes do.
+    while (TotalWidth() > W && RozmiarCzcionki > base) {
+        --RozmiarCzcionki;
+        Measure();
+    }
     // Every step makes the font or the boxes smaller, down to the minimum; a line that
     // does not fit even then is left to overflow.
     while (TotalWidth() > W && (RozmiarCzcionki > MinFontSize || SzerokoscKratki > MinCell)) {
@@ -93,6 +126,7 @@ void CDisplayPositions::Dopasuj()
 
 void CDisplayPositions::Rozmiesc()
 {
+    m_letterFontSize = LetterFontSize();
     for (int i = 0; i < RowCount(); ++i)
         PlaceSentence(i);
     Samogloski();
@@ -110,12 +144,19 @@ void CDisplayPositions::PlaceSentence(int sentence)
     const int boxTop = firstBox != nullptr ? firstBox->Top() : 0;
 
     int labelTop = boxTop + 2;
+    int labelHeight = WysokoscKratki;
+    // A text taller than the boxes keeps its middle on theirs.
+    if (const int textHeight = TextHeightOf(m_task.GetPrzed(sentence) + "Ż");
+        textHeight > labelHeight && TextPercent() > 100) {
+        labelTop -= (textHeight - labelHeight) / 2;
+        labelHeight = textHeight;
+    }
     if (TLabel* before = m_controls.LZdanie[r]) {
         before->SetAutoSize(false);
         SetFontSize(before, m_controls.Font, RozmiarCzcionki);
         before->SetCaption(m_task.GetPrzed(sentence));
         const int width = std::min(TextWidthOf(before->Caption()), XLuki);
-        before->SetBounds(XLuki - width, labelTop, width, WysokoscKratki);
+        before->SetBounds(XLuki - width, labelTop, width, labelHeight);
         before->Show();
     }
 
@@ -139,7 +180,7 @@ void CDisplayPositions::PlaceSentence(int sentence)
         const int left = std::min(XLuki + gapWidth + 2, m_controls.Width);
         // Never wider than what is left of the screen.
         const int width = std::min(TextWidthOf(after->Caption()), std::max(m_controls.Width - left, 0));
-        after->SetBounds(left, labelTop, width, WysokoscKratki);
+        after->SetBounds(left, labelTop, width, labelHeight);
         after->Show();
     }
 }
@@ -160,7 +201,9 @@ void CDisplayPositions::PlaceLetter(int sentence, int j)
     if (TLabel* letter = m_controls.EtykietyLiter[r][j]) {
         letter->SetAutoSize(false);
         letter->SetBounds(left + 2, box->Top() + 2, SzerokoscKratki - 4, WysokoscKratki - 4);
-        SetFontSize(letter, m_controls.Font, RozmiarCzcionki);
+        SetFontSize(letter, m_controls.Font, m_letterFontSize);
+        // The answer shown after a miss may have coloured the letter.
+        letter->Font().SetColor(clWindowText);
         letter->BringToFront();
         letter->SetCaption("");
         letter->Show();

@@ -36,8 +36,9 @@ public:
         CAktualneCw& task, const CProperties& settings, const TaskControls& controls, Generator rand);
 
     /// Chooses RozmiarCzcionki, SzerokoscKratki, WysokoscKratki, Margines and XLuki (and the
-    /// Max widths): starts at the form's font size (22 below 900 pixels) and boxes of W / 20,
-    /// and shrinks font by 1, box width by 2 and height by 1 until the widest line fits.
+    /// Max widths): starts at the form's font size (22 below 900 pixels) times the text size
+    /// of the settings and boxes of W / 20; a larger text shrinks back to the usual size
+    /// first, then font by 1, box width by 2 and height by 1 until the widest line fits.
     void Dopasuj();
 
     /// Places every sentence and gives the hint letters; then styles the caption LWyraz.
@@ -70,6 +71,12 @@ private:
     int RowCount() const;
     int Litery(int sentence) const;
     int TextWidthOf(const AnsiString& text);
+    int TextHeightOf(const AnsiString& text);
+    /// The text size of the settings, in percent (at least 100).
+    int TextPercent() const;
+    /// The letters' size in the boxes: RozmiarCzcionki, but at a larger text size no
+    /// larger than a box holds.
+    int LetterFontSize();
     void Measure();
     int TotalWidth() const { return MaxPrzed + MaxLitery + MaxPo + 30; }
 
@@ -89,7 +96,8 @@ private:
     const CProperties& m_settings;
     const TaskControls& m_controls;
     Generator m_rand;
-    TCanvas m_measure; ///< measures the sentence texts in the form's font
+    TCanvas m_measure;          ///< measures the sentence texts in the form's font
+    int m_letterFontSize { 0 }; ///< the letters' size in the boxes, chosen by Rozmiesc
 };
 
 /// The text shown after a gap: the sentence's own, or "." when it has none.

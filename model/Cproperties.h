@@ -52,6 +52,12 @@ public:
     std::int32_t InfoNaPasku = 1;             ///< 0 nothing, 1 level, 2 everything on the bar's info field
     std::int32_t Tempo = 1;                   ///< pace divisor 1 slow, 2 normal, 3 fast
 
+    // The screen's appearance (the panel's "Wygląd" group); the defaults are the exercise's
+    // own look.
+    std::int32_t RozmiarTekstu = 100; ///< percent: the sentences, the cells' letters and the keys
+    bool WysokiKontrast = false;      ///< verdicts and the bar's info box in high-contrast boxes
+    bool KolorOdpowiedzi = false;     ///< the answer shown after a miss in a colour of its own
+
 private:
     /// The value the level operations move: Kategoria in set mode, else Poziom.
     std::int32_t& LevelOrSet() { return Zestaw ? Kategoria : Poziom; }

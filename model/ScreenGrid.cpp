@@ -34,8 +34,11 @@ KeyboardKind KeyboardKindFor(const CProperties& settings, bool keyboardExists)
     return KeyboardKind::None;
 }
 
-ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool single)
+ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool single, int textPercent)
 {
+    textPercent = std::max(textPercent, 100);
+    const int full = FullKeyboardHeight(H, textPercent);
+    const int below = BelowPictureHeight(H, textPercent);
     ScreenGrid grid;
     const int a = single ? H / 6 : 0;
     int side = 0;
@@ -52,13 +55,13 @@ ScreenGrid ScreenGrid::Compute(int W, int H, KeyboardKind keyboard, bool single)
         break;
     case KeyboardKind::Full:
         grid.ParentWidth = W;
-        grid.ParentHeight = H / 8;
-        side = H / 2 + a - H / 8 - 16;
-        grid.Obrazek.Top = H / 8 + 10;
+        grid.ParentHeight = full;
+        side = H / 2 + a - full - 16;
+        grid.Obrazek.Top = full + 10;
         break;
     case KeyboardKind::BelowPicture:
-        grid.ParentHeight = H / 14;
-        side = H / 2 + a - H / 14 - 48;
+        grid.ParentHeight = below;
+        side = H / 2 + a - below - 48;
         grid.Obrazek.Top = 16;
         break;
     }

@@ -33,8 +33,15 @@ struct ScreenGrid {
     std::array<CPolozenia, TaskControls::SentenceRows> SentenceRows; ///< the sentence rows
     std::array<int, TaskControls::SentenceRows> CellTops {};         ///< top of each row's letter boxes
 
-    /// The grid of a W x H form. Sizes never go negative on a tiny form.
-    static ScreenGrid Compute(int W, int H, KeyboardKind keyboard, bool single);
+    /// The grid of a W x H form. Sizes never go negative on a tiny form. `textPercent`
+    /// (the text size, 100 and up) makes the keyboard area that much taller, so its keys
+    /// and their letters grow with the text; the picture gives up the room.
+    static ScreenGrid Compute(int W, int H, KeyboardKind keyboard, bool single, int textPercent = 100);
+
+    /// The height of the keyboard area below the picture: H / 14, times the text size.
+    static int BelowPictureHeight(int H, int textPercent) { return H * textPercent / 1400; }
+    /// The height of the full keyboard's area at the top: H / 8, times the text size.
+    static int FullKeyboardHeight(int H, int textPercent) { return H * textPercent / 800; }
 
     /// Places the keyboard area, the picture (CPolozenia::Zastosuj) and its frame (shown
     /// exactly when `picture`), and empties and hides every control of every row, with the

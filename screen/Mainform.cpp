@@ -338,6 +338,7 @@ void TGapfillFormMain::BuildBar()
 {
     Bar->SetBounds(0, ClientHeight() - ClientHeight() / 8, ClientWidth(), ClientHeight() / 8);
     Bar->SetInfoMode(Context.Settings.InfoNaPasku);
+    Bar->SetHighContrast(Context.Settings.WysokiKontrast);
     const bool clock = GapfillPanelForm != nullptr && GapfillPanelForm->CkCzasReakcji->Checked();
     Bar->BuildLayout(10, false, clock, clock ? 40 : 30, true, true);
     Bar->SetControlsCursor(Cursor());

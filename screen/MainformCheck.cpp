@@ -19,6 +19,9 @@ namespace {
 
 constexpr TColor kMarkRight = 1295895; // RGB 23, 198, 19
 constexpr TColor kMarkWrong = 255;     // RGB 255, 0, 0
+/// The answer the patient did not find, when it has a colour of its own: neither the green
+/// of a right answer nor the red of a wrong one.
+constexpr TColor kAnswerShown = RGB(20, 60, 190);
 constexpr int kMarkWidth = 8;
 /// A cell's frame stands this far outside its box on every side (the layout's margin);
 /// the frame of a wrong letter only half as far, so its red border lies on the box.
@@ -190,10 +193,15 @@ void TGapfillFormMain::ShowCorrectAnswer(int ticks)
     PlayFeedbackSound(FeedbackSound::DoneRight());
     if (Keyboard)
         PParent->Hide();
+    const bool ownColour = Context.Settings.KolorOdpowiedzi;
     for (int r = 0; r < RowsInUse(); ++r) {
         MarkGap(r, false);
+        if (ownColour && GapShapes[r])
+            GapShapes[r]->Pen().SetColor(kAnswerShown);
         for (int c = 0; c < CellsInUse(r); ++c) {
             EtykietyLiter[r][c]->SetCaption(task.GetLitera(c, r));
+            if (ownColour)
+                EtykietyLiter[r][c]->Font().SetColor(kAnswerShown);
             EtykietyLiter[r][c]->Show();
         }
     }

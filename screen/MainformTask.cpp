@@ -165,7 +165,8 @@ void TGapfillFormMain::LayoutGrid()
 {
     const CProperties shown = TaskSettings();
     const KeyboardKind kind = KeyboardKindFor(shown, Keyboard != nullptr);
-    const ScreenGrid grid = ScreenGrid::Compute(Width(), Height(), kind, shown.Pojedyncze);
+    const ScreenGrid grid
+        = ScreenGrid::Compute(Width(), Height(), kind, shown.Pojedyncze, shown.RozmiarTekstu);
     grid.Apply(Controls(), kind, shown.Obrazek);
     PictureRect = grid.Obrazek;
     RowRects = grid.SentenceRows;
@@ -249,7 +250,7 @@ void TGapfillFormMain::PlaceKeyboard(int gapLeft, int firstRowTop)
     const int H = Height();
     const int pictureBottom = PictureRect.Top + PictureRect.Height;
     PParent->SetWidth(static_cast<int>(W * 1.3));
-    PParent->SetHeight(H / 14);
+    PParent->SetHeight(ScreenGrid::BelowPictureHeight(H, Context.Settings.RozmiarTekstu));
     // The keys take their size from the panel: lay them out for its new size before their
     // width places the panel, or the row is placed by the width of the keys it had before.
     Keyboard->Layout();

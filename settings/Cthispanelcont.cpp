@@ -77,12 +77,13 @@ void CThisPanelCont::Buduj(TPanel* panel, TComponent* owner, TForm* form, bool k
     BudujInfZwrotna(panel, owner, groupColour);
     BudujInfOBledzie(panel, owner, groupColour);
     BudujUrzadzenia(panel, owner, groupColour);
+    BuildLook(panel, owner, groupColour);
 
     NadajNazwy(panel, "Gapfill");
 
     BudujPrzyciski(panel, form);
     if (form != nullptr)
-        form->SetBounds(form->Left(), form->Top(), 630, 485);
+        form->SetBounds(form->Left(), form->Top(), 630, 485 + LookStripHeight);
 }
 
 void CThisPanelCont::BuildAids(TPanel* panel, TComponent* owner, TColor groupColour)
@@ -232,4 +233,20 @@ void CThisPanelCont::BuildTaskOptions(TPanel* panel, TComponent* owner, TColor g
     POpcjeZadania = NewGroup(panel, owner, groupColour, "POpcjeZadania", "Opcje zadania", 420, 175, w, 50);
     CkCofanie
         = NewCheckBox(POpcjeZadania, owner, "CkCofanie", "płynne kasowanie", w / 11, 25, 40 * w / 50, false);
+}
+
+void CThisPanelCont::BuildLook(TPanel* panel, TComponent* owner, TColor groupColour)
+{
+    // The other groups keep their places: the strip is added below them.
+    const int top = panel->Height() - 5;
+    panel->SetHeight(panel->Height() + LookStripHeight);
+    const int w = 395;
+    PWyglad = NewGroup(panel, owner, groupColour, "PWyglad", "Wygląd", 15, top, w, LookStripHeight - 10);
+    LRozmiarTekstu = NewLabel(PWyglad, owner, "LRozmiarTekstu", "wielkość tekstu", 15, 27);
+    CBRozmiarTekstu
+        = NewList(PWyglad, owner, "CBRozmiarTekstu", 110, 22, { "100 %", "125 %", "150 %", "200 %" }, 0);
+    CkWysokiKontrast
+        = NewCheckBox(PWyglad, owner, "CkWysokiKontrast", "wysoki kontrast", 215, 26, 160, false);
+    CkKolorOdpowiedzi = NewCheckBox(
+        PWyglad, owner, "CkKolorOdpowiedzi", "pokazana odpowiedź w osobnym kolorze", 15, 47, w - 30, false);
 }

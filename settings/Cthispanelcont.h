@@ -56,12 +56,28 @@ public:
     TCheckBox* CkZestawy { nullptr };
     TComboBox* CBKategoria { nullptr };
 
+    // Appearance of the exercise screen, beyond the exercise's own settings; every default
+    // gives the screen as it always was.
+    TPanel* PWyglad { nullptr };
+    TLabel* LRozmiarTekstu { nullptr };
+    TComboBox* CBRozmiarTekstu { nullptr };   ///< "100 %" .. "200 %": sentence, letters, keys
+    TCheckBox* CkWysokiKontrast { nullptr };  ///< verdicts and the bar's info in contrasting boxes
+    TCheckBox* CkKolorOdpowiedzi { nullptr }; ///< the answer given after a miss in a colour of its own
+
+    /// The text sizes CBRozmiarTekstu offers, in percent, in the order of its items.
+    static constexpr int TextSizes[] { 100, 125, 150, 200 };
+    /// How much taller the panel is for the appearance group below the others.
+    static constexpr int LookStripHeight = 80;
+
 private:
     void BuildAids(TPanel* panel, TComponent* owner, TColor groupColour);
     void BuildWorkingMode(TPanel* panel, TComponent* owner, TColor groupColour);
     void BuildHints(TPanel* panel, TComponent* owner, TColor groupColour);
     void BuildMaterial(TPanel* panel, TComponent* owner, TColor groupColour);
     void BuildTaskOptions(TPanel* panel, TComponent* owner, TColor groupColour);
+    /// The appearance group in a strip added below the other groups (the panel grows by
+    /// LookStripHeight); it takes the left two columns, the right one stays free.
+    void BuildLook(TPanel* panel, TComponent* owner, TColor groupColour);
 
     /// Levels or thematic sets: the set list is usable only with sets, the level spinner
     /// only with levels; then the caption rule.

@@ -191,7 +191,7 @@ TEST_F(PanelFormTest, EveryGroupAndKeyControlSitsInItsPlace)
         { "GapfillCBKategoria", 30, 43, 140, 24 },
     };
     EXPECT_EQ(m_form->Panel_Gapfill->Width(), 608);
-    EXPECT_EQ(m_form->Panel_Gapfill->Height(), 408);
+    EXPECT_EQ(m_form->Panel_Gapfill->Height(), 408 + CThisPanelCont::LookStripHeight);
     for (const Place& p : places) {
         const TControl& c = Get(p.name);
         EXPECT_EQ(c.Left(), p.left) << p.name;
@@ -208,7 +208,7 @@ TEST_F(PanelFormTest, EveryGroupAndKeyControlSitsInItsPlace)
 
     // The dialog buttons sit under the panel's right edge.
     EXPECT_EQ(m_form->BZastosuj->Left() + m_form->BZastosuj->Width(), 608);
-    EXPECT_EQ(m_form->BZastosuj->Top(), 416);
+    EXPECT_EQ(m_form->BZastosuj->Top(), 416 + CThisPanelCont::LookStripHeight);
     EXPECT_EQ(m_form->BAnuluj->Left() + m_form->BAnuluj->Width(), m_form->BZastosuj->Left() - 8);
     EXPECT_TRUE(m_form->BZastosuj->Default());
     EXPECT_TRUE(m_form->BAnuluj->Cancel());
@@ -223,13 +223,17 @@ TEST_F(PanelFormTest, FreshPanelListsEveryPrefixedControlWithItsDefault)
     AnsiString text;
     ParametryNaTekst(list, text);
     EXPECT_EQ(text,
-        "GapfillCBInfoPanel=poziom; GapfillCBKategoria=Ludzie; GapfillCBSzybkosc=normalne; "
-        "GapfillCkBrakujaceLitery=0; GapfillCkBrakujaceSamogloski=0; GapfillCkCofanie=0; "
+        "GapfillCBInfoPanel=poziom; GapfillCBKategoria=Ludzie; GapfillCBRozmiarTekstu=100 %; "
+        "GapfillCBSzybkosc=normalne; GapfillCkBrakujaceLitery=0; GapfillCkBrakujaceSamogloski=0; "
+        "GapfillCkCofanie=0; "
         "GapfillCkCzasReakcji=0; GapfillCkCzasTreningu=1; GapfillCkEkran=0; "
         "GapfillCkInformacjaSluchowa=0; GapfillCkInformacjaWzrokowa=1; GapfillCkInformacjaZmianyPoziomu=0; "
-        "GapfillCkKlawiatura=1; GapfillCkLiczbaPoprawek=1; GapfillCkLitera=0; GapfillCkLiteryNaEkranie=0; "
+        "GapfillCkKlawiatura=1; GapfillCkKolorOdpowiedzi=0; GapfillCkLiczbaPoprawek=1; GapfillCkLitera=0; "
+        "GapfillCkLiteryNaEkranie=0; "
         "GapfillCkMysz=1; GapfillCkObrazek=1; GapfillCkPanel=0; GapfillCkPierwszaSylaba=0; "
-        "GapfillCkPodpisObrazka=0; GapfillCkPoziom=1; GapfillCkRozsypankaLiterowa=0; GapfillCkZestawy=0; "
+        "GapfillCkPodpisObrazka=0; GapfillCkPoziom=1; GapfillCkRozsypankaLiterowa=0; "
+        "GapfillCkWysokiKontrast=0; "
+        "GapfillCkZestawy=0; "
         "GapfillEBrakujaceLitery=50; GapfillECzasReakcji=1; GapfillECzasTreningu=30; "
         "GapfillELiczbaPoprawek=2; "
         "GapfillEPoziom=1; GapfillEPoziomAktualny=60-80; GapfillEPoziomNizszy=60; GapfillEPoziomWyzszy=80; "

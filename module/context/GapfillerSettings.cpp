@@ -17,6 +17,8 @@
 #include "toolkit/TRadioButton.h"
 #include "toolkit/TUpDown.h"
 
+#include <iterator>
+
 namespace {
 
 /// The numeric fields, in the order they are read; a text that is not a decimal integer
@@ -33,6 +35,17 @@ void ReadNumbers(const TGapfillPanelForm& panel, CProperties& s)
     s.BrakujaceLiteryProcent = StrToInt(panel.EBrakujaceLitery->Text());
     s.ProgNizszy = StrToInt(panel.EPoziomNizszy->Text());
     s.ProgWyzszy = StrToInt(panel.EPoziomWyzszy->Text());
+}
+
+/// The appearance group; a panel without it (or with no size chosen) gives the exercise's
+/// own look.
+void ReadLook(const TGapfillPanelForm& panel, CProperties& s)
+{
+    const int size = panel.CBRozmiarTekstu != nullptr ? panel.CBRozmiarTekstu->ItemIndex() : -1;
+    const auto& sizes = CThisPanelCont::TextSizes;
+    s.RozmiarTekstu = size >= 0 && size < static_cast<int>(std::size(sizes)) ? sizes[size] : 100;
+    s.WysokiKontrast = panel.CkWysokiKontrast != nullptr && panel.CkWysokiKontrast->Checked();
+    s.KolorOdpowiedzi = panel.CkKolorOdpowiedzi != nullptr && panel.CkKolorOdpowiedzi->Checked();
 }
 
 void ReadSwitches(const TGapfillPanelForm& panel, CProperties& s)
@@ -66,6 +79,7 @@ void ReadSwitches(const TGapfillPanelForm& panel, CProperties& s)
     s.Samogloski = panel.CkBrakujaceSamogloski->Checked();
     s.Rozsypanka = panel.CkRozsypankaLiterowa->Checked();
     s.PlynneKasowanie = panel.CkCofanie->Checked();
+    ReadLook(panel, s);
 }
 
 AnsiString SettingsLine(const CProperties& s)
