@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -112,6 +113,19 @@ TEST_F(MaterialCheck, ExercisesFitTheScreen)
             }
         }
     }
+}
+
+TEST_F(MaterialCheck, LoadingTheMaterialLogsNoFault)
+{
+    ASSERT_EQ(s_loaded, 1);
+    // Every fault of the material is logged with its line: a header out of its place, a line
+    // of no known kind, an exercise refused.
+    std::vector<std::string> messages = s_folders->LogMessages();
+    for (const std::string& message : messages)
+        EXPECT_NE(Cp1250ToUtf8(message).rfind("Materiał", 0), 0u) << Cp1250ToUtf8(message);
+    EXPECT_NE(
+        std::find(messages.begin(), messages.end(), Utf8ToCp1250("Ładowanie zasobów zakończone pomyślnie.")),
+        messages.end());
 }
 
 TEST_F(MaterialCheck, MaterialTextKeepsToTheLineAndTokenLimits)
