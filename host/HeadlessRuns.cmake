@@ -10,7 +10,8 @@
 #  4. every training is kept under its patient: the next run of the patient starts with the
 #     settings the last one ended with, another patient is unaffected, --history and
 #     --export-csv list the trainings, --chart draws them, --list-settings names the controls.
-#  5. without --start-time the training is kept under today's date.
+#  5. without --start-time the training is kept, and logged, under today's date; with it, it
+#     is logged under the day it gives.
 #  6. a damaged results database is named on stderr and left as it was; the training runs.
 #  7. a headless training loads neither SDL nor the toolkit's SDL library.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
@@ -172,6 +173,15 @@ string(FIND "${out}" ",Dziś,${before}T" at_before)
 string(FIND "${out}" ",Dziś,${after}T" at_after)
 if(at_before EQUAL -1 AND at_after EQUAL -1)
   message(FATAL_ERROR "a training without --start-time is not kept under today (${before}):\n${out}")
+endif()
+# Its log lines go to the real day's file too; a run at a given start time logs under that day.
+set(log_folder ${APPDATA_DIR}/Orvane/Kolaris/Log/kol_Gapfill)
+if(NOT EXISTS ${log_folder}/${before}.log AND NOT EXISTS ${log_folder}/${after}.log)
+  message(FATAL_ERROR "a training without --start-time logs to no file of today (${before})")
+endif()
+run(0 --patient "Dziś" --start-time "2025-03-04 10:00:00" --script ${WORK_DIR}/esc.txt)
+if(NOT EXISTS ${log_folder}/2025-03-04.log)
+  message(FATAL_ERROR "a training at --start-time 2025-03-04 does not log under that day")
 endif()
 
 # 6. A damaged database: named, left alone, and the training still runs.
