@@ -2,7 +2,9 @@
 # of exactly one layer, and every include of a file of the tree runs down the layers: to the
 # file's own layer or one it builds on or sees. Tests (*_test.cpp) may also include the test
 # support; nothing else may unless its layer builds on it. With README set, the README's layer
-# section must be the one the table gives (WRITE_README=ON rewrites it). Run by the build
+# section must be the one the table gives (WRITE_README=ON rewrites it), and its folder table
+# (the rows "| `name/` | ..." under "## Folders") must name every top folder of the tree and
+# no folder that is not there. Run by the build
 # (target layer_check) as
 #   cmake -DSOURCE_DIR=<top> [-DBINARY_DIR=<build>] [-DREADME=<top>/README.md] -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -16,6 +18,7 @@ set(_sources_glob *.h *.hpp *.cpp *.cc *.cxx *.c)
 # wherever the build was configured).
 file(GLOB _tops RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(_files "")
+set(_folders "")
 foreach(top IN LISTS _tops)
   if(top MATCHES "^\\." OR EXISTS ${SOURCE_DIR}/${top}/CMakeCache.txt)
     continue()
@@ -24,6 +27,7 @@ foreach(top IN LISTS _tops)
     continue()
   endif()
   if(IS_DIRECTORY ${SOURCE_DIR}/${top})
+    list(APPEND _folders ${top})
     set(globs "")
     foreach(pattern IN LISTS _sources_glob)
       list(APPEND globs ${SOURCE_DIR}/${top}/${pattern})
@@ -84,6 +88,47 @@ if(_faults)
 endif()
 if(_report)
   message(FATAL_ERROR "${_report}")
+endif()
+
+# The README's folder table: one row a top folder, none for a folder that is not there.
+if(README)
+  file(STRINGS ${README} rows REGEX "^\\| `[^`/]+/` \\|")
+  set(named "")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^\\| `([^`/]+)/` \\|.*" "\\1" folder "${row}")
+    list(APPEND named ${folder})
+  endforeach()
+  # The folders the last commit holds, where there is one: a scratch folder of the moment
+  # needs no row.
+  set(folders ${_folders})
+  execute_process(COMMAND git -C ${SOURCE_DIR} ls-tree -d --name-only HEAD
+    RESULT_VARIABLE git_failed OUTPUT_VARIABLE committed ERROR_QUIET)
+  string(REGEX REPLACE "\n$" "" committed "${committed}")
+  if(NOT git_failed AND NOT committed STREQUAL "")
+    string(REPLACE "\n" ";" folders "${committed}")
+    list(FILTER folders EXCLUDE REGEX "^\\.")
+  endif()
+  set(unlisted "")
+  foreach(folder IN LISTS folders)
+    if(NOT folder IN_LIST named)
+      string(APPEND unlisted " ${folder}/")
+    endif()
+  endforeach()
+  set(gone "")
+  foreach(folder IN LISTS named)
+    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+      string(APPEND gone " ${folder}/")
+    endif()
+  endforeach()
+  if(unlisted OR gone)
+    foreach(list unlisted gone)
+      if(NOT ${list})
+        set(${list} " none")
+      endif()
+    endforeach()
+    message(FATAL_ERROR "The folder table of ${README} does not match the tree: "
+      "folders without a row:${unlisted}; rows for no folder:${gone}")
+  endif()
 endif()
 
 # The README's layer section: the lines between the two markers are the table's.

@@ -17,7 +17,8 @@ set(cases
   host_includes_context
   code_includes_testsupport
   readme_out_of_date
-  readme_without_section)
+  readme_without_section
+  readme_folder_table_out_of_date)
 
 set(down_the_layers_files
   "model/Task.cpp:model/Task.h,toolkit/TForm.h,platform/Paths.h"
@@ -53,12 +54,17 @@ set(code_includes_testsupport_says "(testsupport is for tests; screen does not b
 
 set(readme_out_of_date_files "model/Task.cpp:")
 set(readme_out_of_date_readme
-  "# Tree\n<!-- layers: made from cmake/Layers.cmake -->\n| layer |\n<!-- /layers -->\n")
+  "# Tree\n| `model/` | the model |\n<!-- layers: made from cmake/Layers.cmake -->\n| layer |\n<!-- /layers -->\n")
 set(readme_out_of_date_says "is not the one cmake/Layers.cmake gives" "| exports | `module/exports/` |")
 
 set(readme_without_section_files "model/Task.cpp:")
-set(readme_without_section_readme "# Tree\n")
+set(readme_without_section_readme "# Tree\n| `model/` | the model |\n")
 set(readme_without_section_says "has no layer section")
+
+set(readme_folder_table_out_of_date_files "model/Task.cpp:" "tools/Tool.cpp:")
+set(readme_folder_table_out_of_date_readme
+  "| folder | what |\n|---|---|\n| `model/` | the model |\n| `gone/` | nothing now |\n")
+set(readme_folder_table_out_of_date_says "folders without a row: tools/" "rows for no folder: gone/")
 
 set(failures "")
 foreach(case IN LISTS cases)
