@@ -53,15 +53,14 @@ TEST(Files, CreatesListsAndDeletes)
     EXPECT_TRUE(ListFiles(root / "missing", "*").empty());
 }
 
-TEST(Paths, AppDataFollowsTheEnvironmentAndNeedsAnExistingFolder)
+TEST(Paths, AppDataFollowsTheEnvironment)
 {
     SavedEnvironment saved;
     const TempFolder folder("zap_paths_test");
     const auto& root = folder.Root();
     setenv("APPDATA", root.c_str(), 1);
     EXPECT_EQ(AppDataFolder(), root);
-    setenv("APPDATA", (root / "missing").c_str(), 1);
-    EXPECT_TRUE(AppDataFolder().empty());
+    EXPECT_EQ(AppDataProblem(), "");
     unsetenv("APPDATA");
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     EXPECT_EQ(AppDataFolder(), root);
@@ -74,9 +73,9 @@ TEST(Paths, AppDataFollowsTheEnvironmentAndNeedsAnExistingFolder)
     EXPECT_NE(HostProgramFolder(), root);
 }
 
-// The data folder with a temporary home: the XDG folders are made private when missing,
-// a folder named by $APPDATA must exist, and without a home there is none.
-TEST(Paths, TheXdgDataFolderIsCreatedPrivateWhenMissing)
+// The data folder with a temporary home: each folder of $APPDATA, $XDG_DATA_HOME and
+// $HOME/.local/share is made private when missing, and without a home there is none.
+TEST(Paths, TheDataFolderIsCreatedPrivateWhenMissing)
 {
     SavedEnvironment saved;
     const TempFolder folder("zap_home_test");
@@ -96,9 +95,13 @@ TEST(Paths, TheXdgDataFolderIsCreatedPrivateWhenMissing)
     EXPECT_EQ(AppDataFolder(), home / "data" / "here");
     EXPECT_TRUE(std::filesystem::is_directory(home / "data" / "here"));
 
-    setenv("APPDATA", (home / "missing").c_str(), 1);
-    EXPECT_TRUE(AppDataFolder().empty());
-    EXPECT_FALSE(std::filesystem::exists(home / "missing"));
+    setenv("APPDATA", (home / "missing" / "appdata").c_str(), 1);
+    EXPECT_EQ(AppDataFolder(), home / "missing" / "appdata");
+    for (auto folder : { home / "missing", home / "missing" / "appdata" }) {
+        struct stat info { };
+        ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
 
     unsetenv("APPDATA");
     unsetenv("XDG_DATA_HOME");
@@ -107,4 +110,52 @@ TEST(Paths, TheXdgDataFolderIsCreatedPrivateWhenMissing)
     EXPECT_FALSE(std::filesystem::exists(home / "gone"));
     unsetenv("HOME");
     EXPECT_TRUE(AppDataFolder().empty());
+}
+
+// An unusable folder is named with the variable that names it, and the later places of the
+// order are not taken instead of it (the store would split) but stay candidates for data
+// that must not be lost.
+TEST(Paths, AnUnusableDataFolderIsNamedWithItsVariable)
+{
+    SavedEnvironment saved;
+    auto home = freshFolder("zap_home_test");
+    std::ofstream(home / "file") << "not a folder";
+    struct Case {
+        const char* AppData;
+        const char* Xdg;
+        const char* Home;
+        std::string Problem;
+        std::vector<std::filesystem::path> Candidates;
+    };
+    const std::string h = home.string();
+    const Case cases[] = {
+        { "file", "xdg", "", "$APPDATA names " + h + "/file, which is not a folder",
+            { home / "xdg", home / ".local/share" } },
+        { "file/sub", nullptr, "",
+            "$APPDATA names " + h + "/file/sub, which does not exist and cannot be made (" + h
+                + "/file is not a folder)",
+            { home / ".local/share" } },
+        { nullptr, "file", "", "$XDG_DATA_HOME names " + h + "/file, which is not a folder",
+            { home / ".local/share" } },
+        { nullptr, nullptr, "file",
+            "no home folder ($HOME names " + h
+                + "/file, which is not a folder), and neither $APPDATA nor $XDG_DATA_HOME is set",
+            {} },
+        { nullptr, nullptr, nullptr,
+            "no home folder ($HOME is not set), and neither $APPDATA nor $XDG_DATA_HOME is set", {} },
+    };
+    for (const Case& c : cases) {
+        auto set = [&](const char* name, const char* value) {
+            if (value == nullptr)
+                unsetenv(name);
+            else
+                setenv(name, (home / value).c_str(), 1);
+        };
+        set("APPDATA", c.AppData);
+        set("XDG_DATA_HOME", c.Xdg);
+        set("HOME", c.Home);
+        EXPECT_TRUE(AppDataFolder().empty()) << c.Problem;
+        EXPECT_EQ(AppDataProblem(), c.Problem);
+        EXPECT_EQ(DataFolderCandidates(), c.Candidates) << c.Problem;
+    }
 }

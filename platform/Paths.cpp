@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -25,43 +26,78 @@ const char* nonEmptyEnv(const char* name)
     return (value && *value) ? value : nullptr;
 }
 
-/// The folder the override or the environment names, whether it exists or not, and whether
-/// it is an XDG data folder that is ours to create.
-struct ConfiguredAppData {
+/// One place the application data may go: what names it (for messages), the folder, and
+/// why it cannot be used when it cannot even be named.
+struct DataPlace {
+    std::string source;
     std::filesystem::path folder;
-    bool createWhenMissing { false };
+    std::string problem;
 };
 
-ConfiguredAppData configuredAppData()
+/// The places in their order; those whose variable is unset are left out.
+std::vector<DataPlace> dataPlaces()
 {
     if (!overriddenAppData().empty())
-        return { overriddenAppData() };
+        return { { "the host's own setting", overriddenAppData(), {} } };
+    std::vector<DataPlace> places;
     if (const char* appData = nonEmptyEnv("APPDATA"))
-        return { appData };
+        places.push_back({ "$APPDATA", appData, {} });
     if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"))
-        return { xdg, true };
+        places.push_back({ "$XDG_DATA_HOME", xdg, {} });
     const char* home = nonEmptyEnv("HOME");
     std::error_code ec;
     // Without a home there is nowhere a user's data belongs: the caller says so and runs on
     // without writing anything.
-    if (home == nullptr || !std::filesystem::is_directory(home, ec))
-        return {};
-    return { std::filesystem::path(home) / ".local" / "share", true };
+    if (home == nullptr)
+        places.push_back({ "$HOME", {}, "$HOME is not set" });
+    else if (!std::filesystem::is_directory(home, ec))
+        places.push_back({ "$HOME", {}, "$HOME names " + std::string(home) + ", which is not a folder" });
+    else
+        places.push_back({ "$HOME", std::filesystem::path(home) / ".local" / "share", {} });
+    return places;
 }
 
 /// Makes folder and the missing folders above it, each with mode 0700 (the XDG rule for the
-/// data folders an application creates). false when it still is no folder.
-bool createPrivateFolders(const std::filesystem::path& folder)
+/// data folders an application creates). false, with errno's text, when it still is no
+/// folder.
+bool createPrivateFolders(const std::filesystem::path& folder, std::string& reason)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec))
         return true;
     if (folder.has_parent_path() && folder.parent_path() != folder
-        && !createPrivateFolders(folder.parent_path()))
+        && !createPrivateFolders(folder.parent_path(), reason))
         return false;
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        reason = std::strerror(errno);
         return false;
-    return std::filesystem::is_directory(folder, ec);
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        reason = folder.string() + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+/// Makes the place usable: its folder exists afterwards. Otherwise its problem says why.
+bool usable(DataPlace& place)
+{
+    if (!place.problem.empty())
+        return false;
+    std::error_code ec;
+    if (std::filesystem::is_directory(place.folder, ec))
+        return true;
+    std::string name = place.source == "$HOME" ? "$HOME/.local/share" : place.source;
+    if (std::filesystem::exists(std::filesystem::symlink_status(place.folder, ec))) {
+        place.problem = name + " names " + place.folder.string() + ", which is not a folder";
+        return false;
+    }
+    std::string reason;
+    if (createPrivateFolders(place.folder, reason))
+        return true;
+    place.problem = name + " names " + place.folder.string() + ", which does not exist and cannot be made ("
+        + reason + ")";
+    return false;
 }
 
 } // namespace
@@ -84,15 +120,29 @@ void SetHostProgramFolder(const std::filesystem::path& folder)
 
 std::filesystem::path AppDataFolder()
 {
-    auto [folder, createWhenMissing] = configuredAppData();
-    if (folder.empty())
+    std::vector<DataPlace> places = dataPlaces();
+    return usable(places.front()) ? places.front().folder : std::filesystem::path();
+}
+
+std::string AppDataProblem()
+{
+    std::vector<DataPlace> places = dataPlaces();
+    if (usable(places.front()))
         return {};
-    std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec))
-        return folder;
-    if (createWhenMissing && createPrivateFolders(folder))
-        return folder;
-    return {};
+    if (places.size() == 1 && places.front().source == "$HOME")
+        return "no home folder (" + places.front().problem
+            + "), and neither $APPDATA nor $XDG_DATA_HOME is set";
+    return places.front().problem;
+}
+
+std::vector<std::filesystem::path> DataFolderCandidates()
+{
+    std::vector<std::filesystem::path> folders;
+    for (DataPlace& place : dataPlaces()) {
+        if (usable(place))
+            folders.push_back(place.folder);
+    }
+    return folders;
 }
 
 void SetAppDataFolder(const std::filesystem::path& folder)
