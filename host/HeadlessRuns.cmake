@@ -9,10 +9,12 @@
 #     --max-seconds are clear errors with their own exit codes.
 #  4. every training is kept under its patient: the next run of the patient starts with the
 #     settings the last one ended with, another patient is unaffected, --history and
-#     --export-csv list the trainings, --chart draws them, --list-settings names the controls.
+#     --export-csv list the trainings, --chart draws them, --list-settings names the controls;
+#     a query on an unknown patient is refused and writes nothing.
 #  5. without --start-time the training is kept, and logged, under today's date; with it, it
 #     is logged under the day it gives.
-#  6. a damaged results database is named on stderr and left as it was; the training runs.
+#  6. a damaged results database is named on stderr and left as it was; the training runs
+#     and is kept in the outbox.
 #  7. a headless training loads neither SDL nor the toolkit's SDL library.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
@@ -164,6 +166,21 @@ if(NOT rows EQUAL 2)
   message(FATAL_ERROR "without --patient the history is not the last patient's:\n${out}")
 endif()
 
+# A query on a patient the store does not know is a usage error that writes nothing: the
+# patient is not made, the file stays as it was, no output file appears.
+set(db ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db)
+file(READ ${db} db_before HEX)
+foreach(query IN ITEMS "--history" "--export-csv;${WORK_DIR}/nobody.csv" "--chart;${WORK_DIR}/nobody.png")
+  run(2 --patient Nieznany ${query})
+  if(NOT err STREQUAL "kolaris: no patient named \"Nieznany\"\n")
+    message(FATAL_ERROR "kolaris --patient Nieznany ${query} said:\n${err}")
+  endif()
+endforeach()
+file(READ ${db} db_after HEX)
+if(NOT db_after STREQUAL db_before OR EXISTS ${WORK_DIR}/nobody.csv OR EXISTS ${WORK_DIR}/nobody.png)
+  message(FATAL_ERROR "a query on an unknown patient wrote something")
+endif()
+
 # 5. A training without --start-time is kept under the day it ran.
 string(TIMESTAMP before "%Y-%m-%d")
 run(0 --patient "Dziś" --script ${WORK_DIR}/esc.txt)
@@ -189,10 +206,16 @@ set(APPDATA_DIR ${WORK_DIR}/damaged)
 file(MAKE_DIRECTORY ${APPDATA_DIR}/Orvane/Kolaris)
 set(notes "Notatki terapeuty, nie baza danych.\n")
 file(WRITE ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db "${notes}")
-run(8 ${START} --script ${WORK_DIR}/esc.txt)
+run(0 ${START} --script ${WORK_DIR}/esc.txt)
 expect("${out}" "\"UsrBreak\": 1")
 expect("${err}" "the results database ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db cannot be opened"
-  "the file is left as it is")
+  "the file is left as it is"
+  "the training is kept in ${APPDATA_DIR}/Orvane/Kolaris/kolaris-outbox.jsonl")
+file(STRINGS ${APPDATA_DIR}/Orvane/Kolaris/kolaris-outbox.jsonl kept_lines)
+list(LENGTH kept_lines kept_count)
+if(NOT kept_count EQUAL 1)
+  message(FATAL_ERROR "the outbox holds ${kept_count} lines, not the one training")
+endif()
 file(READ ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db kept)
 if(NOT kept STREQUAL notes OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db-wal)
   message(FATAL_ERROR "the damaged database was touched")

@@ -232,10 +232,16 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         return ExitOk;
     // Kept inside the callback, while the record's texts are valid.
     HostResults::OnReceived = [this, &err](const ReceivedTraining& training) {
-        if (m_patient.Keep(training) || !m_patient.HasStore())
+        PatientSession::Kept kept = m_patient.Keep(training);
+        if (kept == PatientSession::Kept::Stored)
             return;
+        err << "kolaris: " << TerminalText(m_patient.Problem()) << "\n";
+        if (kept == PatientSession::Kept::Outboxed) {
+            err << "kolaris: the training is kept in " << TerminalText(m_patient.OutboxFile().string())
+                << " and goes into the results database at the next start\n";
+            return;
+        }
         m_unstored = true;
-        err << "kolaris: " << m_patient.Problem() << "\n";
     };
 
     // During the training a box is answered only by the script; otherwise it shows as the
@@ -263,5 +269,5 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         return written;
     if (scriptProblems)
         return ExitScript;
-    return m_unstored || !m_patient.HasStore() ? ExitOutput : ExitOk;
+    return m_unstored ? ExitOutput : ExitOk;
 }

@@ -23,6 +23,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
+#include "toolkit/TTimer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int kMargin = 12;
+/// How often a training waiting in the outbox is offered to the store again.
+constexpr unsigned kDeliverRetryMs = 3000;
 
 /// A NUL-padded field of the module's description as text.
 AnsiString Field(const char* chars, std::size_t width)
@@ -178,8 +181,10 @@ void THostMainForm::ShowStoreProblem()
 {
     if (m_patient == nullptr || m_patient->HasStore())
         return;
-    Application->MessageBox(Utf8ToCp1250("Nie można otworzyć bazy wyników, więc wyniki treningów nie będą "
-                                         "zapisywane. Plik bazy pozostaje nietknięty.\n\n")
+    Application->MessageBox(
+        Utf8ToCp1250("Nie można otworzyć bazy wyników. Wyniki treningów będą zachowywane "
+                     "w pliku zapasowym i trafią do bazy, gdy znów będzie dostępna. Plik bazy "
+                     "pozostaje nietknięty.\n\n")
             + Utf8ToCp1250(m_patient->Problem()),
         Application->Title(), MB_OK | MB_ICONWARNING);
 }
@@ -310,6 +315,7 @@ void THostMainForm::StartTraining()
         return;
     m_training = true;
     m_storeFailed = false;
+    m_outboxed = false;
     int shown = m_module->ShowExerForm(m_options.HostParam1, m_options.HostParam2);
     m_training = false;
     // A training on a touch screen hides the pointer and leaves it to the host to bring back.
@@ -317,11 +323,52 @@ void THostMainForm::StartTraining()
     if (shown != 0 && !m_closeAsked)
         Application->MessageBox(
             Utf8ToCp1250("Trening nie powiódł się."), Application->Title(), MB_OK | MB_ICONERROR);
-    if (m_storeFailed)
-        Application->MessageBox(Utf8ToCp1250("Wyników treningu nie udało się zapisać w bazie wyników.\n\n")
+    ShowKeptProblem();
+    CloseIfAsked();
+}
+
+void THostMainForm::ShowKeptProblem()
+{
+    if (m_storeFailed) {
+        Application->MessageBox(
+            Utf8ToCp1250("Wyników treningu nie udało się zapisać ani w bazie wyników, ani "
+                         "w pliku zapasowym. Są widoczne w tym oknie do jego zamknięcia.\n\n")
                 + Utf8ToCp1250(m_patient->Problem()),
             Application->Title(), MB_OK | MB_ICONERROR);
-    CloseIfAsked();
+        return;
+    }
+    if (!m_outboxed)
+        return;
+    DeliverLater();
+    Application->MessageBox(
+        Utf8ToCp1250("Baza wyników nie mogła teraz przyjąć wyników treningu, więc zostały "
+                     "zachowane w pliku:\n")
+            + Utf8ToCp1250(m_patient->OutboxFile().string())
+            + Utf8ToCp1250("\n\nZostaną przeniesione do bazy, gdy będzie dostępna (najpóźniej przy następnym "
+                           "uruchomieniu programu).\n\n")
+            + Utf8ToCp1250(m_patient->Problem()),
+        Application->Title(), MB_OK | MB_ICONWARNING);
+}
+
+void THostMainForm::DeliverLater()
+{
+    if (!m_patient->HasStore())
+        return;
+    if (m_deliverTimer == nullptr) {
+        m_deliverTimer = new TTimer(this);
+        m_deliverTimer->SetInterval(kDeliverRetryMs);
+        m_deliverTimer->OnTimer = [this](TObject*) {
+            // Never waiting for another writer here: the window stays responsive while it
+            // holds the store.
+            if (m_training || !m_patient->Deliver(false))
+                return;
+            m_deliverTimer->SetEnabled(false);
+            std::vector<TRN_RESULTS> history = m_patient->Figures();
+            Results->SetHistory(history);
+            Chart->SetHistory(history);
+        };
+    }
+    m_deliverTimer->SetEnabled(true);
 }
 
 void THostMainForm::Received(const ReceivedTraining& training)
@@ -329,8 +376,9 @@ void THostMainForm::Received(const ReceivedTraining& training)
     // Stored inside the module's callback, while the record's texts are valid.
     if (m_patient == nullptr)
         return;
-    if (!m_patient->Keep(training) && m_patient->HasStore())
-        m_storeFailed = true;
+    PatientSession::Kept kept = m_patient->Keep(training);
+    m_storeFailed = m_storeFailed || kept == PatientSession::Kept::Lost;
+    m_outboxed = m_outboxed || kept == PatientSession::Kept::Outboxed;
     std::vector<TRN_RESULTS> history = m_patient->Figures();
     Results->SetHistory(history);
     Chart->SetHistory(history);

@@ -77,6 +77,10 @@ private:
     void CheckSound();
     /// Closes the window when a close was asked for while something ran.
     void CloseIfAsked();
+    /// Tells what became of the last training when it did not reach the store.
+    void ShowKeptProblem();
+    /// Tries the outbox again now and then while a training waits in it.
+    void DeliverLater();
 
     ModuleLibrary* m_module = nullptr;
     PatientSession* m_patient = nullptr;
@@ -84,7 +88,9 @@ private:
     AnsiString m_moduleTitle;
     bool m_formsReady = false;
     bool m_settingsPending = false;                ///< the window was hidden when the patient was chosen
-    bool m_storeFailed = false;                    ///< a training of the last run did not reach the store
+    bool m_storeFailed = false;                    ///< a training of the last run was kept nowhere
+    bool m_outboxed = false;                       ///< a training of the last run went to the outbox
+    class TTimer* m_deliverTimer = nullptr;        ///< the outbox's retries while one waits there
     class THostSettingsDialog* m_dialog = nullptr; ///< the settings dialog while it shows
     bool m_training = false;
     bool m_closeAsked = false;

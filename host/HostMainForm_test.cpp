@@ -287,14 +287,15 @@ TEST_F(HostWindow, ADamagedDatabaseIsReportedAndLeftAloneWhileTrainingsGoOn)
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
     ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
     EXPECT_NE(m_backend->MessageBoxes()[0].text.find(DatabaseFile().string()), std::string::npos);
-    EXPECT_NE(m_backend->MessageBoxes()[0].text.find("nie b\xEA"
-                                                     "d\xB9 zapisywane"),
-        std::string::npos);
+    EXPECT_NE(m_backend->MessageBoxes()[0].text.find("w pliku zapasowym"), std::string::npos);
 
     m_backend->Schedule(2000, [this] { m_backend->Press(VK_ESCAPE); });
     m_window->TrainingButton->Click();
-    EXPECT_EQ(m_window->Results->RowCount(), 1); // this run's training, though not kept
-    EXPECT_EQ(m_backend->MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_window->Results->RowCount(), 1); // this run's training, kept in the outbox
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 2u);
+    std::filesystem::path outbox = DatabaseFile().parent_path() / "kolaris-outbox.jsonl";
+    EXPECT_NE(m_backend->MessageBoxes()[1].text.find(outbox.string()), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(outbox));
     EXPECT_EQ(Slurp(DatabaseFile()), damaged);
     EXPECT_FALSE(std::filesystem::exists(DatabaseFile().string() + "-wal"));
 }

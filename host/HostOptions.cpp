@@ -88,12 +88,18 @@ const char* HostOptions::Usage()
            "--list-settings prints the panel's controls with the names --set takes.\n"
            "--history prints the patient's trainings as CSV, --history-table as the window's\n"
            "table shows them, --export-csv writes the CSV to FILE, --chart draws the progress\n"
-           "chart; these run no training.\n"
+           "chart; these run no training and write nothing (a patient the database does not\n"
+           "know is a usage error).\n"
+           "The results database is <data>/Orvane/Kolaris/kolaris.db, where <data> is the first\n"
+           "set of $APPDATA, $XDG_DATA_HOME and $HOME/.local/share (in this order; made when\n"
+           "missing). A training the database cannot take waits in kolaris-outbox.jsonl beside\n"
+           "it and is stored at the next start.\n"
            "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
            "              <s> click <x> <y> [right] | <s> snapshot <name> | <s> dialog <button>\n"
            "Exit: 0 results arrived, 2 usage, 3 module missing, 4 module cannot run a training,\n"
            "      5 script or --set error, 6 --max-seconds reached, 7 training failed,\n"
-           "      8 output not written, 9 no display.\n";
+           "      8 output not written, or a training kept neither in the database nor in the\n"
+           "      outbox, 9 no display.\n";
 }
 
 HostOptions HostOptions::Parse(int argc, const char* const* argv)

@@ -102,6 +102,8 @@ bool HostReports::WriteChartPng(const std::vector<TRN_RESULTS>& history, const s
 ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
 {
     ExitCode result = m_patient.HasStore() ? ExitOk : ExitOutput;
+    // What went wrong before the reports (said when the host started) is not theirs.
+    const std::string before = m_patient.Problem();
     if (m_options.History || m_options.HistoryTable || !m_options.ExportCsvFile.empty()) {
         if (m_options.History) {
             StreamHistoryCsv(m_patient, out);
@@ -124,7 +126,7 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
         err << "kolaris: cannot write " << EchoText(m_options.ChartFile) << ": " << reason << "\n";
         result = ExitOutput;
     }
-    if (m_patient.HasStore() && !m_patient.Problem().empty()) {
+    if (m_patient.HasStore() && m_patient.Problem() != before) {
         err << "kolaris: " << m_patient.Problem() << "\n";
         result = ExitOutput;
     }

@@ -1,6 +1,7 @@
 #include "host/HostResults.h"
 
 #include "host/ResultsJson.h"
+#include "host/TrainingId.h"
 #include "toolkit/SysUtils.h"
 
 std::vector<ReceivedTraining>& HostResults::Trainings()
@@ -18,6 +19,7 @@ void HostResults::Receive(TRN_RESULTS& results)
     training.Props = Cp1250ToUtf8(results.Props.Text());
     training.Script = Cp1250ToUtf8(results.Script.Text());
     training.Json = ResultsJson(results);
+    training.Id = NewTrainingId();
     Trainings().push_back(training);
     if (OnReceived)
         OnReceived(Trainings().back());

@@ -1,25 +1,34 @@
 #include "host/PatientSession.h"
 
+#include "host/Outbox.h"
 #include "host/PatientName.h"
 #include "host/ReceivedTraining.h"
-#include "host/ResultsStore.h"
 #include "host/StoreError.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
 
-PatientSession::PatientSession(const std::filesystem::path& file, std::string module)
+PatientSession::PatientSession(const std::filesystem::path& file, std::string module,
+    std::vector<std::filesystem::path> outboxes, ResultsStore::Use use)
     : m_module(std::move(module))
+    , m_use(use)
+    , m_outboxes(std::move(outboxes))
 {
+    if (m_outboxes.empty() && !file.empty())
+        m_outboxes.push_back(file.parent_path() / Outbox::FileName);
     if (file.empty()) {
-        m_problem = "there is no application-data folder for the results database; nothing is kept";
+        std::string why = AppDataProblem();
+        m_problem = "there is no application-data folder for the results database"
+            + (why.empty() ? std::string() : " (" + why + ")");
         return;
     }
     try {
-        m_store = std::make_unique<ResultsStore>(file);
+        m_store = std::make_unique<ResultsStore>(file, use);
     } catch (const StoreError& error) {
-        m_problem = std::string(error.what()) + "; the file is left as it is and nothing is kept";
+        m_problem = std::string(error.what()) + "; the file is left as it is";
+        return;
     }
+    Deliver();
 }
 
 PatientSession::~PatientSession() = default;
@@ -30,6 +39,16 @@ std::filesystem::path PatientSession::DefaultFile()
     if (appData.empty())
         return {};
     return appData / "Orvane" / "Kolaris" / "kolaris.db";
+}
+
+std::vector<std::filesystem::path> PatientSession::DefaultOutboxes()
+{
+    std::vector<std::filesystem::path> outboxes;
+    for (const std::filesystem::path& folder : DataFolderCandidates()) {
+        outboxes.push_back(folder / "Orvane" / "Kolaris" / Outbox::FileName);
+        outboxes.push_back(folder / Outbox::FileName);
+    }
+    return outboxes;
 }
 
 bool PatientSession::Guard(const char* what, const std::function<void()>& action)
@@ -55,7 +74,20 @@ bool PatientSession::Select(const std::string& name)
     if (chosen != m_patient)
         m_unstored.clear();
     m_patient = chosen;
-    return Guard("selecting the patient", [&] { m_store->SelectPatient(m_patient); });
+    m_selectPending = false;
+    if (!m_store || m_use == ResultsStore::Use::Query)
+        return m_store != nullptr;
+    try {
+        m_store->SelectPatient(m_patient);
+        return true;
+    } catch (const StoreError& error) {
+        if (error.Busy()) {
+            m_selectPending = true;
+            return true;
+        }
+        m_problem = std::string(error.what()) + " (selecting the patient)";
+        return false;
+    }
 }
 
 std::vector<std::string> PatientSession::Patients()
@@ -67,6 +99,13 @@ std::vector<std::string> PatientSession::Patients()
     return names;
 }
 
+bool PatientSession::Knows(const std::string& name)
+{
+    bool known = false;
+    Guard("looking up the patient", [&] { known = m_store->HasPatient(name); });
+    return known;
+}
+
 std::string PatientSession::SettingsText()
 {
     std::string text;
@@ -76,40 +115,93 @@ std::string PatientSession::SettingsText()
 
 std::vector<StoredTraining> PatientSession::History()
 {
-    if (!m_store)
-        return { m_unstored.rbegin(), m_unstored.rend() };
-    std::vector<StoredTraining> history;
-    Guard("reading the history", [&] { history = m_store->History(m_patient, m_module); });
+    std::vector<StoredTraining> history(m_unstored.rbegin(), m_unstored.rend());
+    std::vector<StoredTraining> stored;
+    Guard("reading the history", [&] { stored = m_store->History(m_patient, m_module); });
+    history.insert(history.end(), stored.begin(), stored.end());
     return history;
 }
 
 std::vector<TRN_RESULTS> PatientSession::Figures()
 {
     std::vector<TRN_RESULTS> figures;
-    if (!m_store) {
-        for (auto training = m_unstored.rbegin(); training != m_unstored.rend(); ++training)
-            figures.push_back(training->Record);
-        return figures;
-    }
-    Guard("reading the history", [&] { figures = m_store->Figures(m_patient, m_module); });
+    for (auto training = m_unstored.rbegin(); training != m_unstored.rend(); ++training)
+        figures.push_back(training->Record);
+    std::vector<TRN_RESULTS> stored;
+    Guard("reading the history", [&] { stored = m_store->Figures(m_patient, m_module); });
+    figures.insert(figures.end(), stored.begin(), stored.end());
     return figures;
 }
 
 void PatientSession::EachTraining(const std::function<void(const StoredTraining&)>& take)
 {
-    if (!m_store) {
-        std::for_each(m_unstored.begin(), m_unstored.end(), take);
-        return;
-    }
     Guard("reading the history", [&] { m_store->EachTraining(m_patient, m_module, take); });
+    // This run's trainings not in the store are the newest.
+    std::for_each(m_unstored.begin(), m_unstored.end(), take);
 }
 
-bool PatientSession::Keep(const ReceivedTraining& training)
+void PatientSession::Remember(const ReceivedTraining& training)
 {
-    if (!m_store) {
-        m_unstored.push_back({ m_patient, m_module, ResultsStore::IsoLocalTime(training.Record.StartTime),
-            training.Record, training.Script, training.Props });
-        return false;
+    m_unstored.push_back({ m_patient, m_module, ResultsStore::IsoLocalTime(training.Record.StartTime),
+        training.Record, training.Script, training.Props });
+}
+
+PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
+{
+    if (Guard("storing the training", [&] { m_store->AddTraining(m_patient, m_module, training); })) {
+        if (m_selectPending)
+            Select(m_patient);
+        Deliver();
+        return Kept::Stored;
     }
-    return Guard("storing the training", [&] { m_store->AddTraining(m_patient, m_module, training); });
+    std::string reasons;
+    for (const std::filesystem::path& file : m_outboxes) {
+        std::string reason;
+        if (Outbox(file).Append({ m_patient, m_module, training }, reason)) {
+            m_outboxUsed = file;
+            Remember(training);
+            return Kept::Outboxed;
+        }
+        reasons += "; the outbox " + file.string() + " cannot be written: " + reason;
+    }
+    if (m_outboxes.empty())
+        reasons = "; there is no folder for the outbox either";
+    m_problem += reasons;
+    Remember(training);
+    return Kept::Lost;
+}
+
+bool PatientSession::Pending() const
+{
+    return std::any_of(m_outboxes.begin(), m_outboxes.end(),
+        [](const std::filesystem::path& file) { return Outbox(file).Pending(); });
+}
+
+bool PatientSession::Deliver(bool wait)
+{
+    if (!m_store)
+        return !Pending();
+    bool allDelivered = true;
+    for (const std::filesystem::path& file : m_outboxes) {
+        Outbox outbox(file);
+        if (!outbox.Pending())
+            continue;
+        Outbox::Delivery done;
+        std::string reason;
+        bool delivered = false;
+        try {
+            delivered = outbox.Deliver(
+                [&](const std::vector<OutboxRecord>& records) { m_store->AddLateTrainings(records, wait); },
+                done, reason);
+            if (!delivered)
+                m_problem = "the outbox " + file.string() + " cannot be delivered: " + reason;
+        } catch (const StoreError& error) {
+            m_problem = std::string(error.what()) + " (delivering the outbox " + file.string() + ")";
+        }
+        allDelivered = allDelivered && delivered;
+    }
+    // What this run kept aside is in the store now, and shows from there.
+    if (allDelivered)
+        m_unstored.clear();
+    return allDelivered;
 }

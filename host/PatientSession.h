@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ResultsStore.h"
 #include "host/StoredTraining.h"
 
 #include <filesystem>
@@ -8,23 +9,33 @@
 #include <string>
 #include <vector>
 
-class ResultsStore;
 struct ReceivedTraining;
 
-/// The patient whose trainings the host runs, and the results store that keeps them. When
-/// the store cannot be opened the host goes on without it: the patient is still named and
-/// the trainings of this run are still listed, but nothing is kept, and Problem() says why.
+/// The patient whose trainings the host runs, the results store that keeps them, and the
+/// outbox that keeps each finished training the store cannot take, until it can. The
+/// outbox is delivered into the store when the session starts and after every training
+/// stored. When the store cannot be opened the host goes on without it: the patient is
+/// still named, the trainings of this run are still listed and go to the outbox, and
+/// Problem() says why.
 class PatientSession {
 public:
     /// file: the results database; module: the module's Code, under which trainings and
-    /// settings are kept. An empty file means there is no place for a store.
-    PatientSession(const std::filesystem::path& file, std::string module);
+    /// settings are kept; outboxes: where the outbox may go, the first that takes a record
+    /// winning (every one that holds records is delivered), by default one beside the
+    /// database. An empty file means there is no place for a store. A Query session
+    /// writes nothing of its own (Select only reads).
+    PatientSession(const std::filesystem::path& file, std::string module,
+        std::vector<std::filesystem::path> outboxes = {},
+        ResultsStore::Use use = ResultsStore::Use::Training);
     ~PatientSession();
     PatientSession(const PatientSession&) = delete;
     PatientSession& operator=(const PatientSession&) = delete;
 
     /// The database file (<app-data>/Orvane/Kolaris/kolaris.db), or empty without app data.
     static std::filesystem::path DefaultFile();
+    /// Where the outbox goes: beside the database, else in the application-data folder, else
+    /// in the next usable folder of $APPDATA → $XDG_DATA_HOME → $HOME/.local/share.
+    static std::vector<std::filesystem::path> DefaultOutboxes();
 
     /// The database could be opened: trainings are kept.
     bool HasStore() const { return m_store != nullptr; }
@@ -33,33 +44,61 @@ public:
     const std::string& Problem() const { return m_problem; }
 
     /// Selects the patient called name, creating it on first use; an empty name takes the
-    /// patient last used, or DefaultPatientName on a new installation. False when the store
-    /// could not record the choice (the patient is selected all the same).
+    /// patient last used, or DefaultPatientName on a new installation. Never waits for
+    /// another writer: when one holds the store, the choice is written after the next
+    /// training stored. False when the store could not record the choice for another reason
+    /// (the patient is selected all the same).
     bool Select(const std::string& name);
     /// The selected patient's name (UTF-8).
     const std::string& Patient() const { return m_patient; }
     /// Every patient by name, the selected one among them.
     std::vector<std::string> Patients();
+    /// The store knows a patient called name (false without a store).
+    bool Knows(const std::string& name);
 
     /// The selected patient's last settings text for the module; empty when none.
     std::string SettingsText();
-    /// The selected patient's trainings, newest first.
+    /// The selected patient's trainings, newest first; those of this run still in the
+    /// outbox come first.
     std::vector<StoredTraining> History();
-    /// The records of the selected patient's trainings, newest first, without their texts.
+    /// The records of the selected patient's trainings, newest first, without their texts;
+    /// those of this run still in the outbox come first.
     std::vector<TRN_RESULTS> Figures();
-    /// Hands the selected patient's trainings to take one by one, oldest first.
+    /// Hands the selected patient's trainings to take one by one, oldest first (this run's
+    /// still in the outbox last).
     void EachTraining(const std::function<void(const StoredTraining&)>& take);
-    /// Stores a training of the selected patient; its Props becomes the patient's settings
-    /// text. False when the store could not take it (Problem() says why).
-    bool Keep(const ReceivedTraining& training);
+
+    /// Where a training went.
+    enum class Kept {
+        Stored,   ///< in the store
+        Outboxed, ///< in the outbox (OutboxFile()), to be stored at the next chance
+        Lost,     ///< neither took it (Problem() says why)
+    };
+    /// Keeps a training of the selected patient: in the store, whose settings text for the
+    /// patient becomes its Props, else in the outbox.
+    Kept Keep(const ReceivedTraining& training);
+    /// The outbox the last training that went there went to.
+    const std::filesystem::path& OutboxFile() const { return m_outboxUsed; }
+
+    /// Moves every outbox's trainings into the store, once each. wait: whether to wait for
+    /// another writer (a timer's retry does not). True when none is left waiting.
+    bool Deliver(bool wait = true);
+    /// Some training waits in an outbox.
+    bool Pending() const;
 
 private:
     bool Guard(const char* what, const std::function<void()>& action);
+    void Remember(const ReceivedTraining& training);
 
     std::string m_module;
+    ResultsStore::Use m_use { ResultsStore::Use::Training };
+    std::vector<std::filesystem::path> m_outboxes;
     std::unique_ptr<ResultsStore> m_store;
     std::string m_patient;
     std::string m_problem;
-    /// Without a store: the trainings received in this run, oldest first.
+    std::filesystem::path m_outboxUsed;
+    /// The choice of patient is still to be written (another writer held the store).
+    bool m_selectPending { false };
+    /// The trainings of this run not in the store, oldest first.
     std::vector<StoredTraining> m_unstored;
 };

@@ -11,4 +11,9 @@ struct ReceivedTraining {
     std::string Props;
     std::string Script;
     std::string Json;
+    /// The training's own id (TrainingId), the same in the store and in the outbox, so a
+    /// training is stored once however often it is handed in; empty for none.
+    std::string Id;
+    /// The task journal as JSON, when the module gave one; empty otherwise.
+    std::string Journal;
 };

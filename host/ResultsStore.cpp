@@ -1,17 +1,25 @@
 #include "host/ResultsStore.h"
 
+#include "host/OutboxRecord.h"
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
 #include "host/SqlStatement.h"
 #include "host/SqlTransaction.h"
 #include "host/StoreError.h"
 #include "toolkit/DateTime.h"
+#include "toolkit/SysUtils.h"
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <set>
+#include <sys/statvfs.h>
+#include <thread>
+
 namespace {
 
-constexpr int kBusyTimeoutMs = 10000;
+constexpr int kBusyWaitMs = 10000;
 
 /// The step from schema version i to i + 1 is Migrations[i]. Later versions add their step
 /// at the end; a step never changes once released.
@@ -44,8 +52,16 @@ const char* const Migrations[] = {
     "CREATE TABLE host_state ("
     "  key TEXT PRIMARY KEY,"
     "  value TEXT NOT NULL);",
+    // 1 -> 2: every training carries its own id, so one handed in twice (from the outbox
+    // after a crash) is stored once. Trainings stored before have none.
+    "ALTER TABLE trainings ADD COLUMN training_id TEXT;"
+    "CREATE UNIQUE INDEX trainings_by_training_id ON trainings(training_id);",
 };
 static_assert(std::size(Migrations) == ResultsStore::SchemaVersion);
+
+/// The tables every version of our schema has; a file with a version but without them
+/// belongs to another program.
+const std::set<std::string> kOurTables { "patients", "trainings", "settings", "host_state" };
 
 /// The record's field names as a column list, with the placeholders to match. Built from the
 /// host's own field table, never from outside input.
@@ -110,10 +126,109 @@ void ReadTraining(const SqlStatement& select, StoredTraining& stored)
     }
 }
 
+std::string InsertTrainingSql()
+{
+    return "INSERT INTO trainings(training_id, patient_id, module, started" + Columns().Names
+        + ") VALUES (?, ?, ?, ?" + Columns().Placeholders + ") ON CONFLICT(training_id) DO NOTHING";
+}
+
+/// The SQL of each prepared statement, in the order of ResultsStore's Sql.
+const std::string& SqlText(int which)
+{
+    static const std::string texts[] = {
+        "INSERT OR IGNORE INTO patients(name) VALUES (?)",
+        "SELECT id FROM patients WHERE name = ?",
+        "SELECT p.name FROM host_state s JOIN patients p ON p.id = CAST(s.value AS INTEGER)"
+        " WHERE s.key = 'last_patient'",
+        "INSERT OR REPLACE INTO host_state(key, value) VALUES ('last_patient', ?)",
+        "SELECT name FROM patients ORDER BY name",
+        InsertTrainingSql(),
+        "INSERT OR REPLACE INTO settings(patient_id, module, props) VALUES (?1, ?2, ?3)",
+        // The SELECT's WHERE also keeps the upsert's ON CONFLICT from being read as a join's.
+        "INSERT INTO settings(patient_id, module, props) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
+        " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND started > ?4)"
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props",
+        TrainingsQuery("started" + Columns().Names, kNewestFirst),
+        TrainingsQuery("started" + Columns().Names, kOldestFirst),
+        TrainingsQuery(NumberColumns(), kNewestFirst),
+        "SELECT s.props FROM settings s JOIN patients p ON p.id = s.patient_id"
+        " WHERE p.name = ? AND s.module = ?",
+    };
+    return texts[which];
+}
+
 void Execute(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw SqlError(sqlite3_errmsg(db));
+        throw SqlError::Last(db);
+}
+
+bool IsBusy(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+/// Sets the busy wait for as long as it lives, then the store's own again.
+class BusyWait {
+public:
+    BusyWait(sqlite3* db, int ms, int usual)
+        : m_db(db)
+        , m_usual(usual)
+    {
+        sqlite3_busy_timeout(m_db, ms);
+    }
+    ~BusyWait() { sqlite3_busy_timeout(m_db, m_usual); }
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+    sqlite3* m_db { nullptr };
+    int m_usual { 0 };
+};
+
+/// A prepared statement in use: reset when the use ends, so a statement left on a row
+/// never keeps the connection reading an old state of the file.
+class InUse {
+public:
+    explicit InUse(SqlStatement& statement)
+        : m_statement(statement)
+    {
+    }
+    ~InUse() { m_statement.Reset(); }
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+
+    SqlStatement* operator->() const { return &m_statement; }
+    SqlStatement& operator*() const { return m_statement; }
+
+private:
+    SqlStatement& m_statement;
+};
+
+/// "12.3 MB" and the like, for a message a person reads.
+std::string ReadableBytes(unsigned long long bytes)
+{
+    const char* const units[] = { "bytes", "kB", "MB", "GB", "TB" };
+    double value = static_cast<double>(bytes);
+    std::size_t unit = 0;
+    while (value >= 1000 && unit + 1 < std::size(units)) {
+        value /= 1000;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", value, units[unit]);
+    return text;
+}
+
+/// What a disk that has run out of room has left, for the message of a write that failed.
+std::string FreeSpaceNote(const std::filesystem::path& file)
+{
+    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    struct statvfs disk { };
+    if (::statvfs(folder.c_str(), &disk) != 0)
+        return "";
+    unsigned long long free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    return " (" + ReadableBytes(free) + " free on the disk of " + folder.string() + ")";
 }
 
 } // namespace
@@ -123,12 +238,32 @@ void ResultsStore::Closer::operator()(sqlite3* db) const
     sqlite3_close_v2(db);
 }
 
-ResultsStore::ResultsStore(const std::filesystem::path& file)
+int ResultsStore::BusyWaitMs()
+{
+    const char* value = std::getenv("KOLARIS_STORE_BUSY_MS");
+    if (value == nullptr || *value == '\0')
+        return kBusyWaitMs;
+    char* end = nullptr;
+    long parsed = std::strtol(value, &end, 10);
+    return *end == '\0' && parsed >= 0 && parsed <= 600000 ? static_cast<int>(parsed) : kBusyWaitMs;
+}
+
+const char* ResultsStore::SchemaStep(int from)
+{
+    return from >= 0 && from < SchemaVersion ? Migrations[from] : nullptr;
+}
+
+ResultsStore::ResultsStore(const std::filesystem::path& file, Use use)
     : m_file(file)
+    , m_use(use)
 {
     try {
         Open();
-        Migrate();
+        int version = Recognise();
+        CheckPagesOncePerDay(version);
+        UseWal();
+        Migrate(version);
+        Execute(m_db.get(), "PRAGMA foreign_keys=ON");
     } catch (const SqlError& error) {
         Fail("cannot be opened", error);
     }
@@ -136,9 +271,13 @@ ResultsStore::ResultsStore(const std::filesystem::path& file)
 
 ResultsStore::~ResultsStore() = default;
 
-void ResultsStore::Fail(const std::string& what, const std::exception& error) const
+void ResultsStore::Fail(const std::string& what, const SqlError& error) const
 {
-    throw StoreError("the results database " + m_file.string() + " " + what + ": " + error.what());
+    std::string message = "the results database " + m_file.string() + " " + what + ": " + error.what();
+    int primary = error.Code & 0xff;
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+        message += FreeSpaceNote(m_file);
+    throw StoreError(message, IsBusy(error.Code));
 }
 
 void ResultsStore::Open()
@@ -147,46 +286,123 @@ void ResultsStore::Open()
     int status = sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_db.reset(db);
     if (status != SQLITE_OK)
-        throw SqlError(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(status));
+        throw db != nullptr ? SqlError::Last(db) : SqlError(sqlite3_errstr(status), status);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // Reading every page first: a damaged or foreign file fails here, before anything is written.
-    SqlStatement check(db, "PRAGMA quick_check");
-    while (check.Step()) {
-        std::string verdict = check.Text(0);
-        if (verdict != "ok")
-            throw SqlError("the file is damaged (" + verdict + ")");
-    }
+    sqlite3_busy_timeout(db, m_busyMs);
 }
 
-void ResultsStore::Migrate()
+int ResultsStore::Recognise() const
 {
     sqlite3* db = m_db.get();
+    // Reading the version and the table names reads the whole schema: a file that is no
+    // database, or whose first pages are torn, fails here, before anything is written.
     int version = 0;
     {
         SqlStatement read(db, "PRAGMA user_version");
         if (read.Step())
             version = static_cast<int>(read.Int(0));
     }
+    std::set<std::string> tables;
+    {
+        SqlStatement list(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (list.Step())
+            tables.insert(list.Text(0));
+    }
     if (version > SchemaVersion)
         throw SqlError("it was written by a newer kolaris (schema " + std::to_string(version)
             + ", this one knows up to " + std::to_string(SchemaVersion) + ")");
-    if (version == 0) {
-        // A file of ours always has a version; tables without one belong to something else.
-        SqlStatement tables(db, "SELECT count(*) FROM sqlite_master");
-        bool foreign = tables.Step() && tables.Int(0) != 0;
-        if (foreign)
-            throw SqlError("it is a database of another program (no schema version)");
+    // A file of ours always has a version; tables without one belong to something else.
+    if (version == 0 && !tables.empty())
+        throw SqlError("it is a database of another program (no schema version)");
+    for (const std::string& table : kOurTables) {
+        if (version > 0 && tables.count(table) == 0)
+            throw SqlError("it is a database of another program (schema version " + std::to_string(version)
+                + " but no table " + table + ")");
     }
-    Execute(db, "PRAGMA journal_mode=WAL");
-    Execute(db, "PRAGMA foreign_keys=ON");
-    for (; version < SchemaVersion; ++version) {
-        SqlTransaction step(db);
+    return version;
+}
+
+void ResultsStore::CheckPagesOncePerDay(int version)
+{
+    if (m_use != Use::Training || version == 0)
+        return;
+    sqlite3* db = m_db.get();
+    // Reading every page grows with the file, so it is done on the first training's opening
+    // of a day; the day it was last done is kept in the file itself.
+    std::string today = DateToStr(SystemNow()).c_str();
+    {
+        SqlStatement last(db, "SELECT value FROM host_state WHERE key = 'pages_checked'");
+        if (last.Step() && last.Text(0) == today)
+            return;
+    }
+    {
+        SqlStatement check(db, "PRAGMA quick_check");
+        while (check.Step()) {
+            std::string verdict = check.Text(0);
+            if (verdict != "ok")
+                throw SqlError("the file is damaged (" + verdict + ")");
+        }
+    }
+    // Noting the day must not hold up the start: another writer makes it wait for tomorrow.
+    try {
+        BusyWait none(db, 0, m_busyMs);
+        SqlStatement(db, "INSERT OR REPLACE INTO host_state(key, value) VALUES ('pages_checked', ?)")
+            .Bind(1, today)
+            .Run();
+    } catch (const SqlError&) {
+    }
+}
+
+void ResultsStore::UseWal()
+{
+    sqlite3* db = m_db.get();
+    {
+        SqlStatement mode(db, "PRAGMA journal_mode");
+        if (mode.Step() && mode.Text(0) == "wal")
+            return;
+    }
+    // Switching a new file to WAL takes it whole for a moment; when many hosts start on it at
+    // once the switch may find it busy without the busy handler being asked, so it is tried
+    // again within the store's wait.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_busyMs);
+    for (;;) {
+        try {
+            SqlStatement wal(db, "PRAGMA journal_mode=WAL");
+            if (wal.Step() && wal.Text(0) == "wal")
+                return;
+            throw SqlError("the file cannot be put into WAL mode");
+        } catch (const SqlError& error) {
+            if (!IsBusy(error.Code) || std::chrono::steady_clock::now() >= deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void ResultsStore::Migrate(int version)
+{
+    if (version == SchemaVersion)
+        return;
+    sqlite3* db = m_db.get();
+    // The version is read again inside the write transaction: another host may have made
+    // the schema since, and then there is nothing left to do.
+    SqlTransaction steps(db);
+    version = Recognise();
+    if (version == SchemaVersion)
+        return;
+    for (; version < SchemaVersion; ++version)
         Execute(db, Migrations[version]);
-        // The version is our own number, not outside input.
-        Execute(db, ("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
-        step.Commit();
-    }
+    // The version is our own number, not outside input.
+    Execute(db, ("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
+    steps.Commit();
+}
+
+SqlStatement& ResultsStore::Statement(Sql which) const
+{
+    std::unique_ptr<SqlStatement>& statement = m_statements[which];
+    if (!statement)
+        statement = std::make_unique<SqlStatement>(m_db.get(), SqlText(which).c_str());
+    return statement->Reset();
 }
 
 std::string ResultsStore::IsoLocalTime(double dateTime)
@@ -196,12 +412,11 @@ std::string ResultsStore::IsoLocalTime(double dateTime)
 
 std::int64_t ResultsStore::PatientId(const std::string& name)
 {
-    SqlStatement(m_db.get(), "INSERT OR IGNORE INTO patients(name) VALUES (?)").Bind(1, name).Run();
-    SqlStatement find(m_db.get(), "SELECT id FROM patients WHERE name = ?");
-    find.Bind(1, name);
-    if (!find.Step())
+    InUse(Statement(AddPatient))->Bind(1, name).Run();
+    InUse find(Statement(FindPatient));
+    if (!find->Bind(1, name).Step())
         throw SqlError("the patient could not be added");
-    return find.Int(0);
+    return find->Int(0);
 }
 
 void ResultsStore::SelectPatient(const std::string& name)
@@ -211,11 +426,10 @@ void ResultsStore::SelectPatient(const std::string& name)
         // a patient's next training would otherwise wait for the disk to flush a write.
         if (LastPatientName() == name)
             return;
+        BusyWait none(m_db.get(), 0, m_busyMs);
         SqlTransaction transaction(m_db.get());
         std::int64_t id = PatientId(name);
-        SqlStatement(m_db.get(), "INSERT OR REPLACE INTO host_state(key, value) VALUES ('last_patient', ?)")
-            .Bind(1, std::to_string(id))
-            .Run();
+        InUse(Statement(SetLastPatient))->Bind(1, std::to_string(id)).Run();
         transaction.Commit();
     } catch (const SqlError& error) {
         Fail("could not take the patient", error);
@@ -233,62 +447,98 @@ std::string ResultsStore::LastPatient() const
 
 std::string ResultsStore::LastPatientName() const
 {
-    SqlStatement find(m_db.get(),
-        "SELECT p.name FROM host_state s JOIN patients p ON p.id = CAST(s.value AS INTEGER)"
-        " WHERE s.key = 'last_patient'");
-    return find.Step() ? find.Text(0) : std::string();
+    InUse find(Statement(FindLastPatient));
+    return find->Step() ? find->Text(0) : std::string();
 }
 
 std::vector<std::string> ResultsStore::Patients() const
 {
     try {
         std::vector<std::string> names;
-        SqlStatement all(m_db.get(), "SELECT name FROM patients ORDER BY name");
-        while (all.Step())
-            names.push_back(all.Text(0));
+        InUse all(Statement(ListPatients));
+        while (all->Step())
+            names.push_back(all->Text(0));
         return names;
     } catch (const SqlError& error) {
         Fail("could not be read", error);
     }
 }
 
-void ResultsStore::AddTraining(
+bool ResultsStore::HasPatient(const std::string& name) const
+{
+    try {
+        return InUse(Statement(FindPatient))->Bind(1, name).Step();
+    } catch (const SqlError& error) {
+        Fail("could not be read", error);
+    }
+}
+
+bool ResultsStore::Insert(
+    const std::string& patient, const std::string& module, const ReceivedTraining& training, bool late)
+{
+    std::int64_t id = PatientId(patient);
+    std::string started = IsoLocalTime(training.Record.StartTime);
+    InUse use(Statement(InsertTraining));
+    SqlStatement& insert = *use;
+    if (training.Id.empty())
+        insert.BindNull(1);
+    else
+        insert.Bind(1, training.Id);
+    insert.Bind(2, id).Bind(3, module).Bind(4, started);
+    int index = 5;
+    for (const RecordField& field : RecordFields()) {
+        if (field.Kind == FieldKind::Text)
+            insert.Bind(index++, std::string(field.Name) == "Props" ? training.Props : training.Script);
+        else if (field.Kind == FieldKind::Integer)
+            insert.Bind(index++, static_cast<std::int64_t>(field.Get(training.Record)));
+        else
+            insert.Bind(index++, field.Get(training.Record));
+    }
+    insert.Run();
+    if (sqlite3_changes(m_db.get()) == 0)
+        return false;
+    InUse settingsUse(Statement(late ? SetSettingsIfNewest : SetSettings));
+    SqlStatement& settings = *settingsUse;
+    settings.Bind(1, id).Bind(2, module).Bind(3, training.Props);
+    if (late)
+        settings.Bind(4, started);
+    settings.Run();
+    return true;
+}
+
+bool ResultsStore::AddTraining(
     const std::string& patient, const std::string& module, const ReceivedTraining& training)
 {
     try {
         SqlTransaction transaction(m_db.get());
-        std::int64_t id = PatientId(patient);
-        std::string sql = "INSERT INTO trainings(patient_id, module, started" + Columns().Names
-            + ") VALUES (?, ?, ?" + Columns().Placeholders + ")";
-        SqlStatement insert(m_db.get(), sql.c_str());
-        insert.Bind(1, id).Bind(2, module).Bind(3, IsoLocalTime(training.Record.StartTime));
-        int index = 4;
-        for (const RecordField& field : RecordFields()) {
-            if (field.Kind == FieldKind::Text)
-                insert.Bind(index++, std::string(field.Name) == "Props" ? training.Props : training.Script);
-            else if (field.Kind == FieldKind::Integer)
-                insert.Bind(index++, static_cast<std::int64_t>(field.Get(training.Record)));
-            else
-                insert.Bind(index++, field.Get(training.Record));
-        }
-        insert.Run();
-        SqlStatement(
-            m_db.get(), "INSERT OR REPLACE INTO settings(patient_id, module, props) VALUES (?, ?, ?)")
-            .Bind(1, id)
-            .Bind(2, module)
-            .Bind(3, training.Props)
-            .Run();
+        bool added = Insert(patient, module, training, false);
         transaction.Commit();
+        return added;
     } catch (const SqlError& error) {
         Fail("could not take the training", error);
+    }
+}
+
+int ResultsStore::AddLateTrainings(const std::vector<OutboxRecord>& records, bool wait)
+{
+    try {
+        BusyWait patience(m_db.get(), wait ? m_busyMs : 0, m_busyMs);
+        SqlTransaction transaction(m_db.get());
+        int added = 0;
+        for (const OutboxRecord& record : records)
+            added += Insert(record.Patient, record.Module, record.Training, true) ? 1 : 0;
+        transaction.Commit();
+        return added;
+    } catch (const SqlError& error) {
+        Fail("could not take the trainings of the outbox", error);
     }
 }
 
 std::vector<StoredTraining> ResultsStore::History(const std::string& patient, const std::string& module) const
 {
     try {
-        SqlStatement select(m_db.get(), TrainingsQuery("started" + Columns().Names, kNewestFirst).c_str());
-        select.Bind(1, patient).Bind(2, module);
+        InUse use(Statement(ReadHistory));
+        SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         std::vector<StoredTraining> history;
         while (select.Step()) {
             StoredTraining& stored = history.emplace_back();
@@ -306,8 +556,8 @@ void ResultsStore::EachTraining(const std::string& patient, const std::string& m
     const std::function<void(const StoredTraining&)>& take) const
 {
     try {
-        SqlStatement select(m_db.get(), TrainingsQuery("started" + Columns().Names, kOldestFirst).c_str());
-        select.Bind(1, patient).Bind(2, module);
+        InUse use(Statement(ReadOldestFirst));
+        SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         // One row at a time: an export of years of trainings never holds them all.
         StoredTraining stored;
         stored.Patient = patient;
@@ -324,8 +574,8 @@ void ResultsStore::EachTraining(const std::string& patient, const std::string& m
 std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const std::string& module) const
 {
     try {
-        SqlStatement select(m_db.get(), TrainingsQuery(NumberColumns(), kNewestFirst).c_str());
-        select.Bind(1, patient).Bind(2, module);
+        InUse use(Statement(ReadFigures));
+        SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         std::vector<TRN_RESULTS> figures;
         while (select.Step()) {
             TRN_RESULTS& record = figures.emplace_back();
@@ -344,11 +594,8 @@ std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const
 std::string ResultsStore::SettingsText(const std::string& patient, const std::string& module) const
 {
     try {
-        SqlStatement find(m_db.get(),
-            "SELECT s.props FROM settings s JOIN patients p ON p.id = s.patient_id"
-            " WHERE p.name = ? AND s.module = ?");
-        find.Bind(1, patient).Bind(2, module);
-        return find.Step() ? find.Text(0) : std::string();
+        InUse find(Statement(ReadSettings));
+        return find->Bind(1, patient).Bind(2, module).Step() ? find->Text(0) : std::string();
     } catch (const SqlError& error) {
         Fail("could not be read", error);
     }

@@ -2,27 +2,38 @@
 
 #include "host/StoredTraining.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct OutboxRecord;
 struct ReceivedTraining;
+class SqlError;
+class SqlStatement;
 struct sqlite3;
 
 /// The host's database of patients, their trainings and their last settings per module:
-/// one SQLite file, in WAL mode with a busy timeout, so several hosts may write at once.
-/// Every change is one transaction. A file that is not a readable database of ours is never
-/// written to, let alone replaced: opening it fails with a StoreError that names it.
+/// one SQLite file, in WAL mode with a busy wait, so several hosts may write at once.
+/// Every change is one transaction, and statements are prepared once per store. A file
+/// that is not a readable database of ours is never written to, let alone replaced:
+/// opening it fails with a StoreError that names it, before anything is written.
 class ResultsStore {
 public:
     /// The schema this build writes; older files are migrated step by step when opened.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
-    /// Opens file, creating it (not its folder) when missing. Throws StoreError naming the
-    /// file when it cannot be opened, is damaged or not a database, or has a newer schema.
-    explicit ResultsStore(const std::filesystem::path& file);
+    /// What the store is opened for. A query (history, export, chart) writes nothing of its
+    /// own: no patient is selected, and the daily page check is left to the next training.
+    enum class Use { Training, Query };
+
+    /// Opens file, creating it (not its folder) when missing, and brings its schema to
+    /// SchemaVersion in one write transaction. Once a day (for Use::Training) every page is
+    /// read first, so a damaged file is refused. Throws StoreError naming the file when it
+    /// cannot be opened, is damaged or not a database of ours, or has a newer schema.
+    explicit ResultsStore(const std::filesystem::path& file, Use use = Use::Training);
     ~ResultsStore();
     ResultsStore(const ResultsStore&) = delete;
     ResultsStore& operator=(const ResultsStore&) = delete;
@@ -30,17 +41,31 @@ public:
     /// The database file.
     const std::filesystem::path& File() const { return m_file; }
 
+    /// How long a write waits for another writer, in milliseconds: 10 000, or the value of
+    /// $KOLARIS_STORE_BUSY_MS (for tests, which show a lock held past the wait at once),
+    /// read when a store opens.
+    static int BusyWaitMs();
+
     /// Makes the patient the one last used, creating it on first use; writes nothing when
-    /// it is that already.
+    /// it is that already. Never waits for another writer: throws a busy StoreError at once
+    /// when one holds the database, so choosing a patient never delays a training.
     void SelectPatient(const std::string& name);
     /// The patient last selected, or empty when there is none yet.
     std::string LastPatient() const;
     /// Every patient by name.
     std::vector<std::string> Patients() const;
+    /// The patient is in the store.
+    bool HasPatient(const std::string& name) const;
 
     /// Stores one training of the patient (created when new) in one transaction, and makes
-    /// its Props the patient's settings text for the module.
-    void AddTraining(const std::string& patient, const std::string& module, const ReceivedTraining& training);
+    /// its Props the patient's settings text for the module. A training whose Id is in the
+    /// store already is not stored again: false then, and nothing changes.
+    bool AddTraining(const std::string& patient, const std::string& module, const ReceivedTraining& training);
+    /// Stores trainings that arrived late (from the outbox) in one transaction, each only
+    /// when its Id is new; a training's Props becomes the settings text only when no later
+    /// training of its patient and module is stored. wait: whether to wait for another
+    /// writer (BusyWaitMs) or give up at once. Gives how many were new.
+    int AddLateTrainings(const std::vector<OutboxRecord>& records, bool wait = true);
     /// The patient's trainings of the module, newest first.
     std::vector<StoredTraining> History(const std::string& patient, const std::string& module) const;
     /// Hands the patient's trainings of the module to take one by one, oldest first; the
@@ -56,17 +81,48 @@ public:
     /// "YYYY-MM-DDThh:mm:ss" for a day count.
     static std::string IsoLocalTime(double dateTime);
 
+    /// The step from schema version `from` to from + 1 (SQL), for tests that build a file
+    /// of an earlier release.
+    static const char* SchemaStep(int from);
+
 private:
+    /// The statements the store prepares once, on first use.
+    enum Sql {
+        AddPatient,
+        FindPatient,
+        FindLastPatient,
+        SetLastPatient,
+        ListPatients,
+        InsertTraining,
+        SetSettings,
+        SetSettingsIfNewest,
+        ReadHistory,
+        ReadOldestFirst,
+        ReadFigures,
+        ReadSettings,
+        SqlCount,
+    };
     struct Closer {
         void operator()(sqlite3* db) const;
     };
     void Open();
-    void Migrate();
+    /// Reads the version and the tables (every page of the schema); refuses a file that is
+    /// not ours. Gives the version.
+    int Recognise() const;
+    void CheckPagesOncePerDay(int version);
+    void UseWal();
+    void Migrate(int version);
+    SqlStatement& Statement(Sql which) const;
     std::int64_t PatientId(const std::string& name);
+    bool Insert(
+        const std::string& patient, const std::string& module, const ReceivedTraining& training, bool late);
     /// LastPatient without the store's error wrapping (raises SqlError).
     std::string LastPatientName() const;
-    [[noreturn]] void Fail(const std::string& what, const std::exception& error) const;
+    [[noreturn]] void Fail(const std::string& what, const SqlError& error) const;
 
     std::filesystem::path m_file;
+    Use m_use { Use::Training };
+    int m_busyMs { BusyWaitMs() };
     std::unique_ptr<sqlite3, Closer> m_db;
+    mutable std::array<std::unique_ptr<SqlStatement>, SqlCount> m_statements;
 };

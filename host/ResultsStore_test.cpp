@@ -268,6 +268,9 @@ TEST_F(ResultsStoreTest, ANewerSchemaOrAnotherProgramsDatabaseIsLeftAlone)
     const Case cases[] = {
         { "CREATE TABLE t(x); PRAGMA user_version = 99;", "newer kolaris (schema 99" },
         { "CREATE TABLE recipes(name TEXT);", "another program" },
+        // A version alone does not make a file ours: it is refused before it is switched
+        // to WAL (which would change its header).
+        { "CREATE TABLE recipes(name TEXT); PRAGMA user_version = 1;", "another program (schema version 1" },
     };
     for (const Case& c : cases) {
         std::filesystem::remove(m_file);
@@ -284,6 +287,48 @@ TEST_F(ResultsStoreTest, ANewerSchemaOrAnotherProgramsDatabaseIsLeftAlone)
         }
         EXPECT_EQ(Slurp(m_file), before) << c.Sql;
     }
+}
+
+TEST_F(ResultsStoreTest, AFileOfTheFirstReleaseIsMigratedWithItsTrainings)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
+    std::string release1 = std::string(ResultsStore::SchemaStep(0)) + "PRAGMA user_version = 1;"
+        + "PRAGMA journal_mode = WAL;"
+          "INSERT INTO patients(name) VALUES ('Jan');"
+          "INSERT INTO trainings VALUES (1, 1, 'Gapfill', '2026-01-05T09:00:00', 46027.375, 0, 0, 0, 0, 1, 2,"
+          " 3, 0, 3, 0, 0, 0, 0, 30, 2, 9, 4, 'ŻÓŁW', 'GapfillEPoziom=2; ', 100, 0);"
+          "INSERT INTO settings VALUES (1, 'Gapfill', 'GapfillEPoziom=2; ');";
+    ASSERT_EQ(sqlite3_exec(db, release1.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    ResultsStore store(m_file);
+    std::vector<StoredTraining> history = store.History("Jan", "Gapfill");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].Record.LevelStop, 2);
+    EXPECT_EQ(history[0].Script, "ŻÓŁW");
+    EXPECT_EQ(store.SettingsText("Jan", "Gapfill"), "GapfillEPoziom=2; ");
+    ReceivedTraining next = Sample(1);
+    next.Id = "one";
+    EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", next));
+    EXPECT_EQ(store.History("Jan", "Gapfill").size(), 2u);
+}
+
+TEST_F(ResultsStoreTest, ATrainingIdIsStoredOnce)
+{
+    ResultsStore store(m_file);
+    ReceivedTraining first = Sample(1);
+    first.Id = "a1";
+    ReceivedTraining again = Sample(2);
+    again.Id = "a1";
+    EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", first));
+    EXPECT_FALSE(store.AddTraining("Jan", "Gapfill", again));
+    EXPECT_EQ(store.History("Jan", "Gapfill").size(), 1u);
+    EXPECT_EQ(store.SettingsText("Jan", "Gapfill"), first.Props) << "the copy changed nothing";
+    // Trainings without an id (stored before ids) never collide.
+    EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", Sample(3)));
+    EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", Sample(4)));
+    EXPECT_EQ(store.History("Jan", "Gapfill").size(), 3u);
 }
 
 } // namespace

@@ -7,10 +7,15 @@ namespace {
 void Check(sqlite3* db, int status)
 {
     if (status != SQLITE_OK)
-        throw SqlError(sqlite3_errmsg(db));
+        throw SqlError::Last(db);
 }
 
 } // namespace
+
+SqlError SqlError::Last(sqlite3* db)
+{
+    return SqlError(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+}
 
 SqlStatement::SqlStatement(sqlite3* db, const char* sql)
     : m_db(db)
@@ -42,6 +47,12 @@ SqlStatement& SqlStatement::Bind(int index, const std::string& value)
     return *this;
 }
 
+SqlStatement& SqlStatement::BindNull(int index)
+{
+    Check(m_db, sqlite3_bind_null(m_statement, index));
+    return *this;
+}
+
 bool SqlStatement::Step()
 {
     int status = sqlite3_step(m_statement);
@@ -49,7 +60,7 @@ bool SqlStatement::Step()
         return true;
     if (status == SQLITE_DONE)
         return false;
-    throw SqlError(sqlite3_errmsg(m_db));
+    throw SqlError::Last(m_db);
 }
 
 void SqlStatement::Run()
@@ -73,4 +84,12 @@ std::string SqlStatement::Text(int column) const
     if (text == nullptr)
         return {};
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+}
+
+SqlStatement& SqlStatement::Reset()
+{
+    // A failed earlier run reports its error from reset too; that run was already reported.
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    return *this;
 }

@@ -9,7 +9,7 @@ namespace {
 void Execute(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw SqlError(sqlite3_errmsg(db));
+        throw SqlError::Last(db);
 }
 
 } // namespace

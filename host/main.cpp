@@ -8,6 +8,7 @@
 #include "host/HostReports.h"
 #include "host/ModuleLibrary.h"
 #include "host/PatientSession.h"
+#include "host/TerminalText.h"
 #include "platform/Paths.h"
 #include "toolkit/Exception.h"
 #include "toolkit/SysUtils.h"
@@ -30,8 +31,9 @@ void CreateFamilyFolder()
 {
     std::filesystem::path appData = AppDataFolder();
     if (appData.empty()) {
-        std::cerr << "kolaris: no folder to keep data in (no home folder, or $APPDATA or "
-                     "$XDG_DATA_HOME cannot be used); running without a log\n";
+        std::cerr << "kolaris: no folder to keep data in: " << TerminalText(AppDataProblem())
+                  << "; running without a log (the folder is the first set of $APPDATA, "
+                     "$XDG_DATA_HOME, $HOME/.local/share)\n";
         return;
     }
     std::error_code error;
@@ -120,9 +122,17 @@ int main(int argc, char** argv)
         std::cerr << "kolaris: " << error.what() << "\n";
         return ExitModule;
     }
-    PatientSession patient(PatientSession::DefaultFile(), ModuleCode(*module));
-    if (!patient.HasStore())
-        std::cerr << "kolaris: " << patient.Problem() << "\n";
+    // A query (history, export, chart) writes nothing of its own, not even the patient.
+    PatientSession patient(PatientSession::DefaultFile(), ModuleCode(*module),
+        PatientSession::DefaultOutboxes(),
+        options.WantsReports() ? ResultsStore::Use::Query : ResultsStore::Use::Training);
+    if (!patient.Problem().empty())
+        std::cerr << "kolaris: " << TerminalText(patient.Problem()) << "\n";
+    if (options.WantsReports() && !options.Patient.empty() && patient.HasStore()
+        && !patient.Knows(options.Patient)) {
+        std::cerr << "kolaris: no patient named \"" << TerminalText(options.Patient) << "\"\n";
+        return ExitUsage;
+    }
     patient.Select(options.Patient);
     if (options.WantsReports())
         return HostReports(options, patient).Run(std::cout, std::cerr);

@@ -173,54 +173,87 @@ TrainingRun TrainingFolder::RunWith(const std::vector<std::string>& options, con
 
 TrainingRun TrainingFolder::Start(const std::string& script, const std::vector<std::string>& options) const
 {
+    std::ofstream(fs::path(m_path) / "script.txt", std::ios::binary) << script;
+    TrainingRun run;
+    pid_t child = Spawn("", options, {});
+    if (child > 0)
+        Collect(child, "", run);
+    return run;
+}
+
+std::vector<TrainingRun> TrainingFolder::RunTogether(int hosts, const std::string& script,
+    const std::vector<std::string>& options, const std::vector<std::string>& environment) const
+{
+    std::ofstream(fs::path(m_path) / "script.txt", std::ios::binary) << script;
+    std::vector<pid_t> children;
+    for (int host = 0; host < hosts; ++host) {
+        std::vector<std::string> own = options;
+        own.insert(own.end(), { "--patient", "Pacjent " + std::to_string(host + 1) });
+        children.push_back(Spawn(std::to_string(host + 1), own, environment));
+    }
+    std::vector<TrainingRun> runs(children.size());
+    for (std::size_t host = 0; host < children.size(); ++host) {
+        if (children[host] > 0)
+            Collect(children[host], std::to_string(host + 1), runs[host]);
+    }
+    return runs;
+}
+
+pid_t TrainingFolder::Spawn(const std::string& tag, const std::vector<std::string>& options,
+    const std::vector<std::string>& environment) const
+{
     const fs::path folder(m_path);
     const fs::path appData = folder / "appdata";
     fs::create_directories(appData);
-    fs::remove(folder / "results.json");
-    std::ofstream(folder / "script.txt", std::ios::binary) << script;
+    fs::remove(folder / ("results" + tag + ".json"));
 
     // A fixed start of the virtual clock: the generator is seeded from it, so every run meets
     // the same draws.
     std::vector<std::string> args { (folder / "kolaris").string(), "--headless", "--screen", "1280x720",
         "--start-time", "2026-01-05 09:00:00", "--script", (folder / "script.txt").string(), "--results-json",
-        (folder / "results.json").string(), "--snapshot-dir", (folder / "shots").string(), "--max-seconds",
-        "7200" };
+        (folder / ("results" + tag + ".json")).string(), "--snapshot-dir",
+        (folder / ("shots" + tag)).string(), "--max-seconds", "7200" };
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> environment { "APPDATA=" + appData.string() };
+    std::vector<std::string> variables { "APPDATA=" + appData.string() };
+    variables.insert(variables.end(), environment.begin(), environment.end());
     for (char** variable = environ; *variable != nullptr; ++variable) {
         if (std::string(*variable).rfind("APPDATA=", 0) != 0)
-            environment.emplace_back(*variable);
+            variables.emplace_back(*variable);
     }
     std::vector<char*> envp;
-    for (std::string& variable : environment)
+    for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
 
-    const std::string outPath = (folder / "stdout.txt").string();
-    const std::string errPath = (folder / "stderr.txt").string();
+    const std::string outPath = (folder / ("stdout" + tag + ".txt")).string();
+    const std::string errPath = (folder / ("stderr" + tag + ".txt")).string();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
-    TrainingRun run;
     int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << argv[0];
-        return run;
+        return -1;
     }
+    return child;
+}
+
+void TrainingFolder::Collect(pid_t child, const std::string& tag, TrainingRun& run) const
+{
+    const fs::path folder(m_path);
     int status = 0;
     waitpid(child, &status, 0);
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.Out = ReadFile(outPath);
-    run.Err = ReadFile(errPath);
+    run.Out = ReadFile(folder / ("stdout" + tag + ".txt"));
+    run.Err = ReadFile(folder / ("stderr" + tag + ".txt"));
     run.Json = ParseRecord(run.Out);
-    run.Log = ReadLog(appData);
-    return run;
+    run.Log = ReadLog(folder / "appdata");
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 /// What one headless training left behind.
@@ -52,12 +53,23 @@ public:
     /// (a later option wins), keeping the application-data folder as RunFor does.
     TrainingRun RunWith(const std::vector<std::string>& options, const std::string& script) const;
 
+    /// Runs `hosts` trainings of the script at once on the application-data folder of the
+    /// runs before, host i (from 1) for the patient "Pacjent i", each with the options and
+    /// the extra environment (NAME=VALUE); gives every run, in the order of the hosts.
+    std::vector<TrainingRun> RunTogether(int hosts, const std::string& script,
+        const std::vector<std::string>& options = {}, const std::vector<std::string>& environment = {}) const;
+
     const std::string& Path() const { return m_path; }
-    /// The application-data folder the runs are given (APPDATA).
+    /// The application-data folder the runs share.
     std::string AppData() const { return m_path + "/appdata"; }
 
 private:
     TrainingRun Start(const std::string& script, const std::vector<std::string>& options) const;
+    /// Starts the host on script.txt with its outputs named by tag; -1 when it cannot start.
+    pid_t Spawn(const std::string& tag, const std::vector<std::string>& options,
+        const std::vector<std::string>& environment) const;
+    /// Waits for the host and reads what it left.
+    void Collect(pid_t child, const std::string& tag, TrainingRun& run) const;
 
     std::string m_path;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/OutboxRecord.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The append-only file of finished trainings that no store could take yet: one JSON line
+/// per training (OutboxLine), each written whole and flushed to the disk before Append
+/// returns. Deliver hands them to a store and then takes them out of the file. A lock file
+/// beside it keeps the hosts of one user from appending while another takes records out.
+/// Every open refuses a file that is a symlink or not a regular file, and never blocks.
+class Outbox {
+public:
+    /// The outbox's name in its folder.
+    static constexpr const char* FileName = "kolaris-outbox.jsonl";
+
+    explicit Outbox(std::filesystem::path file);
+
+    const std::filesystem::path& File() const { return m_file; }
+
+    /// Appends the record, flushed to the disk (the folder too when the file is new).
+    /// False, with the reason in `reason`, when it could not be written whole.
+    bool Append(const OutboxRecord& record, std::string& reason) const;
+
+    /// The file holds something to deliver.
+    bool Pending() const;
+
+    /// What Deliver did.
+    struct Delivery {
+        std::size_t Records { 0 };    ///< whole records handed to the store
+        std::size_t Unreadable { 0 }; ///< lines that were no record, moved to UnreadableFile()
+    };
+
+    /// Hands every whole record to `take`, which stores them all or throws (a StoreError);
+    /// once it has returned, those records leave the file, and lines that are no record
+    /// (a write torn by a crash, a foreign line) are moved to UnreadableFile(). A crash in
+    /// between leaves the records in the file, to be handed over again: the store takes a
+    /// training id once. False with the reason when the file cannot be read or rewritten;
+    /// an exception from take leaves the file as it was and passes on.
+    bool Deliver(const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
+        std::string& reason) const;
+
+    /// Where lines that are no record are kept for a person to look at.
+    std::filesystem::path UnreadableFile() const;
+
+private:
+    std::filesystem::path m_file;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/ReceivedTraining.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// One training waiting in the outbox for a store to take it: whose, of which module, and
+/// the training itself with its id. The same record serves every store engine.
+struct OutboxRecord {
+    std::string Patient; ///< UTF-8
+    std::string Module;  ///< the module's Code
+    ReceivedTraining Training;
+};
+
+/// The record as one line of JSON ending with a line end (no line end inside), so a
+/// record is whole exactly when its line is: {"outbox": 1, "trainingId", "patient",
+/// "module", "results": {the record's fields by name, Script and Props included},
+/// "journal" only when there is one}.
+std::string OutboxLine(const OutboxRecord& record);
+
+/// The record a line holds (with or without its line end); nullopt when the line is torn,
+/// is not JSON, lacks a member or field, or has another format number.
+std::optional<OutboxRecord> ParseOutboxLine(std::string_view line);

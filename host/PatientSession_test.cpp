@@ -1,0 +1,252 @@
+// The session's way with a store that cannot take a training: whatever the cause, the
+// training goes to the outbox with a message naming it, and once the cause is gone the next
+// start stores it exactly once; a training handed in twice is stored once; choosing a
+// patient never waits for another writer.
+
+#include "host/PatientSession.h"
+
+#include "host/Outbox.h"
+#include "host/ReceivedTraining.h"
+#include "host/ResultsStore.h"
+#include "toolkit/DateTime.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/mount.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Sets the store's busy wait for the test's lifetime, so a lock held past it shows at once.
+class ShortBusyWait {
+public:
+    ShortBusyWait() { setenv("KOLARIS_STORE_BUSY_MS", "20", 1); }
+    ~ShortBusyWait() { unsetenv("KOLARIS_STORE_BUSY_MS"); }
+    ShortBusyWait(const ShortBusyWait&) = delete;
+    ShortBusyWait& operator=(const ShortBusyWait&) = delete;
+};
+
+/// A second program's connection holding the write lock while it lives.
+class ForeignLock {
+public:
+    explicit ForeignLock(const fs::path& file)
+    {
+        sqlite3_open(file.c_str(), &m_db);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ForeignLock() { Release(); }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+    void Release()
+    {
+        if (m_db == nullptr)
+            return;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3* m_db { nullptr };
+};
+
+class PatientSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/patient_session_XXXXXX";
+        m_root = mkdtemp(pattern);
+        m_file = m_root / "kolaris.db";
+        m_outbox = m_root / "spare" / Outbox::FileName;
+        fs::create_directory(m_root / "spare");
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+    static ReceivedTraining Sample(int n)
+    {
+        ReceivedTraining training;
+        training.Record.StartTime = EncodeDate(2026, 4, 1) + n + EncodeTime(8, 30, 0, 0);
+        training.Record.LevelStop = n;
+        training.Props = "GapfillEPoziom=" + std::to_string(n) + "; ";
+        training.Id = "training-" + std::to_string(n);
+        return training;
+    }
+
+    /// The patient's stored trainings, read by a store of their own.
+    std::size_t Stored(const std::string& patient = "Jan")
+    {
+        return ResultsStore(m_file, ResultsStore::Use::Query).History(patient, "Gapfill").size();
+    }
+
+    fs::path m_root;
+    fs::path m_file;
+    fs::path m_outbox;
+};
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+TEST_F(PatientSessionTest, EveryKindOfFailingStoreOutboxesTheTrainingAndTheNextStartStoresItOnce)
+{
+    struct Case {
+        const char* What;
+        const char* Message; ///< in Problem()
+        /// Makes the store fail; gives what ends the failure.
+        std::function<std::function<void()>(const fs::path& file)> Fail;
+    };
+    const Case cases[] = {
+        { "locked past the wait", "database is locked",
+            [](const fs::path& file) -> std::function<void()> {
+                ResultsStore(file).AddTraining("Jan", "Gapfill", Sample(0));
+                auto lock = std::make_shared<ForeignLock>(file);
+                return [lock] { lock->Release(); };
+            } },
+        { "not a database", "not a database",
+            [](const fs::path& file) -> std::function<void()> {
+                std::ofstream(file) << "Notatki terapeuty\n";
+                return [file] { fs::remove(file); };
+            } },
+        { "another program's with a version", "another program",
+            [](const fs::path& file) -> std::function<void()> {
+                sqlite3* db = nullptr;
+                sqlite3_open(file.c_str(), &db);
+                sqlite3_exec(db, "CREATE TABLE recipes(name TEXT); PRAGMA user_version = 1;", nullptr,
+                    nullptr, nullptr);
+                sqlite3_close(db);
+                return [file] { fs::remove(file); };
+            } },
+        { "a newer schema", "newer kolaris",
+            [](const fs::path& file) -> std::function<void()> {
+                sqlite3* db = nullptr;
+                sqlite3_open(file.c_str(), &db);
+                sqlite3_exec(db, "CREATE TABLE t(x); PRAGMA user_version = 99;", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+                return [file] { fs::remove(file); };
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ShortBusyWait wait;
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "spare");
+        std::function<void()> cure = c.Fail(m_file);
+        {
+            PatientSession session(m_file, "Gapfill", { m_outbox });
+            EXPECT_EQ(session.Select("Jan"), session.HasStore()) << "choosing the patient gave up at once";
+            EXPECT_EQ(session.Keep(Sample(1)), PatientSession::Kept::Outboxed);
+            EXPECT_EQ(session.Keep(Sample(2)), PatientSession::Kept::Outboxed);
+            EXPECT_EQ(session.OutboxFile(), m_outbox);
+            EXPECT_NE(session.Problem().find(c.Message), std::string::npos) << session.Problem();
+            EXPECT_EQ(session.History().size(), 2u + (session.HasStore() ? 1 : 0)) << "shown until stored";
+        }
+        cure();
+        {
+            PatientSession next(m_file, "Gapfill", { m_outbox });
+            EXPECT_FALSE(next.Pending());
+            next.Select("Jan");
+            EXPECT_EQ(next.SettingsText(), Sample(2).Props);
+        }
+        EXPECT_FALSE(fs::exists(m_outbox));
+        std::size_t before = std::string(c.What) == "locked past the wait" ? 1 : 0;
+        EXPECT_EQ(Stored(), before + 2);
+    }
+}
+
+TEST_F(PatientSessionTest, WithoutAFolderForTheStoreTheOutboxStillTakesIt)
+{
+    {
+        PatientSession session({}, "Gapfill", { m_root / "plain" / Outbox::FileName, m_outbox });
+        std::ofstream(m_root / "plain") << "not a folder";
+        session.Select("Jan");
+        EXPECT_EQ(session.Keep(Sample(1)), PatientSession::Kept::Outboxed);
+        EXPECT_EQ(session.OutboxFile(), m_outbox);
+    }
+    {
+        PatientSession nowhere({}, "Gapfill", { m_root / "plain" / Outbox::FileName });
+        nowhere.Select("Jan");
+        EXPECT_EQ(nowhere.Keep(Sample(2)), PatientSession::Kept::Lost);
+        EXPECT_NE(nowhere.Problem().find("cannot be written"), std::string::npos) << nowhere.Problem();
+        EXPECT_EQ(nowhere.History().size(), 1u);
+    }
+    PatientSession({ m_file }, "Gapfill", { m_outbox });
+    EXPECT_EQ(Stored(), 1u);
+}
+
+TEST_F(PatientSessionTest, ATrainingHandedInTwiceIsStoredOnce)
+{
+    // As when a host dies after the store took the outbox's records but before they left it.
+    std::string reason;
+    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1) }, reason)) << reason;
+    std::string copy = ReadAll(m_outbox);
+    PatientSession(m_file, "Gapfill", { m_outbox });
+    std::ofstream(m_outbox, std::ios::binary) << copy;
+    PatientSession session(m_file, "Gapfill", { m_outbox });
+    session.Select("Jan");
+    EXPECT_EQ(session.Keep(Sample(1)), PatientSession::Kept::Stored);
+    EXPECT_EQ(Stored(), 1u);
+    EXPECT_FALSE(fs::exists(m_outbox));
+}
+
+TEST_F(PatientSessionTest, ALateTrainingDoesNotTakeTheSettingsOfANewerOne)
+{
+    std::string reason;
+    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1) }, reason)) << reason;
+    ResultsStore(m_file).AddTraining("Jan", "Gapfill", Sample(5));
+    PatientSession session(m_file, "Gapfill", { m_outbox });
+    session.Select("Jan");
+    EXPECT_EQ(Stored(), 2u);
+    EXPECT_EQ(session.SettingsText(), Sample(5).Props);
+}
+
+TEST_F(PatientSessionTest, AChoiceMadeWhileAnotherWriterHoldsTheStoreIsWrittenWithTheTraining)
+{
+    ShortBusyWait wait;
+    ResultsStore(m_file).SelectPatient("Ewa");
+    PatientSession session(m_file, "Gapfill", { m_outbox });
+    {
+        ForeignLock lock(m_file);
+        EXPECT_TRUE(session.Select("Jan"));
+        EXPECT_EQ(session.Problem(), "");
+    }
+    EXPECT_EQ(ResultsStore(m_file).LastPatient(), "Ewa");
+    EXPECT_EQ(session.Keep(Sample(1)), PatientSession::Kept::Stored);
+    EXPECT_EQ(ResultsStore(m_file).LastPatient(), "Jan");
+}
+
+TEST_F(PatientSessionTest, AFullDiskIsNamedWithItsFreeSpace)
+{
+    fs::path disk = m_root / "disk";
+    fs::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "a small disk needs mount (root)";
+    m_file = disk / "kolaris.db";
+    {
+        PatientSession session(m_file, "Gapfill", { m_outbox });
+        session.Select("Jan");
+        std::ofstream(disk / "filler", std::ios::binary) << std::string(2 * 1024 * 1024, 'x');
+        ReceivedTraining big = Sample(1);
+        big.Script = std::string(100 * 1024, 's');
+        EXPECT_EQ(session.Keep(big), PatientSession::Kept::Outboxed);
+        EXPECT_NE(session.Problem().find(" free on the disk of " + disk.string()), std::string::npos)
+            << session.Problem();
+    }
+    fs::remove(disk / "filler");
+    PatientSession after(m_file, "Gapfill", { m_outbox });
+    EXPECT_EQ(after.Problem(), "");
+    EXPECT_EQ(Stored(), 1u);
+    umount(disk.c_str());
+}
+
+} // namespace
