@@ -1,0 +1,114 @@
+// Storing one training as the host does it (the patient's session: one transaction with the
+// patient, the record and the settings text, then the look at the outbox), against a bare
+// SQLite insert of the same row into the same table with the same durability (WAL, the
+// default synchronous level, one transaction per row), in files beside each other.
+
+#include "bench/BenchRatio.h"
+#include "host/PatientSession.h"
+#include "host/ReceivedTraining.h"
+#include "host/RecordFields.h"
+#include "host/ResultsStore.h"
+#include "host/TrainingId.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A scratch folder on the disk the build lives on (not a memory file system), so both
+/// sides pay for the same flushes.
+fs::path Folder()
+{
+    static const fs::path folder = [] {
+        fs::path made = fs::current_path() / "bench_store_files";
+        fs::remove_all(made);
+        fs::create_directories(made);
+        return made;
+    }();
+    return folder;
+}
+
+ReceivedTraining Sample()
+{
+    ReceivedTraining training;
+    training.Record.StartTime = 46027.375;
+    training.Record.LevelStart = 3;
+    training.Record.LevelStop = 4;
+    training.Record.Correct = 9;
+    training.Record.Total = 10;
+    training.Props = std::string(900, 'p');
+    training.Script = "GAPFILL";
+    return training;
+}
+
+void BareInsert(benchmark::State& state)
+{
+    fs::path file = Folder() / "bare.db";
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    for (int step = 0; step < ResultsStore::SchemaVersion; ++step)
+        sqlite3_exec(db, ResultsStore::SchemaStep(step), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO patients(name) VALUES ('Jan')", nullptr, nullptr, nullptr);
+    std::string columns;
+    std::string values;
+    for (const RecordField& field : RecordFields()) {
+        columns += std::string(", ") + field.Name;
+        values += ", ?";
+    }
+    std::string sql = "INSERT INTO trainings(training_id, patient_id, module, started" + columns
+        + ") VALUES (?, 1, 'Gapfill', '2026-01-05T09:00:00'" + values + ")";
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
+        state.SkipWithError(sqlite3_errmsg(db));
+    ReceivedTraining training = Sample();
+    for (auto _ : state) {
+        std::string id = NewTrainingId();
+        sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        int index = 2;
+        for (const RecordField& field : RecordFields()) {
+            if (field.Kind == FieldKind::Text)
+                sqlite3_bind_text(insert, index++, training.Props.c_str(), -1, SQLITE_STATIC);
+            else
+                sqlite3_bind_double(insert, index++, field.Get(training.Record));
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+ZAP_BENCHMARK(BareInsert);
+
+void StoreOneTraining(benchmark::State& state)
+{
+    fs::path file = Folder() / "kolaris.db";
+    fs::remove(file);
+    PatientSession session(file, "Gapfill");
+    session.Select("Jan");
+    ReceivedTraining training = Sample();
+    for (auto _ : state) {
+        training.Id = NewTrainingId();
+        if (session.Keep(training) != PatientSession::Kept::Stored)
+            state.SkipWithError(session.Problem().c_str());
+    }
+}
+ZAP_BENCHMARK(StoreOneTraining);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchRatio reporter;
+    RunBenchmarks(argc, argv, reporter);
+    bool met = reporter.Print("StoreOneTraining", "BareInsert", 2.0);
+    fs::remove_all(Folder());
+    return met ? 0 : 1;
+}
