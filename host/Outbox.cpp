@@ -1,5 +1,7 @@
 #include "host/Outbox.h"
 
+#include "platform/OutputFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -50,6 +52,12 @@ private:
 /// descriptor is in blocking mode again when given back. Invalid, with the reason, else.
 Descriptor OpenOwnFile(const std::filesystem::path& path, int flags, std::string& reason)
 {
+    // The words for a FIFO, a folder or a link to nothing, before open() gives its own.
+    if ((flags & O_ACCMODE) != O_RDONLY) {
+        reason = OutputPathProblem(path);
+        if (!reason.empty())
+            return Descriptor();
+    }
     Descriptor fd(::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
     if (!fd.Valid()) {
         reason = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
@@ -184,21 +192,10 @@ bool AppendDurably(const std::filesystem::path& file, std::string_view bytes, st
 /// empty.
 bool ReplaceDurably(const std::filesystem::path& file, const std::string& bytes, std::string& reason)
 {
-    if (bytes.empty()) {
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-            reason = std::strerror(errno);
-            return false;
-        }
-        SyncFolder(file.parent_path());
-        return true;
-    }
-    std::filesystem::path temporary = file.string() + ".new";
-    ::unlink(temporary.c_str());
-    if (!AppendDurably(temporary, bytes, reason))
-        return false;
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (!bytes.empty())
+        return WriteOutputFile(file, bytes, reason, OutputSync::Durable);
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
         reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
         return false;
     }
     SyncFolder(file.parent_path());

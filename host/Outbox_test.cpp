@@ -208,19 +208,23 @@ TEST_F(OutboxTest, NoOtherKindOfFileInItsPlaceIsWritten)
     struct Case {
         const char* What;
         void (*Make)(const fs::path& file);
+        const char* Reason;
     };
     const Case cases[] = {
-        { "a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); } },
-        { "a folder", [](const fs::path& file) { fs::create_directory(file); } },
+        { "a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "it is a FIFO" },
+        { "a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder" },
         { "a dangling symlink",
-            [](const fs::path& file) { fs::create_symlink(file.string() + ".nowhere", file); } },
+            [](const fs::path& file) { fs::create_symlink(file.string() + ".nowhere", file); },
+            "it is a symbolic link to nothing" },
         { "a symlink to a file",
             [](const fs::path& file) {
                 std::ofstream(file.string() + ".target") << "";
                 fs::create_symlink(file.string() + ".target", file);
-            } },
+            },
+            "it is a symbolic link" },
         { "a path through a file",
-            [](const fs::path& file) { std::ofstream(file.parent_path() / "plain") << "not a folder"; } },
+            [](const fs::path& file) { std::ofstream(file.parent_path() / "plain") << "not a folder"; },
+            "Not a directory" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -231,7 +235,7 @@ TEST_F(OutboxTest, NoOtherKindOfFileInItsPlaceIsWritten)
         c.Make(folder / Outbox::FileName);
         std::string reason;
         EXPECT_FALSE(Outbox(file).Append(Sample(1), reason));
-        EXPECT_FALSE(reason.empty());
+        EXPECT_NE(reason.find(c.Reason), std::string::npos) << reason;
         EXPECT_FALSE(fs::exists(file.string() + ".target") && fs::file_size(file.string() + ".target") > 0);
     }
 }
