@@ -7,6 +7,7 @@
 
 #include "host/RecordFields.h"
 #include "host/StoreError.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +26,6 @@ namespace fs = std::filesystem;
 
 class OutboxTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/outbox_XXXXXX";
-        m_root = mkdtemp(pattern);
-        m_file = m_root / Outbox::FileName;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-
     static OutboxRecord Sample(int n)
     {
         OutboxRecord record { "Łucja Wąs", "Gapfill", {} };
@@ -73,8 +62,9 @@ protected:
         return taken;
     }
 
-    fs::path m_root;
-    fs::path m_file;
+    TempFolder m_folder { "outbox" };
+    fs::path m_root { m_folder.Root() };
+    fs::path m_file { m_root / Outbox::FileName };
 };
 
 std::string Slurp(const fs::path& file)

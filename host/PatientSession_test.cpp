@@ -8,6 +8,8 @@
 #include "host/Outbox.h"
 #include "host/ReceivedTraining.h"
 #include "host/ResultsStore.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Sets the store's busy wait for the test's lifetime, so a lock held past it shows at once.
-class ShortBusyWait {
+class ShortBusyWait : public ScopedEnvironment {
 public:
-    ShortBusyWait() { setenv("KOLARIS_STORE_BUSY_MS", "20", 1); }
-    ~ShortBusyWait() { unsetenv("KOLARIS_STORE_BUSY_MS"); }
-    ShortBusyWait(const ShortBusyWait&) = delete;
-    ShortBusyWait& operator=(const ShortBusyWait&) = delete;
+    ShortBusyWait() { Set("KOLARIS_STORE_BUSY_MS", "20"); }
 };
 
 /// A second program's connection holding the write lock while it lives.
@@ -57,19 +56,7 @@ private:
 
 class PatientSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/patient_session_XXXXXX";
-        m_root = mkdtemp(pattern);
-        m_file = m_root / "kolaris.db";
-        m_outbox = m_root / "spare" / Outbox::FileName;
-        fs::create_directory(m_root / "spare");
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
+    void SetUp() override { fs::create_directory(m_root / "spare"); }
 
     static ReceivedTraining Sample(int n)
     {
@@ -87,9 +74,10 @@ protected:
         return ResultsStore(m_file, ResultsStore::Use::Query).History(patient, "Gapfill").size();
     }
 
-    fs::path m_root;
-    fs::path m_file;
-    fs::path m_outbox;
+    TempFolder m_folder { "patient_session" };
+    fs::path m_root { m_folder.Root() };
+    fs::path m_file { m_root / "kolaris.db" };
+    fs::path m_outbox { m_root / "spare" / Outbox::FileName };
 };
 
 std::string ReadAll(const fs::path& file)

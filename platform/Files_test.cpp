@@ -118,7 +118,8 @@ TEST(Paths, TheDataFolderIsCreatedPrivateWhenMissing)
 TEST(Paths, AnUnusableDataFolderIsNamedWithItsVariable)
 {
     SavedEnvironment saved;
-    auto home = freshFolder("zap_home_test");
+    const TempFolder folder("zap_home_test");
+    const std::filesystem::path home = folder.Root();
     std::ofstream(home / "file") << "not a folder";
     struct Case {
         const char* AppData;
