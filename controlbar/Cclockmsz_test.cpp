@@ -2,6 +2,7 @@
 
 #include "material/Resdatfile.h"
 #include "testsupport/BarTestSupport.h"
+#include "testsupport/TempFolder.h"
 #include "toolkit/TImage.h"
 
 #include <cmath>
@@ -83,7 +84,8 @@ TEST(CClock, MissingTilesKeepTheirPictureAndAreTriedAgain)
     HeadlessForm host(800, 600);
     TestArchive only;
     only.Add("std\\clock_0_3C.bmp", SolidBmp(2, 0, 0, 255));
-    const std::string path = (std::filesystem::temp_directory_path() / "zap_clock_partial.dat").string();
+    const TempFolder scratch("zap_clock_partial");
+    const std::string path = scratch.Path("partial.dat");
     only.Write(path);
     RESDATFILE archive(path);
     auto* clock = new CClock(host.form.get(), archive);

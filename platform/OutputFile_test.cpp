@@ -1,6 +1,7 @@
 #include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
 #include "testsupport/BadOutputTargets.h"
+#include "testsupport/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
-
-fs::path FreshFolder(const std::string& name)
-{
-    fs::path folder = fs::temp_directory_path() / ("zap_output_" + name);
-    std::error_code ec;
-    fs::permissions(folder, fs::perms::owner_all, ec);
-    fs::remove_all(folder, ec);
-    fs::create_directories(folder);
-    return folder;
-}
 
 std::string Contents(const fs::path& path)
 {
@@ -83,7 +74,8 @@ TEST(OutputFile, APathThatIsNoRegularFileIsRefusedWithAReasonAndLeavesNothingBeh
     for (const Writer& writer : Writers()) {
         for (const BadOutputTarget& c : cases) {
             SCOPED_TRACE(std::string(writer.name) + " to a " + c.name);
-            fs::path folder = FreshFolder("refused");
+            const TempFolder scratch("zap_output_refused");
+            const fs::path& folder = scratch.Root();
             fs::create_directory(folder / "in");
             fs::path target = c.make(folder / "in" / "out");
             std::vector<std::string> before = FolderNames(folder / "in");
@@ -98,7 +90,8 @@ TEST(OutputFile, APathThatIsNoRegularFileIsRefusedWithAReasonAndLeavesNothingBeh
 
 TEST(OutputFile, AFileIsReplacedWholeKeepingItsModeAndALinkKeepsPointingAtIt)
 {
-    fs::path folder = FreshFolder("replaced");
+    const TempFolder scratch("zap_output_replaced");
+    const fs::path& folder = scratch.Root();
     std::ofstream(folder / "real.csv") << "stary\n";
     fs::permissions(
         folder / "real.csv", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -117,7 +110,8 @@ TEST(OutputFile, AFileIsReplacedWholeKeepingItsModeAndALinkKeepsPointingAtIt)
 
 TEST(OutputFile, AWriteThatFailsOrIsNeverCommittedLeavesTheOldFileAndNoTemporaryOne)
 {
-    fs::path folder = FreshFolder("failed");
+    const TempFolder scratch("zap_output_failed");
+    const fs::path& folder = scratch.Root();
     std::ofstream(folder / "shot.png") << "stary\n";
     std::string reason;
     EXPECT_FALSE(WriteOutputFileWith(
@@ -139,7 +133,8 @@ TEST(OutputFile, AWriteThatFailsOrIsNeverCommittedLeavesTheOldFileAndNoTemporary
 
 TEST(OutputFile, ATargetThatTurnsIntoAFifoWhileBeingWrittenIsNotReplaced)
 {
-    fs::path folder = FreshFolder("turned");
+    const TempFolder scratch("zap_output_turned");
+    const fs::path& folder = scratch.Root();
     OutputFile file(folder / "results.json");
     std::string reason;
     ASSERT_TRUE(file.Open(reason)) << reason;

@@ -1,5 +1,7 @@
 #include "tools/BmpWriter.h"
 
+#include "testsupport/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,15 +30,14 @@ TEST(BmpWriter, WritesAreaAs24BitBottomUpBgrWithPaddedRows)
             std::memcpy(data + y * stride + x * 4, &pixel, 4);
         }
     cairo_surface_mark_dirty(surface);
-    std::filesystem::path path
-        = std::filesystem::temp_directory_path() / ("bmpwriter_" + std::to_string(::getpid()) + ".bmp");
+    const TempFolder scratch("bmpwriter");
+    const std::filesystem::path path = scratch.Root() / "tile.bmp";
     ASSERT_TRUE(BmpWriter::Save(surface, 1, 1, 5, 3, path));
     EXPECT_FALSE(BmpWriter::Save(surface, 3, 0, 5, 3, path.string() + "x")) << "area past the right edge";
     cairo_surface_destroy(surface);
 
     std::ifstream in(path, std::ios::binary);
     std::string bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
     ASSERT_GE(bmp.size(), 54u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     std::uint32_t pixels = Le(bmp, 10, 4);
