@@ -104,10 +104,13 @@ InfoPanel::InfoPanel(TComponent* owner)
     addLabel(this, answers, 8, 80, "Poprawek", false);
     m_corrections = addValue(this, answers, 96, 80);
 
-    const int screenWidth = Screen ? Screen->Width() : kWidth;
-    const int screenHeight = Screen ? Screen->Height() : kHeight;
-    SetLeft((screenWidth - kWidth) / 2);
-    SetTop(TruncExact((screenHeight - kHeight) - 0.13L * screenHeight));
+    PlaceOnScreen(Screen ? TSize(Screen->Width(), Screen->Height()) : TSize(kWidth, kHeight));
+}
+
+void InfoPanel::PlaceOnScreen(TSize screen)
+{
+    SetLeft((screen.cx - kWidth) / 2);
+    SetTop(TruncExact((screen.cy - kHeight) - 0.13L * screen.cy));
 }
 
 void InfoPanel::ShowSummary(const TRN_RESULTS& results, TDateTime plannedTime)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/TPanel.h"
+#include "toolkit/TSize.h"
 
 struct TRN_RESULTS;
 class TLabel;
@@ -11,6 +12,10 @@ class InfoPanel : public TPanel {
 public:
     /// Builds the panel and places it low in the middle of the screen.
     explicit InfoPanel(TComponent* owner);
+
+    /// Centres the panel across a screen of that size (in its parent's units), a little
+    /// above the bottom; the constructor does so for the screen's pixels.
+    void PlaceOnScreen(TSize screen);
 
     /// Fills the values from results (made at the moment of the pause) and plannedTime (the
     /// planned training length as a time of day), then shows the panel.

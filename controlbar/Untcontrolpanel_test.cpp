@@ -3,6 +3,7 @@
 #include "controlbar/Cclockmsz.h"
 #include "controlbar/ControlButton.h"
 #include "testsupport/BarTestSupport.h"
+#include "testsupport/PngPicture.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
@@ -424,21 +425,15 @@ double Contrast(std::uint32_t a, std::uint32_t b)
 /// Gives their contrast, 0 when no text is drawn there.
 double TextContrast(const std::string& path, const TControl& control)
 {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    cairo_surface_flush(s);
+    const PngPicture png(path);
     const TPoint origin = control.ClientToScreen(TPoint(0, 0));
     std::map<std::uint32_t, int> counts;
     for (int y = origin.y; y < origin.y + control.Height(); ++y) {
         for (int x = origin.x; x < origin.x + control.Width(); ++x) {
-            if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s)
-                || y >= cairo_image_surface_get_height(s))
-                continue;
-            const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-            const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
-            ++counts[((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16)];
+            if (const TColor c = png.At(x, y); c != PngPicture::kNoPixel)
+                ++counts[c];
         }
     }
-    cairo_surface_destroy(s);
     const auto commonest = [&](auto keep) {
         std::uint32_t best = 0xFFFFFFFF;
         int most = 0;

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SoundPlayer.h"
+#include "screen/ExerciseScale.h"
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
 #include "toolkit/Colors.h"
@@ -307,6 +308,11 @@ void TGapfillFormMain::FormShow(TObject*)
         Close();
         return;
     }
+    // Beyond the screens the exercise was made for, it keeps its proportions: laid out on
+    // the design screen's units and painted larger (the desktop's own scale where it asks for
+    // more).
+    SetFullScreenScale(ExerciseScale(Screen->Width(), Screen->Height(), Application->PixelScale()));
+    Summary->PlaceOnScreen(ScreenExtent());
     if (WindowState() == wsMaximized)
         FormResize(this);
     else

@@ -108,6 +108,23 @@ public:
         return dark;
     }
 
+    /// Rows of rect holding text (a pixel much darker than the cell colour): its height.
+    int InkHeight(const TRect& rect) const
+    {
+        int first = -1;
+        int last = -1;
+        for (int y = rect.Top; y < rect.Bottom; ++y) {
+            if (DarkPixels(TRect(rect.Left, y, rect.Right, y + 1)) == 0)
+                continue;
+            first = first < 0 ? y : first;
+            last = y;
+        }
+        return first < 0 ? 0 : last - first + 1;
+    }
+
+    int Width() const { return m_png.Width(); }
+    int Height() const { return m_png.Height(); }
+
 private:
     PngPicture m_png;
 };
@@ -495,3 +512,55 @@ TEST_F(MainformTest, EveryShowRebuildsTheTrainingsControlsAndEveryCloseFreesThem
 }
 
 } // namespace
+
+namespace {
+
+/// What the picture shows of a control: its rectangle in the picture's pixels, which a
+/// form painted at a scale covers with that many pixels a unit.
+TRect InPicture(const TControl& control, const Shot& png, const TForm& form)
+{
+    const TRect r = OnScreen(control);
+    const double k = static_cast<double>(png.Width()) / form.Width();
+    return TRect(int(r.Left * k), int(r.Top * k), int(r.Right * k), int(r.Bottom * k));
+}
+
+} // namespace
+
+TEST_F(MainformTest, KeepsTheProportionsOfTheDesignScreenOnALargerOne)
+{
+    struct Proportions {
+        double letterToCell = 0;
+        double sentenceToScreen = 0;
+    };
+    struct Size {
+        int width, height;
+        Proportions seen;
+    };
+    Size sizes[] = { { 1920, 1080, {} }, { 3840, 2160, {} } };
+    for (Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        // One group of sentences: the same task on both screens.
+        WriteTaskArchive(TwoExercises());
+        Init(size.width, size.height);
+        RunFirstTask([&](TGapfillFormMain& f) {
+            ASSERT_EQ(Cp1250ToUtf8(A::RowLabel(f, 0)->Caption()), "Na parapecie śpi rudy ");
+            m_backend->TypeText("k");
+            const std::string name
+                = "scale_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+            const Shot png(Snapshot(name));
+            ASSERT_EQ(png.Width(), size.width) << "the picture has the screen's pixels";
+            ASSERT_EQ(png.Height(), size.height);
+            ASSERT_EQ(A::Letter(f, 0, 0)->Caption(), "k");
+            const TRect cell = InPicture(*A::Box(f, 0, 0), png, f);
+            const TRect letter = InPicture(*A::Letter(f, 0, 0), png, f);
+            const TRect sentence = InPicture(*A::RowLabel(f, 0), png, f);
+            size.seen.letterToCell = double(png.InkHeight(letter)) / cell.Height();
+            size.seen.sentenceToScreen = double(png.InkHeight(sentence)) / png.Height();
+        });
+        m_forms.reset();
+        EXPECT_GT(size.seen.letterToCell, 0.2);
+        EXPECT_GT(size.seen.sentenceToScreen, 0.01);
+    }
+    EXPECT_NEAR(sizes[1].seen.letterToCell / sizes[0].seen.letterToCell, 1.0, 0.05);
+    EXPECT_NEAR(sizes[1].seen.sentenceToScreen / sizes[0].seen.sentenceToScreen, 1.0, 0.05);
+}

@@ -377,9 +377,9 @@ TPoint SdlBackend::ToScreen(TForm& form, int x, int y) const
 {
     // The toolkit places the client area at ClientOrigin; a full-screen form at the origin.
     // The window's pixels go back into the form's units.
-    if (form.FullScreen())
-        return TPoint(x, y);
     double const scale = form.PixelScale();
+    if (form.FullScreen())
+        return TPoint(int(std::floor(x / scale)), int(std::floor(y / scale)));
     TPoint const origin = form.ClientOrigin();
     return TPoint(origin.x + int(std::floor(x / scale)), origin.y + int(std::floor(y / scale)));
 }

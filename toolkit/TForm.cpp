@@ -187,9 +187,25 @@ void TForm::SetVisible(bool visible)
 
 double TForm::PixelScale() const
 {
-    if (FullScreen() || !Application)
+    if (FullScreen())
+        return m_fullScreenScale;
+    if (!Application)
         return 1.0;
     return Application->PixelScale();
+}
+
+void TForm::SetFullScreenScale(double scale)
+{
+    scale = std::clamp(scale, 1.0, TApplication::kMaxPixelScale);
+    if (scale == m_fullScreenScale)
+        return;
+    m_fullScreenScale = scale;
+    if (!FullScreen())
+        return;
+    TSize screen = ScreenExtent();
+    SetBounds(0, 0, screen.cx, screen.cy);
+    if (Visible() && Application)
+        Application->GetBackend().ShowWindow(*this);
 }
 
 TSize TForm::ScreenExtent() const

@@ -71,8 +71,14 @@ public:
     /// window).
     bool FullScreen() const { return m_borderStyle == bsNone && m_windowState == wsMaximized; }
     /// How many screen pixels one unit of the form takes: the application's PixelScale, but
-    /// 1 for a full-screen form, which lays itself out by the screen's pixel size.
+    /// for a full-screen form its FullScreenScale (1 unless set: it lays itself out by the
+    /// screen's pixel size).
     double PixelScale() const;
+    /// The scale a full-screen form paints at, from 1 to TApplication::kMaxPixelScale: with 2
+    /// it is laid out on a screen of half the pixels each way and painted twice as large,
+    /// text and lines sharp. A full-screen form takes its new size at once.
+    void SetFullScreenScale(double scale);
+    double FullScreenScale() const { return m_fullScreenScale; }
     /// The screen's size in the form's units (the pixel size divided by PixelScale).
     TSize ScreenExtent() const;
     TModalResult ModalResult() const { return m_modalResult; }
@@ -140,6 +146,7 @@ private:
 
     TFormBorderStyle m_borderStyle { bsSizeable };
     TWindowState m_windowState { wsNormal };
+    double m_fullScreenScale { 1.0 };
     TPosition m_position { poDesigned };
     TRect m_restoreBounds;
     bool m_keyPreview { false };
