@@ -52,6 +52,10 @@ bool SdlSoundPlayer::OpenDevice()
     if (!m_device) {
         m_problem = std::string("cannot open the audio device (") + SDL_GetError() + ")";
         std::fprintf(stderr, "sound: %s; sounds will not play\n", m_problem.c_str());
+        // Nothing is tried again, so the audio part of SDL goes at once: left running, its
+        // search for new devices would wake the idle program ten times a second.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioInitialised = false;
         return false;
     }
     m_frequency = obtained.freq;

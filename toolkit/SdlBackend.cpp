@@ -419,11 +419,13 @@ bool SdlBackend::PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs)
 {
     SDL_Event event;
     if (wait && !SDL_PollEvent(nullptr)) {
-        // Without a deadline wake up now and then anyway, so the loop can see Terminate.
-        std::int64_t timeout = 250;
-        if (deadlineMs >= 0)
-            timeout = std::clamp<std::int64_t>(deadlineMs - TickMs(), 0, INT_MAX);
-        if (SDL_WaitEventTimeout(&event, int(timeout)))
+        // Without a deadline the wait lasts until input comes: everything that ends a loop
+        // (Terminate, a closed form) happens in a handler of this thread, so an idle window
+        // never wakes up just to look.
+        bool const got = deadlineMs < 0
+            ? SDL_WaitEvent(&event) != 0
+            : SDL_WaitEventTimeout(&event, int(std::clamp<std::int64_t>(deadlineMs - TickMs(), 0, INT_MAX))) != 0;
+        if (got)
             Dispatch(event, sink);
     }
     while (SDL_PollEvent(&event))
