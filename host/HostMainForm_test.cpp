@@ -33,6 +33,7 @@
 #include "toolkit/TScreen.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -298,6 +299,33 @@ TEST_F(HostWindow, ADamagedDatabaseIsReportedAndLeftAloneWhileTrainingsGoOn)
     EXPECT_TRUE(std::filesystem::exists(outbox));
     EXPECT_EQ(Slurp(DatabaseFile()), damaged);
     EXPECT_FALSE(std::filesystem::exists(DatabaseFile().string() + "-wal"));
+}
+
+TEST_F(HostWindow, ATrainingHeldOffByAForeignLockIsStoredSoonAfterTheLockGoes)
+{
+    ScopedEnvironment shortWait;
+    shortWait.Set("KOLARIS_STORE_BUSY_MS", "20");
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    sqlite3* lock = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &lock), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    m_backend->Schedule(2000, [this] { m_backend->Press(VK_ESCAPE); });
+    m_window->TrainingButton->Click();
+    std::filesystem::path outbox = DatabaseFile().parent_path() / "kolaris-outbox.jsonl";
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+    EXPECT_NE(m_backend->MessageBoxes()[0].text.find(outbox.string()), std::string::npos);
+    EXPECT_EQ(m_window->Results->RowCount(), 1) << "shown while it waits";
+    // While the lock holds, the window's retries give up at once and leave it waiting.
+    m_backend->Advance(10000);
+    EXPECT_TRUE(std::filesystem::exists(outbox));
+
+    sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(lock);
+    m_backend->Advance(3500);
+    EXPECT_FALSE(std::filesystem::exists(outbox));
+    EXPECT_EQ(ResultsStore(DatabaseFile()).History("Jan", "Gapfill").size(), 1u);
+    EXPECT_EQ(m_window->Results->RowCount(), 1) << "from the store now, once";
 }
 
 TEST_F(HostWindow, TheSettingsDialogHoldsTheModulesPanelWhileItShows)

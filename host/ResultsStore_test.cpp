@@ -314,6 +314,60 @@ TEST_F(ResultsStoreTest, AFileOfTheFirstReleaseIsMigratedWithItsTrainings)
     EXPECT_EQ(store.History("Jan", "Gapfill").size(), 2u);
 }
 
+TEST_F(ResultsStoreTest, EveryPageIsCheckedOnTheFirstTrainingOpeningOfADay)
+{
+    {
+        ResultsStore store(m_file);
+        for (int n = 0; n < 200; ++n) {
+            ReceivedTraining training = Sample(n);
+            training.Props += std::string(400, 'x');
+            store.AddTraining("Jan", "Gapfill", training);
+        }
+    }
+    std::string pages = Slurp(m_file);
+    const std::string today = DateToStr(SystemNow()).c_str();
+    struct Case {
+        const char* Checked; ///< the day the pages were last checked
+        ResultsStore::Use Use;
+        bool Refused;
+    };
+    const Case cases[] = {
+        { "2000-01-01", ResultsStore::Use::Training, true },
+        { today.c_str(), ResultsStore::Use::Training, false }, // checked today already
+        { "2000-01-01", ResultsStore::Use::Query, false },     // a query leaves it to the next training
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Checked) + (c.Use == ResultsStore::Use::Query ? " query" : " training"));
+        {
+            std::ofstream(m_file, std::ios::binary) << pages;
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open(m_file.c_str(), &db);
+        std::string sql
+            = std::string("INSERT OR REPLACE INTO host_state VALUES ('pages_checked', '") + c.Checked + "')";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        // The last page holds trainings, far from the schema every opening reads.
+        std::string before = Slurp(m_file);
+        before.replace(before.size() - 4096, 16, std::string(16, '\x7F'));
+        {
+            std::ofstream(m_file, std::ios::binary) << before;
+        }
+        bool refused = false;
+        try {
+            ResultsStore store(m_file, c.Use);
+        } catch (const StoreError& error) {
+            refused = true;
+            EXPECT_NE(std::string(error.what()).find("the file is damaged"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(refused, c.Refused);
+        if (c.Refused) {
+            EXPECT_EQ(Slurp(m_file), before);
+        }
+    }
+}
+
 TEST_F(ResultsStoreTest, ATrainingIdIsStoredOnce)
 {
     ResultsStore store(m_file);
