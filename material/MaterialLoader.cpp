@@ -155,7 +155,7 @@ int MaterialLoader::Load()
         // An archive that did not open has said why already.
         if (m_archive.Error() == 0)
             LogWrite(GapfillLogName,
-                Utf8ToCp1250("Archiwum ") + LogQuoted(m_archive.Path())
+                Utf8ToCp1250("Archiwum ") + LogQuoted(Utf8ToCp1250(m_archive.Path()))
                     + Utf8ToCp1250(" nie zawiera materiału ") + LogQuoted(kMaterialMember) + ".");
         LogWrite(GapfillLogName, Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów."));
         return 0;

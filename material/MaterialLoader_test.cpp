@@ -363,6 +363,19 @@ TEST(LoadMaterial, WithoutTheMaterialTextNothingLoads)
             Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
 }
 
+TEST(LoadMaterial, AnArchivePathIsLoggedWholeWithItsGapfill)
+{
+    LoggingFolder folder;
+    const std::string path = folder.Path("Mój gapfill.dat");
+    TestArchive().Add("other.txt", "POZIOM 1\n").Write(path);
+    RESDATFILE archive(path);
+    CVektorKategorii material;
+    EXPECT_EQ(LoadMaterial(archive, material), 0);
+    EXPECT_THAT(folder.LogMessages(),
+        ElementsAre(Utf8ToCp1250("Archiwum „" + path + "” nie zawiera materiału „kol_Gapfill.txt”."),
+            Utf8ToCp1250("Wystąpił błąd przy ładowaniu zasobów.")));
+}
+
 TEST(LoadMaterial, AMaterialWithoutAnExerciseDoesNotSayItLoadedWell)
 {
     Loaded loaded("# tylko komentarz\nPOZIOM 1\n");
