@@ -1,7 +1,7 @@
 // The exercise screen: painting a whole group-mode task with the full on-screen keyboard and
-// the control bar at 1920 x 1080 through the toolkit, against the same fills, frames, texts
-// and pictures drawn directly with Cairo and Pango in the same process; and the next-task
-// step against one paint. Prints both ratios.
+// the control bar at 1920 x 1080 (3840 x 2160 in bench_screen_4k) through the toolkit, against the same
+// fills, frames, texts and pictures drawn directly with Cairo and Pango in the same process; and the
+// next-task step against one paint. Prints both ratios.
 
 #include "bench/BenchRatio.h"
 #include "controlbar/ControlButton.h"
@@ -25,6 +25,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +35,16 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+// The screen's pixels; a screen larger than 1920 x 1080 paints the exercise at a scale
+// (bench_screen_4k builds this file for 3840 x 2160), and the direct drawing does the same.
+#ifndef ZAP_SCREEN_WIDTH
+#define ZAP_SCREEN_WIDTH  1920
+#define ZAP_SCREEN_HEIGHT 1080
+#define ZAP_PAINT_TARGET  1.3
+#endif
+constexpr int kWidth = ZAP_SCREEN_WIDTH;
+constexpr int kHeight = ZAP_SCREEN_HEIGHT;
+constexpr double kPaintTarget = ZAP_PAINT_TARGET;
 
 /// A level of two groups of four sentences with their pictures, in a throw-away host folder.
 class ScreenOnTask {
@@ -122,8 +131,10 @@ void SetColor(cairo_t* cr, TColor c)
 /// rectangles, one ready layout per text, each picture scaled once.
 class DirectScene {
 public:
+    /// The form's controls as primitives in its units; Draw paints them at the form's scale.
     DirectScene(cairo_t* cr, TForm& form)
         : m_cr(cr)
+        , m_scale(form.PixelScale())
     {
         Collect(form, TPoint(0, 0));
     }
@@ -139,6 +150,17 @@ public:
     }
 
     void Draw() const
+    {
+        cairo_save(m_cr);
+        cairo_scale(m_cr, m_scale, m_scale);
+        DrawPrimitives();
+        cairo_restore(m_cr);
+    }
+
+    std::size_t Count() const { return m_primitives.size(); }
+
+private:
+    void DrawPrimitives() const
     {
         for (const Primitive& p : m_primitives) {
             if (const auto* f = std::get_if<Fill>(&p)) {
@@ -156,9 +178,6 @@ public:
         }
     }
 
-    std::size_t Count() const { return m_primitives.size(); }
-
-private:
     void Collect(TControl& control, TPoint origin)
     {
         if (!control.Visible())
@@ -229,7 +248,11 @@ private:
         cairo_surface_t* source = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(graphic->Pixels().data())),
             CAIRO_FORMAT_RGB24, graphic->Width(), graphic->Height(), graphic->Width() * 4);
-        cairo_surface_t* scaled = cairo_image_surface_create(CAIRO_FORMAT_RGB24, dest.Width(), dest.Height());
+        // Scaled once to the screen's pixels, and placed in the form's units.
+        const int width = static_cast<int>(std::ceil(dest.Width() * m_scale));
+        const int height = static_cast<int>(std::ceil(dest.Height() * m_scale));
+        cairo_surface_t* scaled = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cairo_surface_set_device_scale(scaled, m_scale, m_scale);
         cairo_t* scale = cairo_create(scaled);
         cairo_scale(
             scale, double(dest.Width()) / graphic->Width(), double(dest.Height()) / graphic->Height());
@@ -241,6 +264,7 @@ private:
     }
 
     cairo_t* m_cr;
+    double m_scale;
     std::vector<Primitive> m_primitives;
 };
 
@@ -293,7 +317,7 @@ int main(int argc, char** argv)
 {
     BenchRatio reporter;
     RunBenchmarks(argc, argv, reporter);
-    const bool met = reporter.Print("BM_ToolkitPaint", "BM_DirectPaint", 1.3);
+    const bool met = reporter.Print("BM_ToolkitPaint", "BM_DirectPaint", kPaintTarget);
     reporter.Print("BM_NextTask", "BM_ToolkitPaint");
     return met ? 0 : 1;
 }

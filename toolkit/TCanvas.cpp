@@ -278,13 +278,24 @@ void TCanvas::StretchDraw(const TRect& rect, TGraphic& graphic)
     cairo_t* cr = m_target->Context();
     if (!cr || graphic.Empty() || rect.IsEmpty())
         return;
-    if (rect.Width() == graphic.Width() && rect.Height() == graphic.Height()) {
+    // On a picture painted at a scale the copy is made for the screen's pixels, so it is
+    // drawn one to one: sharp, and not scaled again at every paint.
+    double pixelsX = 1, pixelsY = 1;
+    cairo_user_to_device_distance(cr, &pixelsX, &pixelsY);
+    double deviceX = 1, deviceY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cr), &deviceX, &deviceY);
+    pixelsX *= deviceX;
+    pixelsY *= deviceY;
+    const bool oneToOne = pixelsX == 1 && pixelsY == 1;
+    if (oneToOne && rect.Width() == graphic.Width() && rect.Height() == graphic.Height()) {
         Draw(rect.Left, rect.Top, graphic);
         return;
     }
-    cairo_surface_t* scaled = graphic.Cache().Scaled(rect.Width(), rect.Height());
+    cairo_surface_t* scaled = graphic.Cache().Scaled(
+        int(std::ceil(rect.Width() * pixelsX)), int(std::ceil(rect.Height() * pixelsY)));
     if (!scaled)
         return;
+    cairo_surface_set_device_scale(scaled, pixelsX, pixelsY);
     cairo_set_source_surface(cr, scaled, rect.Left, rect.Top);
     cairo_new_path(cr);
     cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
