@@ -181,6 +181,13 @@ if(NOT db_after STREQUAL db_before OR EXISTS ${WORK_DIR}/nobody.csv OR EXISTS ${
   message(FATAL_ERROR "a query on an unknown patient wrote something")
 endif()
 
+# --check-store reads every page and says the file is whole.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} ${KOLARIS} --check-store
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "kolaris: the results database ${db} is whole\n")
+  message(FATAL_ERROR "--check-store on a whole database exited ${status}:\n${out}${err}")
+endif()
+
 # 5. A training without --start-time is kept under the day it ran.
 string(TIMESTAMP before "%Y-%m-%d")
 run(0 --patient "Dziś" --script ${WORK_DIR}/esc.txt)
@@ -216,6 +223,12 @@ list(LENGTH kept_lines kept_count)
 if(NOT kept_count EQUAL 1)
   message(FATAL_ERROR "the outbox holds ${kept_count} lines, not the one training")
 endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} ${KOLARIS} --check-store
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 8)
+  message(FATAL_ERROR "--check-store on a damaged database exited ${status}:\n${out}${err}")
+endif()
+expect("${err}" "the results database ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db cannot be opened")
 file(READ ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db kept)
 if(NOT kept STREQUAL notes OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db-wal)
   message(FATAL_ERROR "the damaged database was touched")

@@ -74,6 +74,7 @@ const char* HostOptions::Usage()
            "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
            "       kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE]\n"
            "               [--chart FILE.png]\n"
+           "       kolaris --check-store\n"
            "\n"
            "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
            "--scale N (1 to 4) paints the host's windows N times larger than the desktop's\n"
@@ -93,13 +94,14 @@ const char* HostOptions::Usage()
            "The results database is <data>/Orvane/Kolaris/kolaris.db, where <data> is the first\n"
            "set of $APPDATA, $XDG_DATA_HOME and $HOME/.local/share (in this order; made when\n"
            "missing). A training the database cannot take waits in kolaris-outbox.jsonl beside\n"
-           "it and is stored at the next start.\n"
+           "it and is stored at the next start. Every page of the database is checked on the first\n"
+           "training of a day; --check-store checks the whole file now and says whether it is whole.\n"
            "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
            "              <s> click <x> <y> [right] | <s> snapshot <name> | <s> dialog <button>\n"
            "Exit: 0 results arrived, 2 usage, 3 module missing, 4 module cannot run a training,\n"
            "      5 script or --set error, 6 --max-seconds reached, 7 training failed,\n"
-           "      8 output not written, or a training kept neither in the database nor in the\n"
-           "      outbox, 9 no display.\n";
+           "      8 output not written, a training kept neither in the database nor in the outbox,\n"
+           "      or a results database that is not whole, 9 no display.\n";
 }
 
 HostOptions HostOptions::Parse(int argc, const char* const* argv)
@@ -117,6 +119,10 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         }
         if (flag == "--train") {
             options.Train = true;
+            continue;
+        }
+        if (flag == "--check-store") {
+            options.CheckStore = true;
             continue;
         }
         if (flag == "--list-settings" || flag == "--history" || flag == "--history-table") {

@@ -15,6 +15,7 @@
 ///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
 ///             [--repeat N] [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
 ///     kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE] [--chart FILE.png]
+///     kolaris --check-store
 struct HostOptions {
     bool Headless = false;
     bool Help = false;
@@ -37,6 +38,7 @@ struct HostOptions {
     bool HistoryTable = false; ///< print the patient's history as the window's table shows it and exit
     std::string ExportCsvFile; ///< write the patient's history as CSV and exit
     std::string ChartFile;     ///< draw the patient's progress chart as PNG and exit
+    bool CheckStore = false;   ///< read every page of the results database, say whether it is whole, and exit
 
     /// Whether the command line asks for the history, the export or the chart, which need
     /// no training and no display.

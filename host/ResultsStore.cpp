@@ -261,6 +261,9 @@ ResultsStore::ResultsStore(const std::filesystem::path& file, Use use)
         Open();
         int version = Recognise();
         CheckPagesOncePerDay(version);
+        // A check only reads (it notes the day it read every page, at most).
+        if (m_use == Use::Check)
+            return;
         UseWal();
         Migrate(version);
         Execute(m_db.get(), "PRAGMA foreign_keys=ON");
@@ -275,7 +278,7 @@ void ResultsStore::Fail(const std::string& what, const SqlError& error) const
 {
     std::string message = "the results database " + m_file.string() + " " + what + ": " + error.what();
     int primary = error.Code & 0xff;
-    if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR)
         message += FreeSpaceNote(m_file);
     throw StoreError(message, IsBusy(error.Code));
 }
@@ -283,7 +286,8 @@ void ResultsStore::Fail(const std::string& what, const SqlError& error) const
 void ResultsStore::Open()
 {
     sqlite3* db = nullptr;
-    int status = sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int flags = SQLITE_OPEN_READWRITE | (m_use == Use::Check ? 0 : SQLITE_OPEN_CREATE);
+    int status = sqlite3_open_v2(m_file.c_str(), &db, flags, nullptr);
     m_db.reset(db);
     if (status != SQLITE_OK)
         throw db != nullptr ? SqlError::Last(db) : SqlError(sqlite3_errstr(status), status);
@@ -324,19 +328,20 @@ int ResultsStore::Recognise() const
 
 void ResultsStore::CheckPagesOncePerDay(int version)
 {
-    if (m_use != Use::Training || version == 0)
+    if (m_use == Use::Query || version == 0)
         return;
     sqlite3* db = m_db.get();
     // Reading every page grows with the file, so it is done on the first training's opening
     // of a day; the day it was last done is kept in the file itself.
     std::string today = DateToStr(SystemNow()).c_str();
-    {
+    if (m_use == Use::Training) {
         SqlStatement last(db, "SELECT value FROM host_state WHERE key = 'pages_checked'");
         if (last.Step() && last.Text(0) == today)
             return;
     }
     {
-        SqlStatement check(db, "PRAGMA quick_check");
+        // Asked for, the check also compares every index with its table.
+        SqlStatement check(db, m_use == Use::Check ? "PRAGMA integrity_check" : "PRAGMA quick_check");
         while (check.Step()) {
             std::string verdict = check.Text(0);
             if (verdict != "ok")

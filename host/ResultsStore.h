@@ -27,7 +27,8 @@ public:
 
     /// What the store is opened for. A query (history, export, chart) writes nothing of its
     /// own: no patient is selected, and the daily page check is left to the next training.
-    enum class Use { Training, Query };
+    /// A check reads every page of an existing file whatever the day, and makes no file.
+    enum class Use { Training, Query, Check };
 
     /// Opens file, creating it (not its folder) when missing, and brings its schema to
     /// SchemaVersion in one write transaction. Once a day (for Use::Training) every page is

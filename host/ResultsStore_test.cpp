@@ -335,9 +335,10 @@ TEST_F(ResultsStoreTest, EveryPageIsCheckedOnTheFirstTrainingOpeningOfADay)
         { "2000-01-01", ResultsStore::Use::Training, true },
         { today.c_str(), ResultsStore::Use::Training, false }, // checked today already
         { "2000-01-01", ResultsStore::Use::Query, false },     // a query leaves it to the next training
+        { today.c_str(), ResultsStore::Use::Check, true },     // --check-store reads them whatever the day
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Checked) + (c.Use == ResultsStore::Use::Query ? " query" : " training"));
+        SCOPED_TRACE(std::string(c.Checked) + " use " + std::to_string(static_cast<int>(c.Use)));
         {
             std::ofstream(m_file, std::ios::binary) << pages;
         }

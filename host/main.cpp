@@ -8,6 +8,8 @@
 #include "host/HostReports.h"
 #include "host/ModuleLibrary.h"
 #include "host/PatientSession.h"
+#include "host/ResultsStore.h"
+#include "host/StoreError.h"
 #include "host/TerminalText.h"
 #include "platform/Paths.h"
 #include "toolkit/Exception.h"
@@ -41,6 +43,24 @@ void CreateFamilyFolder()
     if (error)
         std::cerr << "kolaris: cannot create " << (appData / "Orvane" / "Kolaris").string() << ": "
                   << error.message() << "\n";
+}
+
+/// --check-store: every page of the results database read now; whole (0) or not (8).
+int CheckStore(std::ostream& out, std::ostream& err)
+{
+    std::filesystem::path file = PatientSession::DefaultFile();
+    if (file.empty()) {
+        err << "kolaris: no results database to check: " << TerminalText(AppDataProblem()) << "\n";
+        return ExitOutput;
+    }
+    try {
+        ResultsStore store(file, ResultsStore::Use::Check);
+    } catch (const StoreError& error) {
+        err << "kolaris: " << TerminalText(error.what()) << "\n";
+        return ExitOutput;
+    }
+    out << "kolaris: the results database " << TerminalText(file.string()) << " is whole\n";
+    return ExitOk;
 }
 
 /// The module's Code, under which the store keeps its trainings and settings.
@@ -114,6 +134,8 @@ int main(int argc, char** argv)
     if (headless)
         Application->UseHeadless();
     CreateFamilyFolder();
+    if (options.CheckStore)
+        return CheckStore(std::cout, std::cerr);
 
     std::unique_ptr<ModuleLibrary> module;
     try {
