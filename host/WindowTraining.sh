@@ -25,10 +25,6 @@ ASSETS_DIR=$(realpath -m "$2")
 WORK_DIR=$(realpath -m "$3")
 SHOT_DIR=$(realpath -m "$4")
 
-# The colour of the letter cursor's frame while a task waits for its answer.
-readonly CURSOR_COLOUR='rgb(255,232,48)'
-# How many pixels of it make a frame (the frame of one cell is well over a thousand).
-readonly CURSOR_PIXELS=500
 # Client position of the host's "Rozpocznij trening" button (its centre).
 readonly START_BUTTON_X=274
 readonly START_BUTTON_Y=118
@@ -121,28 +117,7 @@ shot() {
     import -window root "$SHOT_DIR/window_training_$1.png"
 }
 
-# How many pixels of the screen have the cursor frame's colour.
-cursor_pixels() {
-    import -window root png:- | convert png:- -fill black +opaque "$CURSOR_COLOUR" \
-        -fill white -opaque "$CURSOR_COLOUR" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
-# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, for at most WAIT_SECONDS.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "no $what within $WAIT_SECONDS s"
-        kill -0 "$KOLARIS_PID" 2>/dev/null || fail "kolaris ended while waiting for $what"
-        sleep 0.1
-    done
-}
-
-cursor_shown() { (($(cursor_pixels) > CURSOR_PIXELS)); }
-cursor_gone() { (($(cursor_pixels) <= CURSOR_PIXELS)); }
-training_window_open() { [[ -n $(xdotool search --onlyvisible --name '^Zapelnik - Pisanie$' 2>/dev/null) ]]; }
-training_window_closed() { ! training_window_open; }
+source "$(dirname "${BASH_SOURCE[0]}")/TrainingScreenWaits.sh"
 
 # answer NAME KEYS...: waits for the task, types KEYS (xdotool key names; a number is an X
 # keycode), shows what was typed, checks it with Enter and waits for the verdict.

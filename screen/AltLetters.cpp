@@ -15,3 +15,8 @@ bool IsPolishLetter(char c)
 {
     return AltGrKey(c) != 0;
 }
+
+bool IsAnswerLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsPolishLetter(c);
+}

@@ -13,3 +13,7 @@ char KeyLetter(WORD key, bool alt, bool shift);
 /// A keyboard layout that has such a letter on a key of its own delivers it as a typed
 /// character, not as a letter key.
 bool IsPolishLetter(char c);
+
+/// Whether c (CP1250) can stand in an answer: a Latin letter a..z or one of the nine Polish
+/// letters, in either case.
+bool IsAnswerLetter(char c);

@@ -211,9 +211,17 @@ private:
     /// The cursor stands on a cell that may be typed into.
     bool CursorOnOpenCell() const;
 
-    /// The last key down was not a letter key, so the character it types (a Polish letter
-    /// on a key of its own) is the patient's letter.
-    bool LayoutLetterDue = false;
+    /// Whose is the next typed character: a letter key's own (already typed by its key,
+    /// not typed again), another key's (a Polish letter on a key of its own: typed once per
+    /// press), or nobody's (text without a key, as on-screen keyboards and switch software
+    /// send a letter the layout lacks: typed as it comes).
+    enum class NextChar { OfLetterKey, OfOtherKey, WithoutKey };
+    NextChar KeyCharOwner = NextChar::WithoutKey;
+    /// Typed text is taken now: the same conditions as a key (answering, keys on, no
+    /// automatic run, the on-screen keyboard not steered by keys).
+    bool TakesTypedText() const;
+    /// A character that came with no key of its own: typed when it is a letter.
+    void TakeTextWithoutKey(char c);
 
     // ==== checking and feedback (MainformCheck.cpp) ========================================
     /// Judges the answer by rows: every gap framed green, the rows with a wrong or empty

@@ -45,7 +45,8 @@ bool IsArrowKey(WORD key)
 
 void TGapfillFormMain::FormKeyDown(TObject*, WORD& key, TShiftState shift)
 {
-    LayoutLetterDue = false;
+    // Until the key is known to type a letter of its own, its character is not the patient's.
+    KeyCharOwner = NextChar::OfLetterKey;
     if (TrainingOver)
         return;
     shift = Modifiers(shift);
@@ -82,6 +83,8 @@ void TGapfillFormMain::TakeKey(WORD key, TShiftState shift, bool ctrlOnly)
     }
     if (!task.NawigacjaPanelu && TakeLetterKey(key, shift))
         return;
+    // The keys below type no letter; a letter that follows one came without a key.
+    KeyCharOwner = NextChar::WithoutKey;
     // The keyboard takes each press once, so offering an arrow again is harmless; it keeps
     // the highlight moving when the press above only gave the keyboard its focus.
     if (IsArrowKey(key) && task.NawigacjaPanelu && Keyboard)
@@ -134,7 +137,7 @@ void TGapfillFormMain::TakeKey(WORD key, TShiftState shift, bool ctrlOnly)
         return;
     default:
         // Any other key that types a character may carry a Polish letter of the layout.
-        LayoutLetterDue = !task.NawigacjaPanelu;
+        KeyCharOwner = task.NawigacjaPanelu ? NextChar::OfLetterKey : NextChar::OfOtherKey;
         return;
     }
 }
@@ -154,15 +157,41 @@ bool TGapfillFormMain::TakeLetterKey(WORD key, TShiftState shift)
 
 void TGapfillFormMain::FormKeyPress(TObject*, char& key)
 {
-    // Letter keys type through FormKeyDown; their character (ą from AltGr+A) is not typed
-    // a second time here.
-    if (!LayoutLetterDue)
+    const NextChar owner = KeyCharOwner;
+    KeyCharOwner = NextChar::WithoutKey;
+    switch (owner) {
+    case NextChar::OfLetterKey:
+        // Letter keys type through FormKeyDown; their character (ą from AltGr+A) is not
+        // typed a second time here.
         return;
-    LayoutLetterDue = false;
-    if (!IsPolishLetter(key) || !LetterArmed)
+    case NextChar::OfOtherKey:
+        if (!IsAnswerLetter(key) || !LetterArmed)
+            return;
+        LetterArmed = false;
+        TypeLetter(key);
         return;
-    LetterArmed = false;
-    TypeLetter(key);
+    case NextChar::WithoutKey:
+        TakeTextWithoutKey(key);
+        return;
+    }
+}
+
+bool TGapfillFormMain::TakesTypedText() const
+{
+    return !TrainingOver && Context.Task.Stan == StateAnswering && !TimerTics->Enabled()
+        && Context.Settings.Klawiatura && !Context.Task.NawigacjaPanelu;
+}
+
+void TGapfillFormMain::TakeTextWithoutKey(char c)
+{
+    // No key goes down or up around such a letter, so the once-per-press rule of the keys
+    // does not hold it back, nor does it hold back the keys.
+    if (!IsAnswerLetter(c) || !TakesTypedText())
+        return;
+    // A typed letter ends a run of Backspace or Delete as any other key does.
+    NotBackspace = true;
+    NotDelete = true;
+    TypeLetter(c);
 }
 
 void TGapfillFormMain::FormKeyUp(TObject*, WORD& key, TShiftState)

@@ -190,8 +190,60 @@ TEST_F(InputTest, AHeldKeyTypesOnceAndASecondKeyWaitsForTheRelease)
             m_backend->Char(ogonek);
         }
         m_backend->KeyUp(VK_OEM_7);
-        m_backend->Char(ogonek); // a character without its key (not from the patient's keys)
         EXPECT_EQ(Cells(f), "koą|__|___|___");
+    });
+}
+
+// On-screen keyboards and switch software send a letter the layout lacks as text alone: no
+// key goes down or up around it (xdotool type "ł" under a US layout).
+TEST_F(InputTest, ALetterThatComesWithoutAKeyIsTypedOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Simulation&)> input;
+        const char* cells;
+    };
+    auto text = [](Simulation& s, const char* utf8) {
+        for (char c : Utf8ToCp1250(utf8))
+            s.Char(c);
+    };
+    const Case cases[] = {
+        { "text alone", [&](Simulation& s) { text(s, "łódź"); }, "łód|ź_|___|___" },
+        { "after a letter key and its own character",
+            [&](Simulation& s) {
+                s.Press('D', {}, 'd');
+                text(s, "ł");
+            },
+            "dł_|__|___|___" },
+        { "while a letter key is held",
+            [&](Simulation& s) {
+                s.KeyDown('K');
+                s.Char('k');
+                text(s, "ó");
+                s.KeyUp('K');
+            },
+            "kó_|__|___|___" },
+        { "after Backspace", [&](Simulation& s) {
+             s.Press(VK_BACK);
+             text(s, "ż");
+         },
+            "ż__|__|___|___" },
+        { "AltGr's letter with its character", [&](Simulation& s) { s.Press('L', kAltGr, Utf8ToCp1250("ł")[0]); },
+            "ł__|__|___|___" },
+        { "no letter", [&](Simulation& s) { text(s, "1 ,?"); }, "___|__|___|___" },
+    };
+    OnFirstTask([&](TGapfillFormMain& f) {
+        for (const Case& c : cases) {
+            Restart(f);
+            c.input(*m_backend);
+            EXPECT_EQ(Cells(f), c.cells) << c.name;
+        }
+        // The on-screen keyboard steered by keys takes no text.
+        Restart(f);
+        f.Context.Task.NawigacjaPanelu = true;
+        text(*m_backend, "ł");
+        f.Context.Task.NawigacjaPanelu = false;
+        EXPECT_EQ(Cells(f), "___|__|___|___");
     });
 }
 
