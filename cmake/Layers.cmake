@@ -56,6 +56,8 @@ zap_layer(toolkit FOLDERS toolkit LIBRARY toolkit
   DOC "forms, controls, canvas, timers, message boxes, fonts, the headless and SDL2 backends")
 zap_layer(platform FOLDERS platform LIBRARY toolkit USES toolkit
   DOC "files and folders, the app-data folder, sound, the random generator (built into the toolkit's library)")
+zap_layer(spelling FOLDERS spelling LIBRARY spelling USES platform
+  DOC "the spelling-error classification of a row attempt (the same letters and letter case as the check): omissions, insertions, substitutions, transpositions and the Polish confusions")
 zap_layer(gallery FOLDERS toolkit/gallery LIBRARY toolkit_gallery USES toolkit
   DOC "every control on one form: the toolkit's own demonstration and snapshot")
 zap_layer(log FOLDERS module/log LIBRARY gapfill_log USES platform
@@ -77,7 +79,7 @@ zap_layer(screen FOLDERS screen LIBRARY gapfill_screen USES context controlbar s
   DOC "the exercise form and the on-screen keyboard")
 zap_layer(exports FOLDERS module/exports LIBRARY gapfill_exports USES screen context settings log
   DOC "the functions the host finds in kol_Gapfill.so, and the library itself")
-zap_layer(host FOLDERS host LIBRARY kolaris_parts USES platform SEES records
+zap_layer(host FOLDERS host LIBRARY kolaris_parts USES platform spelling SEES records
   DOC "kolaris: links the toolkit alone and reaches the module through its exports")
 zap_layer(tools FOLDERS tools LIBRARY zaptools USES controlbar
   DOC "build tools: the archive writer, the clock tiles, text conversion")
