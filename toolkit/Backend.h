@@ -5,6 +5,7 @@
 
 #include "toolkit/ControlTypes.h"
 #include "toolkit/TPoint.h"
+#include "toolkit/TRect.h"
 #include "toolkit/TSize.h"
 #include "toolkit/Types.h"
 
@@ -23,6 +24,10 @@ struct FramePixels {
     int width { 0 };
     int height { 0 };
     int stride { 0 };
+    /// The parts painted since the last present, in the frame's pixels (changedCount of
+    /// them); none: the whole frame is new. What lies outside them is as last presented.
+    const TRect* changed { nullptr };
+    int changedCount { 0 };
 };
 
 /// Where the toolkit meets a window system: the clock, the screen, input and showing painted

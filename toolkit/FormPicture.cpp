@@ -15,13 +15,19 @@ FormPicture::~FormPicture()
         cairo_surface_destroy(m_surface);
 }
 
+bool FormPicture::HasSize(int width, int height, double scale) const
+{
+    return m_surface && std::max(width, 1) == m_width && std::max(height, 1) == m_height
+        && std::max(scale, 0.25) == m_scale;
+}
+
 bool FormPicture::EnsureSize(int width, int height, double scale)
 {
+    if (HasSize(width, height, scale))
+        return false;
     width = std::max(width, 1);
     height = std::max(height, 1);
     scale = std::max(scale, 0.25);
-    if (m_surface && width == m_width && height == m_height && scale == m_scale)
-        return false;
     if (m_clientCr)
         cairo_destroy(m_clientCr);
     m_clientCr = nullptr;

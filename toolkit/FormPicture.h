@@ -19,6 +19,8 @@ public:
     /// scale), so text and lines stay sharp on a high-density screen.
     /// Returns true when it made a new, blank picture.
     bool EnsureSize(int width, int height, double scale = 1.0);
+    /// Whether the picture exists at this size and scale (EnsureSize would keep it).
+    bool HasSize(int width, int height, double scale) const;
     cairo_surface_t* Surface() const { return m_surface; }
     cairo_t* Context() const { return m_cr; }
     int Width() const { return m_width; }

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -282,7 +283,9 @@ void SdlBackend::ShowWindow(TForm& form)
         if (!window)
             throw Exception(std::string("Cannot open a window: ") + SDL_GetError());
         X11SetUtf8Title(window, title.c_str());
-        m_windows[&form] = Window { window, wanted, false, false };
+        Window& made = m_windows[&form];
+        made.window = window;
+        made.placed = wanted;
         if (form.BorderStyle() == bsDialog || form.BorderStyle() == bsSingle
             || form.BorderStyle() == bsToolWindow)
             SDL_SetWindowResizable(window, SDL_FALSE);
@@ -357,20 +360,42 @@ void SdlBackend::DestroyWindow(TForm& form)
 
 void SdlBackend::Present(TForm& form, const FramePixels& frame)
 {
-    SDL_Window* window = WindowOf(form);
-    if (!window || !frame.pixels || frame.width <= 0 || frame.height <= 0)
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end() || !frame.pixels || frame.width <= 0 || frame.height <= 0)
         return;
+    Window& entry = it->second;
     // The window surface is fetched anew each time: SDL replaces it when the window resizes.
-    SDL_Surface* target = SDL_GetWindowSurface(window);
+    SDL_Surface* target = SDL_GetWindowSurface(entry.window);
     if (!target)
         return;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels),
         frame.width, frame.height, 32, frame.stride, SDL_PIXELFORMAT_RGB888);
     if (!source)
         return;
-    SDL_BlitSurface(source, nullptr, target, nullptr);
+    // Only the parts painted are copied and put on the screen, unless the surface is new:
+    // then it holds nothing yet and takes the whole frame.
+    std::vector<SDL_Rect> parts;
+    TSize const surfaceSize(target->w, target->h);
+    if (target == entry.surface && surfaceSize == entry.surfaceSize) {
+        for (int i = 0; i < frame.changedCount; ++i) {
+            const TRect& r = frame.changed[i];
+            parts.push_back(SDL_Rect { r.Left, r.Top, r.Width(), r.Height() });
+        }
+    }
+    entry.surface = target;
+    entry.surfaceSize = surfaceSize;
+    if (parts.empty()) {
+        SDL_BlitSurface(source, nullptr, target, nullptr);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurface(entry.window);
+        return;
+    }
+    for (SDL_Rect part : parts) {
+        SDL_Rect place = part;
+        SDL_BlitSurface(source, &part, target, &place);
+    }
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(window);
+    SDL_UpdateWindowSurfaceRects(entry.window, parts.data(), int(parts.size()));
 }
 
 TPoint SdlBackend::ToScreen(TForm& form, int x, int y) const
@@ -486,6 +511,9 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
             sink.CloseRequested(*form);
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // SDL makes the window surface anew at the new size: the next frame goes whole.
+            if (auto it = m_windows.find(form); it != m_windows.end())
+                it->second.surface = nullptr;
             // The user resized a sizeable window (or maximised it): the form takes the new
             // client size in its own units.
             if (!form->FullScreen()) {

@@ -78,6 +78,9 @@ private:
         TRect placed; ///< where the toolkit last asked the window to be (desktop coordinates)
         bool shown { false };
         bool fullScreen { false };
+        /// The window surface last presented to: a new one has none of the frame yet.
+        const void* surface { nullptr };
+        TSize surfaceSize;
     };
     std::map<const TForm*, Window> m_windows;
     std::uint64_t m_startTicks { 0 };

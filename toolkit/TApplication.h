@@ -136,7 +136,8 @@ public:
     TimerQueue& Timers() { return m_timers; }
     /// Drops every reference to a control that goes away or out of sight (focus, mouse).
     void ForgetControl(ToolkitKey, TControl& control);
-    /// Paints the form now (only area of it, as TForm::PaintPicture says) and presents it.
+    /// Paints what waits to be painted on the form now, with area (form units, frame
+    /// included) too, and presents what it painted.
     void PaintForm(TForm& form, const TRect* area = nullptr);
     /// Deletes the form when the loop next comes round (a form released from its own handler).
     void ScheduleRelease(ToolkitKey, TForm& form);

@@ -305,5 +305,6 @@ void TApplication::CloseRequested(TForm& form)
 
 void TApplication::Exposed(TForm& form)
 {
-    form.SetNeedsPaint();
+    // The picture is kept between paints: the window only needs its pixels again.
+    form.SetNeedsPresent();
 }

@@ -9,7 +9,9 @@
 #include "toolkit/TTimer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 // ---- Timers -------------------------------------------------------------------------------
 
@@ -83,9 +85,11 @@ void TApplication::Run()
 
 void TApplication::PaintForm(TForm& form, const TRect* area)
 {
-    form.PaintPicture(area);
+    if (area)
+        form.InvalidateArea(*area);
+    const std::vector<TRect> areas = form.PaintPending();
     Backend& backend = GetBackend();
-    if (!backend.PresentsFrames())
+    if (!backend.PresentsFrames() || areas.empty())
         return;
     FormPicture& picture = form.Picture();
     cairo_surface_t* surface = picture.Surface();
@@ -103,6 +107,25 @@ void TApplication::PaintForm(TForm& form, const TRect* area)
     frame.width = std::clamp(right - left, 0, picture.PixelWidth() - left);
     frame.height = std::clamp(bottom - top, 0, picture.PixelHeight() - top);
     frame.stride = stride;
+    // Only what was painted goes to the window: the areas in the client's pixels, widened to
+    // whole pixels on a scaled picture.
+    const TRect client(0, 0, frame.width, frame.height);
+    double const scale = picture.Scale();
+    std::vector<TRect> changed;
+    for (const TRect& painted : areas) {
+        const TRect pixels = TRect(int(std::floor(painted.Left * scale)) - left,
+            int(std::floor(painted.Top * scale)) - top, int(std::ceil(painted.Right * scale)) - left,
+            int(std::ceil(painted.Bottom * scale)) - top)
+                                 .Intersect(client);
+        if (!pixels.IsEmpty())
+            changed.push_back(pixels);
+    }
+    if (changed.empty())
+        return;
+    if (changed.size() > 1 || changed.front() != client) {
+        frame.changed = changed.data();
+        frame.changedCount = int(changed.size());
+    }
     backend.Present(form, frame);
 }
 

@@ -202,8 +202,23 @@ void TControl::SendToBack()
 
 void TControl::Invalidate()
 {
-    if (TForm* form = ParentForm())
+    TForm* form = ParentForm();
+    if (!form)
+        return;
+    if (form == this || !m_parent) {
         form->SetNeedsPaint();
+        return;
+    }
+    // Only what the control covers is painted again; a control out of sight covers nothing
+    // (showing it again marks it then).
+    if (Showing())
+        form->InvalidateArea(AreaInForm(*form));
+}
+
+TRect TControl::AreaInForm(const TForm& form) const
+{
+    const TPoint origin = m_parent ? m_parent->ClientOrigin() : TPoint(form.Left(), form.Top());
+    return Bounds(origin.x - form.Left() + m_left, origin.y - form.Top() + m_top, m_width, m_height);
 }
 
 void TControl::Repaint()
@@ -211,17 +226,15 @@ void TControl::Repaint()
     TForm* form = ParentForm();
     if (!form || !form->Showing() || !Application)
         return;
-    // A control's repaint redraws its own part of the picture only, unless the form waits for
-    // a whole paint anyway: a change made elsewhere may not be painted yet.
-    if (form != this && m_parent && !form->NeedsPaint()) {
-        const TPoint origin = m_parent->ClientOrigin();
-        const TRect area(origin.x - form->Left() + m_left, origin.y - form->Top() + m_top,
-            origin.x - form->Left() + m_left + m_width, origin.y - form->Top() + m_top + m_height);
-        Application->PaintForm(*form, &area);
+    // A control's repaint redraws its own part of the picture, with whatever else waits to
+    // be painted on the form.
+    if (form == this || !m_parent) {
+        form->SetNeedsPaint();
+        Application->PaintForm(*form);
         return;
     }
-    form->SetNeedsPaint();
-    Application->PaintForm(*form);
+    const TRect area = AreaInForm(*form);
+    Application->PaintForm(*form, &area);
 }
 
 TPoint TControl::ClientOrigin() const

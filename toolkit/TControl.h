@@ -97,9 +97,10 @@ public:
     void BringToFront();
     void SendToBack();
 
-    /// Marks the control for painting at the next idle moment.
+    /// Marks the control for painting at the next idle moment: the part of its form it
+    /// covers (all of a form).
     void Invalidate();
-    /// Paints the control's form now and shows it (headless: paints only).
+    /// Paints the control's part of its form now and shows it (headless: paints only).
     void Repaint();
     void Refresh() { Repaint(); }
     void Update() { Repaint(); }
@@ -126,6 +127,8 @@ public:
 
     /// The form this control is placed on (itself for a form), or null.
     TForm* ParentForm() const;
+    /// The control's bounds in the coordinates of form's picture (frame included).
+    TRect AreaInForm(const TForm& form) const;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

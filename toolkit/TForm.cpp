@@ -14,6 +14,7 @@
 #include "toolkit/TextEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 TForm::TForm(TComponent* owner)
     : TCustomControl(owner)
@@ -435,13 +436,51 @@ void TForm::Paint()
 
 void TForm::PaintPicture(const TRect* area)
 {
-    m_needsPaint = false;
+    if (!area)
+        PaintAreas({});
+    else
+        PaintAreas({ *area });
+}
+
+std::vector<TRect> TForm::PaintPending()
+{
+    const TRect whole(0, 0, Width(), Height());
+    const bool showAll = std::exchange(m_needsPresent, false);
+    // A picture of another size has to be painted whole before any of it can be shown.
+    if (showAll && !m_picture->HasSize(Width(), Height(), PixelScale()))
+        m_needsPaint = true;
+    std::vector<TRect> areas;
+    if (!m_needsPaint)
+        areas = m_dirty.Rects();
+    m_dirty.Clear();
+    if (!m_needsPaint && areas.empty())
+        return showAll ? std::vector<TRect> { whole } : std::vector<TRect> {};
+    if (PaintAreas(areas) || showAll)
+        return { whole };
+    for (TRect& area : areas)
+        area = area.Intersect(whole);
+    std::erase_if(areas, [](const TRect& area) { return area.IsEmpty(); });
+    return areas;
+}
+
+bool TForm::PaintAreas(const std::vector<TRect>& areas)
+{
     const bool blank = m_picture->EnsureSize(Width(), Height(), PixelScale());
-    TRect clip(0, 0, Width(), Height());
-    if (area && !blank)
-        clip = clip.Intersect(*area);
+    const TRect whole(0, 0, Width(), Height());
+    const bool all = areas.empty() || blank;
+    if (all) {
+        m_needsPaint = false;
+        m_dirty.Clear();
+    }
+    TRect clip = whole;
+    if (!all) {
+        DirtyRegion region;
+        for (const TRect& area : areas)
+            region.Add(area.Intersect(whole));
+        clip = region.Bounds();
+    }
     cairo_t* cr = m_picture->Context();
-    {
+    if (!clip.IsEmpty()) {
         // A failing paint handler still leaves a whole frame and a usable canvas.
         struct Rebind {
             TForm& form;
@@ -451,7 +490,16 @@ void TForm::PaintPicture(const TRect* area)
         CairoStateGuard state(cr);
         cairo_reset_clip(cr);
         cairo_new_path(cr);
-        cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+        // Only the areas themselves are painted on; the controls drawn are those that reach
+        // into the rectangle holding them all.
+        if (all) {
+            cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+        } else {
+            for (const TRect& area : areas) {
+                const TRect inside = area.Intersect(whole);
+                cairo_rectangle(cr, inside.Left, inside.Top, inside.Width(), inside.Height());
+            }
+        }
         cairo_clip(cr);
         target.Target().Bind(cr, m_picture->Surface(), TPoint(0, 0), clip);
         PaintControl(target);
@@ -482,6 +530,7 @@ void TForm::PaintPicture(const TRect* area)
         TextEngine::Instance().Draw(cr, f + 3, f + (cap - 1 - text.cy) / 2, font, Caption(), clCaptionText);
         cairo_restore(cr);
     }
+    return all;
 }
 
 void TForm::BindCanvasOutsidePaint()

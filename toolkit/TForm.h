@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolkit/DirtyRegion.h"
 #include "toolkit/TCustomControl.h"
+
+#include <vector>
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -115,8 +118,20 @@ public:
     /// (form units, frame included) only what lies there, when the rest of the picture is known
     /// to be as it was: nothing else waits to be painted and the picture keeps its size.
     void PaintPicture(const TRect* area = nullptr);
-    bool NeedsPaint() const { return m_needsPaint; }
+    /// Toolkit-internal: paints what waits to be painted: the whole form after SetNeedsPaint
+    /// (or when its picture has another size), else the areas InvalidateArea marked. Returns
+    /// the areas whose pixels are to be shown again (form units, frame included): those
+    /// painted, or the whole form after SetNeedsPresent; none when nothing waited.
+    std::vector<TRect> PaintPending();
+    /// Whether anything waits to be painted or shown.
+    bool NeedsPaint() const { return m_needsPaint || m_needsPresent || !m_dirty.IsEmpty(); }
+    /// The whole form waits to be painted.
     void SetNeedsPaint() { m_needsPaint = true; }
+    /// Toolkit-internal: area (form units, frame included) waits to be painted.
+    void InvalidateArea(const TRect& area) { m_dirty.Add(area); }
+    /// Toolkit-internal: the picture is as it should be but the window lost its pixels (it
+    /// was uncovered): all of it waits to be shown again, without being painted.
+    void SetNeedsPresent() { m_needsPresent = true; }
     /// Toolkit-internal: the size of the border and caption bar around the client area.
     int FrameWidth() const;
     int CaptionHeight() const;
@@ -143,6 +158,9 @@ private:
     void DoHide(bool wasActive);
     /// Where the form goes when shown, by Position (centred on the screen or over a form).
     void PlaceForShow();
+    /// Paints areas (form units, frame included) into the picture, or the whole form when
+    /// none are given or the picture is made anew; true when it painted the whole form.
+    bool PaintAreas(const std::vector<TRect>& areas);
 
     TFormBorderStyle m_borderStyle { bsSizeable };
     TWindowState m_windowState { wsNormal };
@@ -155,6 +173,8 @@ private:
     int m_modalLevel { 0 };
     TForm* m_modalOwner { nullptr };
     bool m_needsPaint { true };
+    bool m_needsPresent { false };
+    DirtyRegion m_dirty;
     bool m_activates { true };
     std::unique_ptr<FormPicture> m_picture;
 };

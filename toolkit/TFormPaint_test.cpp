@@ -3,6 +3,7 @@
 #include "toolkit/FormPicture.h"
 #include "toolkit/TCustomControl.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
@@ -10,7 +11,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 // Forms' pictures: the scale they paint at, the screen's picture and partial repaints.
 
@@ -28,13 +31,19 @@ std::uint32_t PicturePixel(TForm& form, int x, int y)
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
 }
 
+/// A white form of that border and those bounds.
+void PlaceWhiteForm(TForm& form, TFormBorderStyle style, TRect bounds)
+{
+    form.SetBorderStyle(style);
+    form.SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    form.SetColor(clWhite);
+}
+
 TEST_F(FormTest, HostFormsPaintAtTheScaleFactorAndFullScreenOnesByTheirPixels)
 {
     Application->SetPixelScale(2);
     TForm form(nullptr);
-    form.SetBorderStyle(bsNone);
-    form.SetBounds(0, 0, 100, 60);
-    form.SetColor(clWhite);
+    PlaceWhiteForm(form, bsNone, Bounds(0, 0, 100, 60));
     auto* panel = new TPanel(&form);
     panel->SetParent(&form);
     panel->SetBevelOuter(bvNone);
@@ -129,7 +138,7 @@ protected:
 
 // A control's repaint redraws its own part of the picture: the form's paint handler runs and
 // what overlaps the control is drawn again, the rest is left as it is. A change still waiting
-// to be painted elsewhere makes it a whole paint.
+// to be painted elsewhere is painted with it.
 TEST_F(FormTest, ARepaintRedrawsTheControlsPartUnlessMoreWaits)
 {
     TForm form(nullptr);
@@ -167,6 +176,75 @@ TEST_F(FormTest, ARepaintRedrawsTheControlsPartUnlessMoreWaits)
 
     left->Invalidate();
     inner->Repaint();
-    EXPECT_EQ(left->paints, 3) << "a change waiting elsewhere: the whole form is painted";
+    EXPECT_EQ(left->paints, 3) << "a change waiting elsewhere is painted too";
     EXPECT_FALSE(form.NeedsPaint());
+}
+
+namespace {
+
+/// The picture's pixels as they stand.
+std::vector<std::uint32_t> PicturePixels(TForm& form)
+{
+    cairo_surface_t* surface = form.Picture().Surface();
+    cairo_surface_flush(surface);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < form.Picture().PixelHeight(); ++y) {
+        for (int x = 0; x < form.Picture().PixelWidth(); ++x)
+            pixels.push_back(PicturePixel(form, x, y));
+    }
+    return pixels;
+}
+
+} // namespace
+
+// A change paints again only what the changed control covers (before and after it moved),
+// and the picture is then exactly what a whole paint makes: nothing stale is left behind. A
+// form with a frame, at twice the pixels, so that both offsets count.
+TEST_F(FormTest, AChangePaintsOnlyWhatItCoversAndLeavesNothingStale)
+{
+    Application->SetPixelScale(2);
+    TForm form(nullptr);
+    PlaceWhiteForm(form, bsSingle, Bounds(40, 30, 300, 200));
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetAutoSize(false);
+    label->SetBounds(10, 10, 80, 20);
+    label->SetCaption("raz");
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(150, 100, 40, 30);
+    panel->SetColor(clRed);
+    form.Show();
+    form.PaintPending();
+    const TPoint client = form.ClientOffset(); // where the client area lies in the picture
+    auto inForm = [&](int left, int top, int width, int height) {
+        return Bounds(left + client.x, top + client.y, width, height);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<TRect> painted;
+    };
+    const Case cases[] = {
+        { "a new caption", [&] { label->SetCaption("dwa"); }, { inForm(10, 10, 80, 20) } },
+        { "a panel moved by a little: one area over both places",
+            [&] { panel->SetBounds(160, 100, 40, 30); }, { inForm(150, 100, 50, 30) } },
+        { "a panel hidden", [&] { panel->Hide(); }, { inForm(160, 100, 40, 30) } },
+        { "two changes far apart", [&] {
+             label->SetCaption("trzy");
+             panel->Show();
+         },
+            { inForm(10, 10, 80, 20), inForm(160, 100, 40, 30) } },
+        { "nothing changed", [] {}, {} },
+        { "the form's colour: all of it", [&] { form.SetColor(clYellow); }, { TRect(0, 0, 300, 200) } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(form.PaintPending(), c.painted);
+        const std::vector<std::uint32_t> partial = PicturePixels(form);
+        form.PaintPicture();
+        EXPECT_TRUE(partial == PicturePixels(form)) << "a pixel the change left stale";
+    }
+    Application->SetPixelScale(0);
 }

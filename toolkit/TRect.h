@@ -52,3 +52,13 @@ constexpr TRect Bounds(int left, int top, int width, int height)
 {
     return TRect(left, top, left + width, top + height);
 }
+/// The smallest rectangle holding both (an empty one counts as nothing).
+constexpr TRect UnionRect(const TRect& a, const TRect& b)
+{
+    if (b.IsEmpty())
+        return a;
+    if (a.IsEmpty())
+        return b;
+    return TRect(a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
+        a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom);
+}
