@@ -316,15 +316,18 @@ void TProgressChart::PaintNoTask()
         return;
     CairoStateGuard state(cr);
     TRect area = PlotArea();
+    // An open mark each where there is room, else a short stroke across the axis, all in one fill.
+    SetSourceColor(cr, kNoTaskColor);
+    cairo_new_path(cr);
     for (int x = 0; x < m_noTask.Width(); ++x) {
         if (m_noTask.At(x).Count == 0)
             continue;
-        double at = area.Left + x + 0.5;
         if (m_marked)
-            Mark(cr, at, area.Bottom + 0.5, kNoTaskColor, false);
+            Mark(cr, area.Left + x + 0.5, area.Bottom + 0.5, kNoTaskColor, false);
         else
-            Line(cr, at, area.Bottom - 3, at, area.Bottom + 4, kNoTaskColor, 1);
+            cairo_rectangle(cr, area.Left + x, area.Bottom - 3, 1, 7);
     }
+    cairo_fill(cr);
 }
 
 void TProgressChart::PaintSpread(cairo_t* cr, const Series& series)
@@ -340,11 +343,12 @@ void TProgressChart::PaintSpread(cairo_t* cr, const Series& series)
     for (int x = 0; x < columns.Width(); ++x) {
         const ChartColumns::Column& column = columns.At(x);
         if (column.Count > 1 && column.Max > column.Min) {
-            cairo_move_to(cr, area.Left + x + 0.5, Y(series, column.Max));
-            cairo_line_to(cr, area.Left + x + 0.5, Y(series, column.Min));
+            // Whole pixels: boxes on the pixel grid fill fastest.
+            double top = std::floor(Y(series, column.Max));
+            cairo_rectangle(cr, area.Left + x, top, 1, std::ceil(Y(series, column.Min)) - top);
         }
     }
-    cairo_stroke(cr);
+    cairo_fill(cr);
 }
 
 void TProgressChart::PaintLine(cairo_t* cr, const Series& series)
@@ -354,7 +358,10 @@ void TProgressChart::PaintLine(cairo_t* cr, const Series& series)
     const ChartColumns& columns = series.Columns;
     // Through the columns' means; it breaks over a long pause when the trainings lie close.
     SetSourceColor(cr, series.Color);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_join(cr, m_marked ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_BEVEL);
+    // Hundreds of short segments: the quicker smoothing looks the same there.
+    if (!m_marked)
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2.5);
     cairo_new_path(cr);

@@ -8,8 +8,12 @@
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <set>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -54,30 +58,101 @@ const std::vector<AnsiString>& TResultsTable::Headings()
     return headings;
 }
 
-std::vector<AnsiString> TResultsTable::Cells(const TRN_RESULTS& r)
+AnsiString TResultsTable::Cell(std::size_t column, const TRN_RESULTS& r)
 {
-    bool task = HadTask(r);
-    bool timed = HadTimedAnswer(r);
-    return {
-        DateTimeToStr(r.StartTime),
-        DurationText(r.CzasPracy),
-        DurationText(r.CzasPrzerw),
-        task ? IntToStr(r.LevelStart) : None,
-        task ? IntToStr(r.LevelStop) : None,
-        IntToStr(r.Correct),
-        IntToStr(r.Incorrect),
-        IntToStr(r.Total),
-        IntToStr(r.TimeExp),
-        IntToStr(r.Corrections),
-        FormatFloat("0.0", r.Score),
-        timed ? FormatFloat("0.#", r.MinTime) : None,
-        timed ? FormatFloat("0.#", r.AvgTime) : None,
-        timed ? FormatFloat("0.#", r.MaxTime) : None,
+    const bool task = HadTask(r);
+    const bool timed = HadTimedAnswer(r);
+    switch (column) {
+    case 0:
+        return DateTimeToStr(r.StartTime);
+    case 1:
+        return DurationText(r.CzasPracy);
+    case 2:
+        return DurationText(r.CzasPrzerw);
+    case 3:
+        return task ? IntToStr(r.LevelStart) : None;
+    case 4:
+        return task ? IntToStr(r.LevelStop) : None;
+    case 5:
+        return IntToStr(r.Correct);
+    case 6:
+        return IntToStr(r.Incorrect);
+    case 7:
+        return IntToStr(r.Total);
+    case 8:
+        return IntToStr(r.TimeExp);
+    case 9:
+        return IntToStr(r.Corrections);
+    case 10:
+        return FormatFloat("0.0", r.Score);
+    case 11:
+        return timed ? FormatFloat("0.#", r.MinTime) : None;
+    case 12:
+        return timed ? FormatFloat("0.#", r.AvgTime) : None;
+    case 13:
+        return timed ? FormatFloat("0.#", r.MaxTime) : None;
+    case 14:
         // The module marks a training 99 when the settings' minimum of tasks was done; a bare
         // "99" or "0" would read as a share of right answers.
-        r.Percent >= 99.0 ? "tak" : "nie",
-        r.UsrBreak != 0 ? "tak" : "nie",
+        return r.Percent >= 99.0 ? "tak" : "nie";
+    case 15:
+        return r.UsrBreak != 0 ? "tak" : "nie";
+    }
+    return {};
+}
+
+std::vector<AnsiString> TResultsTable::Cells(const TRN_RESULTS& r)
+{
+    std::vector<AnsiString> cells;
+    for (std::size_t c = 0; c < Headings().size(); ++c)
+        cells.push_back(Cell(c, r));
+    return cells;
+}
+
+long long TResultsTable::WidthKey(std::size_t column, const TRN_RESULTS& r)
+{
+    constexpr long long none = std::numeric_limits<long long>::min();
+    auto hourDigits = [](double days) {
+        return static_cast<long long>(
+            std::to_string(std::llround(std::max(days, 0.0) * 86400.0) / 3600).size());
     };
+    // A tenth is the finest step the numbers are written in.
+    auto tenths = [](double value) { return std::llround(value * 10); };
+    const bool task = HadTask(r);
+    const bool timed = HadTimedAnswer(r);
+    switch (column) {
+    case 1:
+        return hourDigits(r.CzasPracy);
+    case 2:
+        return hourDigits(r.CzasPrzerw);
+    case 3:
+        return task ? r.LevelStart : none;
+    case 4:
+        return task ? r.LevelStop : none;
+    case 5:
+        return r.Correct;
+    case 6:
+        return r.Incorrect;
+    case 7:
+        return r.Total;
+    case 8:
+        return r.TimeExp;
+    case 9:
+        return r.Corrections;
+    case 10:
+        return tenths(r.Score);
+    case 11:
+        return timed ? tenths(r.MinTime) : none;
+    case 12:
+        return timed ? tenths(r.AvgTime) : none;
+    case 13:
+        return timed ? tenths(r.MaxTime) : none;
+    case 14:
+        return r.Percent >= 99.0;
+    case 15:
+        return r.UsrBreak != 0;
+    }
+    return 0; // the start: always written the same way
 }
 
 void TResultsTable::SetHistory(const std::vector<TRN_RESULTS>& newestFirst)
@@ -98,7 +173,8 @@ void TResultsTable::FontChanged()
 void TResultsTable::MeasureColumns()
 {
     // Each column as wide as its widest text, so the numbers line up under their heading;
-    // worked out here once, since a paint shows only a few lines of a long history.
+    // worked out here once, since a paint shows only a few lines of a long history. Only one
+    // training of each width key is written out, and of its text only the shape measured.
     TCanvas& canvas = Canvas();
     canvas.Font() = Font();
     char widestDigit = '0';
@@ -107,17 +183,15 @@ void TResultsTable::MeasureColumns()
             widestDigit = digit;
     }
     const std::vector<AnsiString>& headings = Headings();
-    std::vector<std::set<AnsiString>> shapes(headings.size());
-    for (std::size_t c = 0; c < headings.size(); ++c)
-        shapes[c].insert(headings[c]);
-    for (const TRN_RESULTS& record : m_records) {
-        std::vector<AnsiString> cells = Cells(record);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            shapes[c].insert(Shape(std::move(cells[c]), widestDigit));
-    }
     m_widths.assign(headings.size(), 0);
     for (std::size_t c = 0; c < headings.size(); ++c) {
-        for (const AnsiString& text : shapes[c])
+        std::unordered_set<long long> keys;
+        std::set<AnsiString> shapes { headings[c] };
+        for (const TRN_RESULTS& record : m_records) {
+            if (keys.insert(WidthKey(c, record)).second)
+                shapes.insert(Shape(Cell(c, record), widestDigit));
+        }
+        for (const AnsiString& text : shapes)
             m_widths[c] = std::max(m_widths[c], canvas.TextWidth(text));
         m_widths[c] += 2 * kCellPadding;
     }

@@ -46,12 +46,17 @@ public:
     static const std::vector<AnsiString>& Headings();
     /// One line of the table for a record (CP1250), in the order of Headings().
     static std::vector<AnsiString> Cells(const TRN_RESULTS& record);
+    /// One cell of that line.
+    static AnsiString Cell(std::size_t column, const TRN_RESULTS& record);
 
 protected:
     void Paint() override;
     void FontChanged() override;
 
 private:
+    /// What the width of a cell's text depends on: records of one key write texts of one
+    /// shape (the same characters but for the digits).
+    static long long WidthKey(std::size_t column, const TRN_RESULTS& record);
     void MeasureColumns();
     void ScrollTo(int top);
     void ScrollColumnsTo(int first);
