@@ -26,7 +26,8 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_seconds[run.run_name.function_name]
+                    = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -56,6 +57,21 @@ public:
             std::printf(" (target <= %.1f: %s)", target, ratio <= target ? "met" : "MISSED");
         std::printf("\n");
         return target <= 0 || ratio <= target;
+    }
+
+    /// Prints the measured time in milliseconds and whether it stays under limitSeconds;
+    /// false when it does not or did not run.
+    bool PrintUnder(const std::string& measured, double limitSeconds) const
+    {
+        auto m = m_seconds.find(measured);
+        if (m == m_seconds.end()) {
+            std::printf("time %s: not measured\n", measured.c_str());
+            return false;
+        }
+        bool met = m->second < limitSeconds;
+        std::printf("time %s = %.2f ms (target < %.0f ms: %s)\n", measured.c_str(), m->second * 1000,
+            limitSeconds * 1000, met ? "met" : "MISSED");
+        return met;
     }
 
 private:

@@ -89,8 +89,8 @@ zap_layer(assets FOLDERS assets USES context controlbar tools testsupport
   DOC "the material, and the tests of the archive the build writes from it")
 zap_layer(bench FOLDERS bench USES gallery material exports testsupport
   DOC "benchmarks, each against a baseline in the same run")
-zap_layer(hostbench FOLDERS bench/host USES host testsupport SEES bench
-  DOC "benchmarks of the host program's own parts (the results store), each against a baseline in the same run")
+zap_layer(hostbench FOLDERS bench/host USES host records testsupport SEES bench
+  DOC "benchmarks of the host program's own parts (the results store, the window with years of trainings), each against a baseline in the same run")
 zap_layer(fuzz FOLDERS fuzz USES material testsupport
   DOC "libFuzzer targets for the parsers of outside data")
 
