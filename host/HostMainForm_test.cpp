@@ -21,6 +21,7 @@
 #include "toolkit/DateTime.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/MessageBoxFlags.h"
+#include "toolkit/MessageBoxForm.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
@@ -314,8 +315,19 @@ TEST_F(HostWindow, ATrainingHeldOffByAForeignLockIsStoredSoonAfterTheLockGoes)
     m_window->TrainingButton->Click();
     std::filesystem::path outbox = DatabaseFile().parent_path() / "kolaris-outbox.jsonl";
     ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
-    EXPECT_NE(m_backend->MessageBoxes()[0].text.find(outbox.string()), std::string::npos);
+    const auto& told = m_backend->MessageBoxes()[0];
+    EXPECT_NE(told.text.find(outbox.string()), std::string::npos);
     EXPECT_EQ(m_window->Results->RowCount(), 1) << "shown while it waits";
+    {
+        // The box as the window shows it: its long path and reason stay inside it.
+        MessageBoxForm box(told.text, told.caption, told.flags);
+        box.Show();
+        EXPECT_LE(box.TextLabel().Left() + box.TextLabel().Width(), box.ClientRect().Right);
+        EXPECT_GE(box.Button(0).Top(), box.TextLabel().Top() + box.TextLabel().Height());
+        EXPECT_TRUE(
+            m_backend->SaveFormPng(box, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_outbox_message.png"));
+        box.Hide();
+    }
     // While the lock holds, the window's retries give up at once and leave it waiting.
     m_backend->Advance(10000);
     EXPECT_TRUE(std::filesystem::exists(outbox));
