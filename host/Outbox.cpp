@@ -228,12 +228,15 @@ bool Outbox::Pending() const
     return ::lstat(m_file.c_str(), &status) == 0 && status.st_size > 0;
 }
 
-bool Outbox::Deliver(const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
+bool Outbox::Deliver(const std::function<bool(const OutboxRecord&)>& mine,
+    const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
     std::string& reason) const
 {
     done = {};
     if (!Pending())
         return true;
+    // Any number of hosts may deliver at once: each takes what it read, and what another
+    // host appended meanwhile stays.
     std::string taken;
     {
         OutboxLock lock(m_file, reason);
@@ -242,11 +245,14 @@ bool Outbox::Deliver(const std::function<void(const std::vector<OutboxRecord>&)>
     }
     std::vector<OutboxRecord> records;
     std::string unreadable;
+    std::string others; // records meant for another store stay
     for (std::size_t start = 0; start < taken.size();) {
         std::size_t end = taken.find('\n', start);
         std::size_t next = end == std::string::npos ? taken.size() : end + 1;
         std::string_view line(taken.data() + start, next - start);
-        if (auto record = ParseOutboxLine(line))
+        if (auto record = ParseOutboxLine(line); record && !mine(*record))
+            others += std::string(line) + (end == std::string::npos ? "\n" : "");
+        else if (record)
             records.push_back(std::move(*record));
         else if (line.find_first_not_of(" \t\r\n") != std::string_view::npos)
             unreadable += std::string(line) + (end == std::string::npos ? "\n" : "");
@@ -265,7 +271,7 @@ bool Outbox::Deliver(const std::function<void(const std::vector<OutboxRecord>&)>
         return true;
     if (!unreadable.empty() && !AppendDurably(UnreadableFile(), unreadable, reason))
         return false;
-    if (!ReplaceDurably(m_file, now.substr(taken.size()), reason))
+    if (!ReplaceDurably(m_file, others + now.substr(taken.size()), reason))
         return false;
     done.Records = records.size();
     done.Unreadable = unreadable.empty()

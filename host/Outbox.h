@@ -34,13 +34,14 @@ public:
         std::size_t Unreadable { 0 }; ///< lines that were no record, moved to UnreadableFile()
     };
 
-    /// Hands every whole record to `take`, which stores them all or throws (a StoreError);
-    /// once it has returned, those records leave the file, and lines that are no record
-    /// (a write torn by a crash, a foreign line) are moved to UnreadableFile(). A crash in
-    /// between leaves the records in the file, to be handed over again: the store takes a
-    /// training id once. False with the reason when the file cannot be read or rewritten;
-    /// an exception from take leaves the file as it was and passes on.
-    bool Deliver(const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
+    /// Hands every whole record that is `mine` to `take`, which stores them all or throws (a
+    /// StoreError); once it has returned, those records leave the file (the others stay),
+    /// and lines that are no record (a write torn by a crash, a foreign line) are moved to
+    /// UnreadableFile(). A crash in between leaves the records in the file, to be handed over
+    /// again: the store takes a training id once. False with the reason when the file cannot
+    /// be read or rewritten; an exception from take leaves the file as it was and passes on.
+    bool Deliver(const std::function<bool(const OutboxRecord&)>& mine,
+        const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
         std::string& reason) const;
 
     /// Where lines that are no record are kept for a person to look at.

@@ -27,6 +27,8 @@ std::string OutboxLine(const OutboxRecord& record)
     }
     Json line = { { "outbox", kOutboxFormat }, { "trainingId", training.Id }, { "patient", record.Patient },
         { "module", record.Module }, { "results", results } };
+    if (!record.Store.empty())
+        line["store"] = record.Store;
     if (!training.Journal.empty()) {
         // The journal rides along as JSON; one that is not JSON is kept as its text.
         Json journal = Json::parse(training.Journal, nullptr, false);
@@ -55,7 +57,7 @@ std::optional<OutboxRecord> ParseOutboxLine(std::string_view line)
     auto results = json.find("results");
     if (!id || id->empty() || !patient || !module || results == json.end() || !results->is_object())
         return std::nullopt;
-    OutboxRecord record { *patient, *module, {} };
+    OutboxRecord record { *patient, *module, {}, {} };
     ReceivedTraining& training = record.Training;
     training.Id = *id;
     for (const RecordField& field : RecordFields()) {
@@ -71,6 +73,8 @@ std::optional<OutboxRecord> ParseOutboxLine(std::string_view line)
             return std::nullopt;
         field.Set(training.Record, value->get<double>());
     }
+    if (const std::string* store = text(json, "store"))
+        record.Store = *store;
     if (auto journal = json.find("journal"); journal != json.end())
         training.Journal = journal->is_string() ? journal->get<std::string>() : journal->dump();
     return record;

@@ -12,12 +12,15 @@ struct OutboxRecord {
     std::string Patient; ///< UTF-8
     std::string Module;  ///< the module's Code
     ReceivedTraining Training;
+    /// The store the training was meant for (the database file), so an outbox in a shared
+    /// folder is taken in only by that store; empty when there was none (any store takes it).
+    std::string Store;
 };
 
 /// The record as one line of JSON ending with a line end (no line end inside), so a
 /// record is whole exactly when its line is: {"outbox": 1, "trainingId", "patient",
 /// "module", "results": {the record's fields by name, Script and Props included},
-/// "journal" only when there is one}.
+/// "journal" and "store" only when there is one}.
 std::string OutboxLine(const OutboxRecord& record);
 
 /// The record a line holds (with or without its line end); nullopt when the line is torn,

@@ -28,7 +28,7 @@ class OutboxTest : public ::testing::Test {
 protected:
     static OutboxRecord Sample(int n)
     {
-        OutboxRecord record { "Łucja Wąs", "Gapfill", {} };
+        OutboxRecord record { "Łucja Wąs", "Gapfill", {}, {} };
         TRN_RESULTS& r = record.Training.Record;
         r.StartTime = EncodeDate(2026, 4, 1) + n + EncodeTime(8, 30, 15, 123);
         r.CzasPracy = EncodeTime(0, 12, 3, 250);
@@ -45,12 +45,16 @@ protected:
         return record;
     }
 
+    /// Every record but those meant for another store.
+    static bool Ours(const OutboxRecord& record) { return record.Store != "other.db"; }
+
     std::vector<OutboxRecord> DeliverAll(Outbox::Delivery* delivery = nullptr)
     {
         std::vector<OutboxRecord> taken;
         Outbox::Delivery done;
         std::string reason;
         EXPECT_TRUE(Outbox(m_file).Deliver(
+            Ours,
             [&](const std::vector<OutboxRecord>& records) {
                 taken.insert(taken.end(), records.begin(), records.end());
             },
@@ -83,6 +87,7 @@ void ExpectSame(const OutboxRecord& back, const OutboxRecord& sent)
     EXPECT_EQ(back.Training.Props, sent.Training.Props);
     EXPECT_EQ(back.Training.Script, sent.Training.Script);
     EXPECT_EQ(back.Training.Journal, sent.Training.Journal);
+    EXPECT_EQ(back.Store, sent.Store);
     for (const RecordField& field : RecordFields()) {
         if (field.Kind != FieldKind::Text) {
             EXPECT_EQ(field.Get(back.Training.Record), field.Get(sent.Training.Record)) << field.Name;
@@ -92,11 +97,12 @@ void ExpectSame(const OutboxRecord& back, const OutboxRecord& sent)
 
 TEST(OutboxLine, ARecordComesBackFieldByFieldOnOneLine)
 {
-    OutboxRecord sent { "Jan", "Gapfill", {} };
+    OutboxRecord sent { "Jan", "Gapfill", {}, {} };
     sent.Training.Record.StartTime = 46113.35434027778;
     sent.Training.Record.MinTime = 1.0f / 3;
     sent.Training.Id = "0123456789abcdef0123456789abcdef";
     sent.Training.Script = "ą\r\n";
+    sent.Store = "/home/ewa/.local/share/Orvane/Kolaris/kolaris.db";
     for (const char* journal : { "", R"({"version":1,"tasks":[{"answer":"kot"}]})" }) {
         sent.Training.Journal = journal;
         std::string line = OutboxLine(sent);
@@ -110,7 +116,7 @@ TEST(OutboxLine, ARecordComesBackFieldByFieldOnOneLine)
 
 TEST(OutboxLine, WhatIsNoWholeRecordIsNone)
 {
-    std::string whole = OutboxLine({ "Jan", "Gapfill", { {}, "", "", "", "id", "" } });
+    std::string whole = OutboxLine({ "Jan", "Gapfill", { {}, "", "", "", "id", "" }, "" });
     const std::string cases[] = {
         whole.substr(0, whole.size() / 2),
         whole.substr(0, whole.size() - 2),
@@ -131,8 +137,11 @@ TEST_F(OutboxTest, DeliveredRecordsLeaveTheFileAndOnesAppendedMeanwhileStay)
     Outbox outbox(m_file);
     EXPECT_FALSE(outbox.Pending());
     EXPECT_TRUE(DeliverAll().empty());
-    for (int n : { 1, 2 })
-        ASSERT_TRUE(outbox.Append(Sample(n), reason)) << reason;
+    OutboxRecord theirs = Sample(9);
+    theirs.Store = "other.db";
+    ASSERT_TRUE(outbox.Append(Sample(1), reason)) << reason;
+    ASSERT_TRUE(outbox.Append(theirs, reason)) << reason;
+    ASSERT_TRUE(outbox.Append(Sample(2), reason)) << reason;
     EXPECT_TRUE(outbox.Pending());
     EXPECT_EQ(
         fs::status(m_file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
@@ -141,6 +150,7 @@ TEST_F(OutboxTest, DeliveredRecordsLeaveTheFileAndOnesAppendedMeanwhileStay)
     Outbox::Delivery done;
     std::vector<OutboxRecord> taken;
     ASSERT_TRUE(outbox.Deliver(
+        Ours,
         [&](const std::vector<OutboxRecord>& records) {
             taken = records;
             std::string appendReason;
@@ -154,6 +164,11 @@ TEST_F(OutboxTest, DeliveredRecordsLeaveTheFileAndOnesAppendedMeanwhileStay)
     std::vector<OutboxRecord> rest = DeliverAll();
     ASSERT_EQ(rest.size(), 1u);
     ExpectSame(rest[0], Sample(3));
+    // What was meant for another store stays for it.
+    EXPECT_EQ(Slurp(m_file), OutboxLine(theirs));
+    Outbox::Delivery done2;
+    ASSERT_TRUE(outbox.Deliver([](const OutboxRecord&) { return true; },
+        [&](const std::vector<OutboxRecord>& records) { EXPECT_EQ(records.size(), 1u); }, done2, reason));
     EXPECT_FALSE(fs::exists(m_file));
     EXPECT_FALSE(outbox.Pending());
 }
@@ -187,7 +202,8 @@ TEST_F(OutboxTest, AStoreThatFailsLeavesTheFileAsItWas)
     std::string before = Slurp(m_file);
     Outbox::Delivery done;
     EXPECT_THROW(
-        outbox.Deliver([](const std::vector<OutboxRecord>&) { throw StoreError("database is locked", true); },
+        outbox.Deliver(
+            Ours, [](const std::vector<OutboxRecord>&) { throw StoreError("database is locked", true); },
             done, reason),
         StoreError);
     EXPECT_EQ(Slurp(m_file), before);

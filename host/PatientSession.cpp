@@ -10,7 +10,8 @@
 
 PatientSession::PatientSession(const std::filesystem::path& file, std::string module,
     std::vector<std::filesystem::path> outboxes, ResultsStore::Use use)
-    : m_module(std::move(module))
+    : m_file(file)
+    , m_module(std::move(module))
     , m_use(use)
     , m_outboxes(std::move(outboxes))
 {
@@ -157,7 +158,7 @@ PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
     std::string reasons;
     for (const std::filesystem::path& file : m_outboxes) {
         std::string reason;
-        if (Outbox(file).Append({ m_patient, m_module, training }, reason)) {
+        if (Outbox(file).Append({ m_patient, m_module, training, m_file.string() }, reason)) {
             m_outboxUsed = file;
             Remember(training);
             return Kept::Outboxed;
@@ -190,7 +191,11 @@ bool PatientSession::Deliver(bool wait)
         std::string reason;
         bool delivered = false;
         try {
+            // An outbox in a folder another setup shares holds only what was meant for it.
             delivered = outbox.Deliver(
+                [&](const OutboxRecord& record) {
+                    return record.Store.empty() || record.Store == m_file.string();
+                },
                 [&](const std::vector<OutboxRecord>& records) { m_store->AddLateTrainings(records, wait); },
                 done, reason);
             if (!delivered)

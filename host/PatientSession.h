@@ -90,6 +90,7 @@ private:
     bool Guard(const char* what, const std::function<void()>& action);
     void Remember(const ReceivedTraining& training);
 
+    std::filesystem::path m_file;
     std::string m_module;
     ResultsStore::Use m_use { ResultsStore::Use::Training };
     std::vector<std::filesystem::path> m_outboxes;

@@ -176,7 +176,7 @@ TEST_F(PatientSessionTest, ATrainingHandedInTwiceIsStoredOnce)
 {
     // As when a host dies after the store took the outbox's records but before they left it.
     std::string reason;
-    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1) }, reason)) << reason;
+    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1), {} }, reason)) << reason;
     std::string copy = ReadAll(m_outbox);
     PatientSession(m_file, "Gapfill", { m_outbox });
     std::ofstream(m_outbox, std::ios::binary) << copy;
@@ -187,10 +187,24 @@ TEST_F(PatientSessionTest, ATrainingHandedInTwiceIsStoredOnce)
     EXPECT_FALSE(fs::exists(m_outbox));
 }
 
+TEST_F(PatientSessionTest, AnOutboxRecordMeantForAnotherStoreIsLeftForIt)
+{
+    // A test's or a second setup's host must never carry off a training kept for the
+    // user's own database.
+    std::string reason;
+    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1), "/elsewhere/kolaris.db" }, reason));
+    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(2), m_file.string() }, reason));
+    PatientSession session(m_file, "Gapfill", { m_outbox });
+    EXPECT_EQ(Stored(), 1u);
+    std::optional<OutboxRecord> left = ParseOutboxLine(ReadAll(m_outbox));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->Training.Id, Sample(1).Id);
+}
+
 TEST_F(PatientSessionTest, ALateTrainingDoesNotTakeTheSettingsOfANewerOne)
 {
     std::string reason;
-    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1) }, reason)) << reason;
+    ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", Sample(1), {} }, reason)) << reason;
     ResultsStore(m_file).AddTraining("Jan", "Gapfill", Sample(5));
     PatientSession session(m_file, "Gapfill", { m_outbox });
     session.Select("Jan");
