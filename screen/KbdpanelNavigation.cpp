@@ -118,11 +118,17 @@ bool TKbdPanel::MoveToRow(int step)
     return false;
 }
 
-void TKbdPanel::MouseDownKey(TObject* /*sender*/, TMouseButton button, TShiftState /*shift*/, int, int)
+void TKbdPanel::MouseDownKey(TObject* sender, TMouseButton button, TShiftState /*shift*/, int x, int y)
 {
     if (button != mbLeft || MouseOff)
         return;
-    TPoint const at = m_container->ScreenToClient(Mouse->CursorPos());
+    // Where the pointer is, in the container's units: taken from the press itself, since the
+    // system's pointer counts the screen's pixels, which on a form painted at a scale are
+    // not the form's units.
+    auto const* pressed = dynamic_cast<TControl const*>(sender);
+    TPoint const at = pressed != nullptr && pressed->Parent() == m_container
+        ? TPoint(pressed->Left() + x, pressed->Top() + y)
+        : m_container->ScreenToClient(Mouse->CursorPos());
     for (int i = 0; i < m_visibleKeys; ++i) {
         TShape const* face = m_keys[std::size_t(i)];
         bool const inside = face->Left() < at.x && at.x < face->Left() + face->Width() && face->Top() < at.y
