@@ -81,7 +81,7 @@ PUNCTUATION = ".,;:!?\"'()«»„”–-"
 # prepositions, and the words of quantity and lack that take the genitive.
 GOVERNED = {
     "gen": "bez beze do od ode dla u obok koło wśród spod spode zza znad sprzed podczas oprócz "
-           "według około naprzeciwko blisko wokół zamiast z ze spośród "
+           "według około naprzeciwko blisko bliżej wokół zamiast z ze spośród "
            "kawałek kawałka kawałki trochę dużo mało kilka kilku wiele pełno brak brakuje "
            "filiżankę filiżanka szklankę szklanka butelkę butelka kilogram kilo litr paczkę "
            "pudełko pudełka kawałkiem parę pięć sześć siedem osiem dziesięć sto tysiąc nie ma",
@@ -97,7 +97,8 @@ PLURAL_QUANTITY = set("wszystkie wszystkich wszystkimi oba obie obu dwa dwie dw�
                       "par pary tuzin".split())
 # Nouns whose plural names kinds, not more of the thing: a patient writes the singular.
 MASS_NOUNS = set("mleko masło mąka śnieg deszcz mgła lód smutek ból woda herbata kawa cukier "
-                 "sól piasek radość złość strach".split())
+                 "sól piasek radość złość strach zimno upał spokój".split())
+CONJUNCTIONS = {"i", "oraz", "lub", "albo", "ani"}
 GOVERNS = {}
 for _case, _words in GOVERNED.items():
     for _w in _words.split():
@@ -155,7 +156,8 @@ class Lexicon:
     nouns: picture name -> (lemma, frequency rank or 0, {form: {(number, case, gender)}});
     agreeing: word -> {(number, case, gender)} for adjectives, pronouns and numerals;
     verbs: word -> {number} for finite verbs;
-    nouns_only: the words that can only be nouns.
+    nouns_only: the words that can only be nouns;
+    subjects: word -> {number} for a noun or pronoun that can be a subject.
     """
 
     def __init__(self):
@@ -163,6 +165,7 @@ class Lexicon:
         self.agreeing = {}
         self.verbs = {}
         self.nouns_only = set()
+        self.subjects = {}
 
     @staticmethod
     def pairs(text):
@@ -190,6 +193,8 @@ class Lexicon:
                         lex.verbs[parts[1]] = set(tags.split(","))
                     elif kind == "S":
                         lex.nouns_only.add(parts[1])
+                    elif kind == "N":
+                        lex.subjects[parts[1]] = set(tags.split(","))
         return lex
 
 
@@ -575,14 +580,28 @@ class Checker:
             cases = (cases - {"acc"}) | ({"gen"} & {c for _, c, _ in forms[answer]})
         if "nom" in cases:
             numbers = {n for n, c, _ in forms[answer] if c == "nom"}
-            verbs = [self.lexicon.verbs[w] for w in map(plain, record.before + record.after)
-                     if w in self.lexicon.verbs]
-            # A verb agreeing with the answer's number makes the gap its subject.
-            if any(v & numbers and not v - numbers for v in verbs):
-                return set()
+            words = [plain(w) for w in record.before + record.after]
+            verbs = [(k, self.lexicon.verbs[w]) for k, w in enumerate(words) if w in self.lexicon.verbs]
+            # A verb agreeing with the answer's number makes the gap its subject, unless
+            # a noun before that verb could be its subject instead (Lekarz kazał ...).
+            for k, verb in verbs:
+                if verb & numbers and not verb - numbers and not self.other_subject(words[:k], verb):
+                    return set()
             if verbs:
                 cases.discard("nom")
         return cases
+
+    def other_subject(self, words, verb):
+        """Whether one of the words, a noun not governed by a preposition nor joined to
+        another by a conjunction, can be a subject in the verb's number."""
+        for k, word in enumerate(words):
+            if word not in self.lexicon.nouns_only or word in GOVERNS:
+                continue
+            if k and (words[k - 1] in GOVERNS or words[k - 1] in CONJUNCTIONS):
+                continue
+            if self.lexicon.subjects.get(word, set()) & verb:
+                return True
+        return False
 
     @staticmethod
     def beside_gap(record):

@@ -85,7 +85,16 @@ def klucz_lexicon():
         "klucz": {("sg", "nom", m3), ("sg", "acc", m3)}, "klucza": {("sg", "gen", m3)},
         "kluczy": {("pl", "gen", m3)}, "klucze": {("pl", "nom", m3), ("pl", "acc", m3)},
         "kluczem": {("sg", "inst", m3)}, "kluczami": {("pl", "inst", m3)}})
+    lex.nouns["okno"] = ("okno", 2000, {
+        "okno": {("sg", "nom", "n"), ("sg", "acc", "n")}, "okna": {("sg", "gen", "n"), ("pl", "nom", "n"), ("pl", "acc", "n")},
+        "okien": {("pl", "gen", "n")}, "oknem": {("sg", "inst", "n")}})
     lex.agreeing["swojego"] = {("sg", "gen", g) for g in ("m1", "m2", "m3", "n")}
+    lex.agreeing["to"] = {("sg", "nom", "n"), ("sg", "acc", "n")}
+    lex.agreeing["duże"] = {(n, c, "n") for n in ("sg", "pl") for c in ("nom", "acc")}
+    lex.agreeing["otwarte"] = {(n, c, "n") for n in ("sg", "pl") for c in ("nom", "acc")}
+    lex.verbs.update({"jest": {"sg"}, "zamknął": {"sg"}})
+    lex.nouns_only.update({"kuchni", "sąsiad"})
+    lex.subjects.update({"sąsiad": {"sg"}})
     lex.agreeing["nowe"] = {("pl", c, g) for c in ("nom", "acc") for g in ("m2", "m3", "f", "n")}
     lex.verbs["leżą"] = {"pl"}
     return lex
@@ -185,6 +194,8 @@ class CheckMaterialTest(unittest.TestCase):
         s6 = first_sentence(base, base.index("POZIOM 6"))
         late = base.index("POZIOM 22") + 1
         lex = klucz_lexicon()
+        okno = base[:s6 - 1] + ["CWICZENIE 4 okno / okno", "1. Umyj to ... okno", "2. Stoję przy tym ... oknem",
+                                "3. Zamknij to duże ... okno", "4. Wyjrzyj przez to ... okno"] + base[s6 + 4:]
         klucz = base[:s5 - 1] + ["CWICZENIE 4 klucz / klucz", "1. Zgubiłem swojego ... klucz",
                                  "2. Zamknij sejf tym ... kluczem", "3. Dorób nowe ... klucze",
                                  "4. Nie mam swojego ... klucza"] + base[s5 + 4:]
@@ -196,11 +207,13 @@ class CheckMaterialTest(unittest.TestCase):
             ("noun the dictionary lacks", replace_line(base, s5 - 1, "CWICZENIE 4 zamek / zamek"),
              "'zamek' is not in lexicon.tsv"),
             ("common noun late", replace_line(base, late, "CWICZENIE 2 klucz / klucz"), "is common (rank 1381)"),
+            ("another noun is the verb's subject", replace_line(okno, s6, "1. Sąsiad zamknął otwarte ... okno"),
+             "'okna' (pl acc) fits the gap as well as 'okno' (sg acc)"),
             ("the same frame with the roles swapped",
              replace_line(replace_line(base, s5, "1. Prezenty leżą pod zieloną ... choinką"),
                           s6, "1. Pod zieloną choinką leżą ... prezenty"), f"the same frame as line {s5 + 1}"),
         ]
-        pictures = dict(PICTURES, klucz="svg:a key", zamek="svg:a lock")
+        pictures = dict(PICTURES, klucz="svg:a key", zamek="svg:a lock", okno="svg:a window")
         for name, lines, expected in cases:
             with self.subTest(name):
                 found = errors_of(lines, pictures, lex)
@@ -214,6 +227,8 @@ class CheckMaterialTest(unittest.TestCase):
         for line in decided:
             with self.subTest(line):
                 self.assertEqual(errors_of(replace_line(klucz, s5, line), pictures, lex), [])
+        # The verb decides a subject when no other noun before it could be the subject.
+        self.assertEqual(errors_of(replace_line(okno, s6, "1. W kuchni jest otwarte ... okno"), pictures, lex), [])
 
     def test_two_nouns_of_one_category_may_not_share_a_picture(self):
         shared = dict(PICTURES, **{NOUNS[1]: PICTURES[NOUNS[0]]})

@@ -4,7 +4,7 @@
 For every noun of kol_Gapfill.txt: its lemma, its whole paradigm with the number and case
 of every form, and the best rank any of its forms has in a Polish word-frequency list. For
 every other word of the sentences: the numbers (and cases) it can agree in, when it is an
-adjective, a pronoun, a numeral or a verb.
+adjective, a pronoun, a numeral or a verb, and the numbers in which it can be a subject.
 
 The paradigm comes from Debian's hunspell-pl: the noun's dictionary lines are expanded with
 its affix rules by `unmunch` (hunspell-tools). The number and case of each form come from
@@ -29,6 +29,7 @@ DIC = Path("/usr/share/hunspell/pl_PL.dic")
 AFF = Path("/usr/share/hunspell/pl_PL.aff")
 DIC_ENCODING = "iso-8859-2"
 NOUN_CLASSES = ("subst", "depr")
+PRONOUN_CLASSES = ("ppron12", "ppron3")
 AGREEING_CLASSES = ("adj", "num", "pact", "ppas", "winien")
 VERB_CLASSES = ("fin", "praet", "bedzie", "pred")
 PUNCTUATION = ".,;:!?\"'()«»„”–-"
@@ -122,7 +123,8 @@ def main(argv):
              "# Polish dictionary and @zxcvbn-ts/language-pl; do not edit, run the script again.",
              "# N noun lemma rank form=number.case.gender,...   (rank 0: not among the listed forms)",
              "# W word agreement   (A:number.case.gender,... for adjectives, pronouns and numerals;",
-             "#                    V:number for verbs; S for a word that is only a noun)"]
+             "#                    V:number for verbs; S for a word that is only a noun;",
+             "#                    N:number for a noun or pronoun that can be a subject)"]
     for noun in sorted(nouns):
         lemma = lemma_of[noun]
         cells = []
@@ -136,10 +138,12 @@ def main(argv):
         rank = min((ranks[f] for f in forms[lemma] | {noun} if f in ranks), default=0)
         lines.append(f"N\t{noun}\t{lemma}\t{rank}\t{' '.join(cells)}")
     for word in sorted(context):
-        agree, verb, noun = set(), set(), False
+        agree, verb, noun, subject = set(), set(), False, set()
         for _, tag in tagged.get(word, []):
             kind = word_class(tag)
             noun = noun or kind in NOUN_CLASSES
+            if kind in NOUN_CLASSES + PRONOUN_CLASSES:
+                subject |= {n for n, c, _ in expand(tag) if c == "nom"}
             if kind in AGREEING_CLASSES:
                 agree |= expand(tag)
             elif kind in VERB_CLASSES:
@@ -151,10 +155,12 @@ def main(argv):
             cells.append("V:" + ",".join(sorted(verb)))
         if noun and not agree and not verb:
             cells.append("S")
+        if subject:
+            cells.append("N:" + ",".join(sorted(subject)))
         if cells:
             lines.append(f"W\t{word}\t{' '.join(cells)}")
     out_path.write_text("\n".join(lines) + "\n", encoding="utf-8")
-    print(f"{out_path}: {len(nouns)} nouns, {len(lines) - 5 - len(nouns)} agreeing words")
+    print(f"{out_path}: {len(nouns)} nouns, {len(lines) - 6 - len(nouns)} agreeing words")
     return 0
 
 
