@@ -15,6 +15,7 @@
 #     is logged under the day it gives.
 #  6. a damaged results database is named on stderr and left as it was; the training runs
 #     and is kept in the outbox.
+#     A missing $APPDATA folder is made and keeps the training.
 #  7. a headless training loads neither SDL nor the toolkit's SDL library.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
@@ -232,6 +233,14 @@ expect("${err}" "the results database ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db c
 file(READ ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db kept)
 if(NOT kept STREQUAL notes OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db-wal)
   message(FATAL_ERROR "the damaged database was touched")
+endif()
+
+# An $APPDATA folder that does not exist yet is made, as the XDG folders are, and keeps the
+# training.
+set(APPDATA_DIR ${WORK_DIR}/new/appdata)
+run(0 ${START} --script ${WORK_DIR}/esc.txt)
+if(NOT EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris-outbox.jsonl)
+  message(FATAL_ERROR "a new $APPDATA folder did not get the training into its database:\n${err}")
 endif()
 
 # 7. Headless, nothing of SDL is loaded: the dynamic loader names every library it maps.
