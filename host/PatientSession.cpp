@@ -4,6 +4,7 @@
 #include "host/PatientName.h"
 #include "host/ReceivedTraining.h"
 #include "host/StoreError.h"
+#include "host/TaskJournal.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -143,8 +144,27 @@ void PatientSession::EachTraining(const std::function<void(const StoredTraining&
 
 void PatientSession::Remember(const ReceivedTraining& training)
 {
-    m_unstored.push_back({ m_patient, m_module, ResultsStore::IsoLocalTime(training.Record.StartTime),
-        training.Record, training.Script, training.Props });
+    StoredTraining& kept = m_unstored.emplace_back();
+    kept = { m_patient, m_module, ResultsStore::IsoLocalTime(training.Record.StartTime), training.Record,
+        training.Script, training.Props };
+    kept.Id = training.Id;
+    m_unstoredJournals[training.Id] = training.Journal;
+}
+
+std::vector<JournalTask> PatientSession::Tasks(const StoredTraining& training)
+{
+    std::vector<JournalTask> tasks;
+    if (training.Key != 0) {
+        Guard("reading the training's tasks", [&] { tasks = m_store->Tasks(training.Key); });
+        return tasks;
+    }
+    auto journal = m_unstoredJournals.find(training.Id);
+    if (journal == m_unstoredJournals.end() || journal->second.empty())
+        return tasks;
+    std::string why;
+    if (std::optional<TaskJournal> read = ParseTaskJournal(journal->second, why))
+        tasks = std::move(read->Tasks);
+    return tasks;
 }
 
 PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)

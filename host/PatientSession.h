@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct JournalTask;
 struct ReceivedTraining;
 
 /// The patient whose trainings the host runs, the results store that keeps them, and the
@@ -64,6 +66,10 @@ public:
     /// The records of the selected patient's trainings, newest first, without their texts;
     /// those of this run still in the outbox come first.
     std::vector<TRN_RESULTS> Figures();
+    /// The tasks of one of the selected patient's trainings (as History gives it) in their
+    /// order, with their checks and each row's spelling errors; none for a training without
+    /// a journal. A training of this run still in the outbox has those of its journal.
+    std::vector<JournalTask> Tasks(const StoredTraining& training);
     /// Hands the selected patient's trainings to take one by one, oldest first (this run's
     /// still in the outbox last).
     void EachTraining(const std::function<void(const StoredTraining&)>& take);
@@ -102,4 +108,6 @@ private:
     bool m_selectPending { false };
     /// The trainings of this run not in the store, oldest first.
     std::vector<StoredTraining> m_unstored;
+    /// Their journals by training id.
+    std::map<std::string, std::string> m_unstoredJournals;
 };

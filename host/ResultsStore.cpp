@@ -5,6 +5,7 @@
 #include "host/RecordFields.h"
 #include "host/SqlStatement.h"
 #include "host/SqlTransaction.h"
+#include "host/StatementInUse.h"
 #include "host/StoreError.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/SysUtils.h"
@@ -56,6 +57,49 @@ const char* const Migrations[] = {
     // after a crash) is stored once. Trainings stored before have none.
     "ALTER TABLE trainings ADD COLUMN training_id TEXT;"
     "CREATE UNIQUE INDEX trainings_by_training_id ON trainings(training_id);",
+    // 2 -> 3: the training's tasks from the module's journal, each with its sentences, every
+    // row of every check (an attempt) and the spelling errors of the attempt. Trainings
+    // stored before, and those of a module without a journal, have none.
+    "CREATE TABLE tasks ("
+    "  id INTEGER PRIMARY KEY,"
+    "  training_id INTEGER NOT NULL REFERENCES trainings(id) ON DELETE CASCADE,"
+    "  number INTEGER NOT NULL,"
+    "  shown REAL NOT NULL,"
+    "  level INTEGER NOT NULL,"
+    "  set_name TEXT NOT NULL,"
+    "  picture INTEGER NOT NULL, caption INTEGER NOT NULL,"
+    "  first_letter INTEGER NOT NULL, first_syllable INTEGER NOT NULL,"
+    "  given_letters TEXT NOT NULL,"
+    "  missing_vowels INTEGER NOT NULL, keyboard TEXT NOT NULL, scramble INTEGER NOT NULL,"
+    "  corrections INTEGER NOT NULL, pauses INTEGER NOT NULL, reaction_time INTEGER NOT NULL,"
+    "  timed_out INTEGER NOT NULL, spoken_hints INTEGER NOT NULL, verdict TEXT NOT NULL,"
+    "  UNIQUE (training_id, number));"
+    "CREATE TABLE task_sentences ("
+    "  task_id INTEGER NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+    "  row INTEGER NOT NULL,"
+    "  before TEXT NOT NULL, after TEXT NOT NULL, answer TEXT NOT NULL,"
+    "  PRIMARY KEY (task_id, row));"
+    "CREATE TABLE attempts ("
+    "  id INTEGER PRIMARY KEY,"
+    "  task_id INTEGER NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+    "  check_number INTEGER NOT NULL,"
+    "  row INTEGER NOT NULL,"
+    "  at REAL NOT NULL,"
+    "  by TEXT NOT NULL,"
+    "  cells TEXT NOT NULL,"
+    "  typed TEXT NOT NULL,"
+    "  correct INTEGER NOT NULL,"
+    "  wrong_cells TEXT NOT NULL,"
+    "  kind TEXT NOT NULL,"
+    "  UNIQUE (task_id, check_number, row));"
+    "CREATE TABLE attempt_errors ("
+    "  attempt_id INTEGER NOT NULL REFERENCES attempts(id) ON DELETE CASCADE,"
+    "  number INTEGER NOT NULL,"
+    "  kind TEXT NOT NULL,"
+    "  position INTEGER NOT NULL,"
+    "  target TEXT NOT NULL,"
+    "  typed TEXT NOT NULL,"
+    "  PRIMARY KEY (attempt_id, number));",
 };
 static_assert(std::size(Migrations) == ResultsStore::SchemaVersion);
 
@@ -111,11 +155,20 @@ std::string TrainingsQuery(const std::string& columns, const char* order)
         + order;
 }
 
-/// A row of "started" and every record field (Columns()) into stored.
+/// What a training's row gives: its number, id and start, and every record field.
+const std::string& TrainingColumns()
+{
+    static const std::string columns = "t.id, t.training_id, started" + Columns().Names;
+    return columns;
+}
+
+/// A row of TrainingColumns() into stored.
 void ReadTraining(const SqlStatement& select, StoredTraining& stored)
 {
-    stored.Started = select.Text(0);
-    int column = 1;
+    stored.Key = select.Int(0);
+    stored.Id = select.Text(1);
+    stored.Started = select.Text(2);
+    int column = 3;
     for (const RecordField& field : RecordFields()) {
         if (field.Kind != FieldKind::Text)
             field.Set(stored.Record, select.Real(column++));
@@ -148,11 +201,31 @@ const std::string& SqlText(int which)
         "INSERT INTO settings(patient_id, module, props) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
         " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND started > ?4)"
         " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props",
-        TrainingsQuery("started" + Columns().Names, kNewestFirst),
-        TrainingsQuery("started" + Columns().Names, kOldestFirst),
+        TrainingsQuery(TrainingColumns(), kNewestFirst),
+        TrainingsQuery(TrainingColumns(), kOldestFirst),
         TrainingsQuery(NumberColumns(), kNewestFirst),
         "SELECT s.props FROM settings s JOIN patients p ON p.id = s.patient_id"
         " WHERE p.name = ? AND s.module = ?",
+        "INSERT INTO tasks(training_id, number, shown, level, set_name, picture, caption, first_letter,"
+        " first_syllable, given_letters, missing_vowels, keyboard, scramble, corrections, pauses,"
+        " reaction_time, timed_out, spoken_hints, verdict)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO task_sentences(task_id, row, before, after, answer) VALUES (?, ?, ?, ?, ?)",
+        "INSERT INTO attempts(task_id, check_number, row, at, by, cells, typed, correct, wrong_cells, kind)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO attempt_errors(attempt_id, number, kind, position, target, typed) VALUES (?, ?, ?, ?, "
+        "?, ?)",
+        "SELECT id, number, shown, level, set_name, picture, caption, first_letter, first_syllable,"
+        " given_letters, missing_vowels, keyboard, scramble, corrections, pauses, reaction_time, timed_out,"
+        " spoken_hints, verdict FROM tasks WHERE training_id = ? ORDER BY number",
+        "SELECT s.task_id, s.before, s.after, s.answer FROM task_sentences s JOIN tasks t ON t.id = s.task_id"
+        " WHERE t.training_id = ? ORDER BY t.number, s.row",
+        "SELECT a.id, a.task_id, a.check_number, a.at, a.by, a.cells, a.correct, a.wrong_cells, a.kind"
+        " FROM attempts a JOIN tasks t ON t.id = a.task_id"
+        " WHERE t.training_id = ? ORDER BY t.number, a.check_number, a.row",
+        "SELECT e.attempt_id, e.kind, e.position, e.target, e.typed FROM attempt_errors e"
+        " JOIN attempts a ON a.id = e.attempt_id JOIN tasks t ON t.id = a.task_id"
+        " WHERE t.training_id = ? ORDER BY t.number, a.check_number, a.row, e.number",
     };
     return texts[which];
 }
@@ -184,25 +257,6 @@ public:
 private:
     sqlite3* m_db { nullptr };
     int m_usual { 0 };
-};
-
-/// A prepared statement in use: reset when the use ends, so a statement left on a row
-/// never keeps the connection reading an old state of the file.
-class InUse {
-public:
-    explicit InUse(SqlStatement& statement)
-        : m_statement(statement)
-    {
-    }
-    ~InUse() { m_statement.Reset(); }
-    InUse(const InUse&) = delete;
-    InUse& operator=(const InUse&) = delete;
-
-    SqlStatement* operator->() const { return &m_statement; }
-    SqlStatement& operator*() const { return m_statement; }
-
-private:
-    SqlStatement& m_statement;
 };
 
 /// "12.3 MB" and the like, for a message a person reads.
@@ -417,8 +471,8 @@ std::string ResultsStore::IsoLocalTime(double dateTime)
 
 std::int64_t ResultsStore::PatientId(const std::string& name)
 {
-    InUse(Statement(AddPatient))->Bind(1, name).Run();
-    InUse find(Statement(FindPatient));
+    StatementInUse(Statement(AddPatient))->Bind(1, name).Run();
+    StatementInUse find(Statement(FindPatient));
     if (!find->Bind(1, name).Step())
         throw SqlError("the patient could not be added");
     return find->Int(0);
@@ -434,7 +488,7 @@ void ResultsStore::SelectPatient(const std::string& name)
         BusyWait none(m_db.get(), 0, m_busyMs);
         SqlTransaction transaction(m_db.get());
         std::int64_t id = PatientId(name);
-        InUse(Statement(SetLastPatient))->Bind(1, std::to_string(id)).Run();
+        StatementInUse(Statement(SetLastPatient))->Bind(1, std::to_string(id)).Run();
         transaction.Commit();
     } catch (const SqlError& error) {
         Fail("could not take the patient", error);
@@ -452,7 +506,7 @@ std::string ResultsStore::LastPatient() const
 
 std::string ResultsStore::LastPatientName() const
 {
-    InUse find(Statement(FindLastPatient));
+    StatementInUse find(Statement(FindLastPatient));
     return find->Step() ? find->Text(0) : std::string();
 }
 
@@ -460,7 +514,7 @@ std::vector<std::string> ResultsStore::Patients() const
 {
     try {
         std::vector<std::string> names;
-        InUse all(Statement(ListPatients));
+        StatementInUse all(Statement(ListPatients));
         while (all->Step())
             names.push_back(all->Text(0));
         return names;
@@ -472,7 +526,7 @@ std::vector<std::string> ResultsStore::Patients() const
 bool ResultsStore::HasPatient(const std::string& name) const
 {
     try {
-        return InUse(Statement(FindPatient))->Bind(1, name).Step();
+        return StatementInUse(Statement(FindPatient))->Bind(1, name).Step();
     } catch (const SqlError& error) {
         Fail("could not be read", error);
     }
@@ -483,7 +537,7 @@ bool ResultsStore::Insert(
 {
     std::int64_t id = PatientId(patient);
     std::string started = IsoLocalTime(training.Record.StartTime);
-    InUse use(Statement(InsertTraining));
+    StatementInUse use(Statement(InsertTraining));
     SqlStatement& insert = *use;
     if (training.Id.empty())
         insert.BindNull(1);
@@ -502,7 +556,9 @@ bool ResultsStore::Insert(
     insert.Run();
     if (sqlite3_changes(m_db.get()) == 0)
         return false;
-    InUse settingsUse(Statement(late ? SetSettingsIfNewest : SetSettings));
+    if (!training.Journal.empty())
+        InsertTasks(sqlite3_last_insert_rowid(m_db.get()), training.Journal);
+    StatementInUse settingsUse(Statement(late ? SetSettingsIfNewest : SetSettings));
     SqlStatement& settings = *settingsUse;
     settings.Bind(1, id).Bind(2, module).Bind(3, training.Props);
     if (late)
@@ -542,7 +598,7 @@ int ResultsStore::AddLateTrainings(const std::vector<OutboxRecord>& records, boo
 std::vector<StoredTraining> ResultsStore::History(const std::string& patient, const std::string& module) const
 {
     try {
-        InUse use(Statement(ReadHistory));
+        StatementInUse use(Statement(ReadHistory));
         SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         std::vector<StoredTraining> history;
         while (select.Step()) {
@@ -561,7 +617,7 @@ void ResultsStore::EachTraining(const std::string& patient, const std::string& m
     const std::function<void(const StoredTraining&)>& take) const
 {
     try {
-        InUse use(Statement(ReadOldestFirst));
+        StatementInUse use(Statement(ReadOldestFirst));
         SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         // One row at a time: an export of years of trainings never holds them all.
         StoredTraining stored;
@@ -579,7 +635,7 @@ void ResultsStore::EachTraining(const std::string& patient, const std::string& m
 std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const std::string& module) const
 {
     try {
-        InUse use(Statement(ReadFigures));
+        StatementInUse use(Statement(ReadFigures));
         SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         std::vector<TRN_RESULTS> figures;
         while (select.Step()) {
@@ -599,7 +655,7 @@ std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const
 std::string ResultsStore::SettingsText(const std::string& patient, const std::string& module) const
 {
     try {
-        InUse find(Statement(ReadSettings));
+        StatementInUse find(Statement(ReadSettings));
         return find->Bind(1, patient).Bind(2, module).Step() ? find->Text(0) : std::string();
     } catch (const SqlError& error) {
         Fail("could not be read", error);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct JournalTask;
 struct OutboxRecord;
 struct ReceivedTraining;
 class SqlError;
@@ -22,8 +23,9 @@ struct sqlite3;
 /// opening it fails with a StoreError that names it, before anything is written.
 class ResultsStore {
 public:
-    /// The schema this build writes; older files are migrated step by step when opened.
-    static constexpr int SchemaVersion = 2;
+    /// The schema this build writes; older files are migrated step by step when opened:
+    /// 1 the trainings, 2 their ids, 3 their tasks and attempts.
+    static constexpr int SchemaVersion = 3;
 
     /// What the store is opened for. A query (history, export, chart) writes nothing of its
     /// own: no patient is selected, and the daily page check is left to the next training.
@@ -76,6 +78,10 @@ public:
     /// The records of the patient's trainings of the module, newest first, without their
     /// texts (Script and Props stay empty): what the history's table and chart show.
     std::vector<TRN_RESULTS> Figures(const std::string& patient, const std::string& module) const;
+    /// The tasks of a stored training (StoredTraining::Key) in their order, each with its
+    /// sentences, aids, checks and every row's spelling errors; none for a training stored
+    /// without a journal or no longer in the store.
+    std::vector<JournalTask> Tasks(std::int64_t training) const;
     /// The patient's last settings text for the module; empty when there is none.
     std::string SettingsText(const std::string& patient, const std::string& module) const;
 
@@ -101,6 +107,14 @@ private:
         ReadOldestFirst,
         ReadFigures,
         ReadSettings,
+        InsertTask,
+        InsertSentence,
+        InsertAttempt,
+        InsertError,
+        ReadTasks,
+        ReadSentences,
+        ReadAttempts,
+        ReadErrors,
         SqlCount,
     };
     struct Closer {
@@ -117,6 +131,10 @@ private:
     std::int64_t PatientId(const std::string& name);
     bool Insert(
         const std::string& patient, const std::string& module, const ReceivedTraining& training, bool late);
+    /// Stores the tasks of the training's journal under the training's row; a journal that
+    /// cannot be read leaves the training without tasks.
+    void InsertTasks(std::int64_t training, const std::string& journal);
+    void StoreTask(std::int64_t training, const JournalTask& task);
     /// LastPatient without the store's error wrapping (raises SqlError).
     std::string LastPatientName() const;
     [[noreturn]] void Fail(const std::string& what, const SqlError& error) const;

@@ -4,9 +4,12 @@
 
 #include "host/ResultsStore.h"
 
+#include "host/OutboxRecord.h"
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
 #include "host/StoreError.h"
+#include "host/TaskJournal.h"
+#include "testsupport/SourceFile.h"
 #include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -384,6 +388,180 @@ TEST_F(ResultsStoreTest, ATrainingIdIsStoredOnce)
     EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", Sample(3)));
     EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", Sample(4)));
     EXPECT_EQ(store.History("Jan", "Gapfill").size(), 3u);
+}
+
+/// Every row of a table, column by column as text, in the order stored; columns: the
+/// columns to read (every column when empty). The day of the last page check is left out:
+/// opening for a training notes it.
+std::vector<std::string> Rows(sqlite3* db, const std::string& table, const std::string& columns = "*")
+{
+    std::vector<std::string> rows;
+    std::string sql = "SELECT " + columns + " FROM " + table
+        + (table == "host_state" ? " WHERE key <> 'pages_checked'" : "") + " ORDER BY rowid";
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+        return rows;
+    }
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        std::string row;
+        for (int c = 0; c < sqlite3_column_count(select); ++c) {
+            const unsigned char* text = sqlite3_column_text(select, c);
+            row += (text ? reinterpret_cast<const char*>(text) : "NULL") + std::string("|");
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(select);
+    return rows;
+}
+
+/// The names of a table's columns, comma-separated.
+std::string ColumnsOf(sqlite3* db, const std::string& table)
+{
+    std::string columns;
+    for (const std::string& row : Rows(db, "pragma_table_info('" + table + "')", "name"))
+        columns += (columns.empty() ? "" : ", ") + row.substr(0, row.size() - 1);
+    return columns;
+}
+
+int UserVersion(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    int version = std::stoi(Rows(db, "pragma_user_version", "user_version").at(0));
+    sqlite3_close(db);
+    return version;
+}
+
+/// The five tasks of the journal fixture: right, corrected, wrong, timed out, skipped.
+std::string FiveTaskJournal()
+{
+    return ReadSourceFile("host/testdata/journal-five-tasks.json");
+}
+
+TEST_F(ResultsStoreTest, AFileOfAnEarlierReleaseMigratesInPlaceWithEveryRowKept)
+{
+    // Files written by the releases themselves: kolaris-schema1.db by the first (before
+    // trainings had ids), kolaris-schema2.db by the one before the tasks, each holding
+    // three trainings of two patients with their settings.
+    for (const char* fixture : { "host/testdata/kolaris-schema1.db", "host/testdata/kolaris-schema2.db" }) {
+        std::filesystem::remove_all(m_root / "copy");
+        std::filesystem::create_directories(m_root / "copy");
+        const std::filesystem::path file = m_root / "copy" / "kolaris.db";
+        std::filesystem::copy_file(std::filesystem::path(ZAP_SOURCE_DIR) / fixture, file);
+        std::map<std::string, std::pair<std::string, std::vector<std::string>>> before;
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            for (const char* table : { "patients", "trainings", "settings", "host_state" }) {
+                std::string columns = ColumnsOf(db, table);
+                before[table] = { columns, Rows(db, table, columns) };
+            }
+            sqlite3_close(db);
+        }
+        ASSERT_EQ(before["trainings"].second.size(), 3u) << fixture;
+        ASSERT_LT(UserVersion(file), ResultsStore::SchemaVersion) << fixture;
+
+        {
+            ResultsStore store(file);
+            std::vector<StoredTraining> history = store.History("Anna Nowak", "Gapfill");
+            ASSERT_EQ(history.size(), 2u) << fixture;
+            EXPECT_TRUE(store.Tasks(history[0].Key).empty()) << "trainings stored before have no tasks";
+        }
+        EXPECT_EQ(UserVersion(file), ResultsStore::SchemaVersion) << fixture;
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            for (const auto& [table, kept] : before)
+                EXPECT_EQ(Rows(db, table, kept.first), kept.second) << fixture << " " << table;
+            sqlite3_close(db);
+        }
+        ResultsStore store(file);
+        ReceivedTraining next = Sample(9);
+        next.Id = "after-migration";
+        next.Journal = FiveTaskJournal();
+        EXPECT_TRUE(store.AddTraining("Anna Nowak", "Gapfill", next));
+        for (const StoredTraining& stored : store.History("Anna Nowak", "Gapfill"))
+            EXPECT_EQ(store.Tasks(stored.Key).size(), stored.Id == next.Id ? 5u : 0u) << fixture;
+    }
+}
+
+TEST_F(ResultsStoreTest, ATrainingsTasksComeBackWithEveryAttemptClassified)
+{
+    ReceivedTraining training = Sample(1);
+    training.Id = "with-tasks";
+    training.Journal = FiveTaskJournal();
+    std::string why;
+    std::optional<TaskJournal> sent = ParseTaskJournal(training.Journal, why);
+    ASSERT_TRUE(sent) << why;
+    std::vector<JournalTask> tasks;
+    {
+        ResultsStore store(m_file);
+        ASSERT_TRUE(store.AddTraining("Jan", "Gapfill", training));
+    }
+    {
+        ResultsStore store(m_file, ResultsStore::Use::Query);
+        tasks = store.Tasks(store.History("Jan", "Gapfill").at(0).Key);
+    }
+    EXPECT_EQ(tasks, sent->Tasks);
+    // What the therapist reads: each check's row as the table of kinds says.
+    struct Attempt {
+        int Task;
+        int Check;
+        const char* Kind;
+    };
+    const Attempt attempts[] = {
+        { 1, 1, "correct" }, { 2, 1, "diacritic" }, // zaba
+        { 2, 2, "correct" },                        // Żaba: case does not count
+        { 3, 1, "o_u" },                            // gura
+        { 3, 2, "mixed" },         // gor and an empty cell: ó without its accent, a missing a
+        { 3, 3, "transposition" }, // gróa
+        { 5, 1, "ch_h" },          // hleb and an empty cell
+    };
+    for (const Attempt& a : attempts) {
+        ASSERT_LE(a.Task, static_cast<int>(tasks.size()));
+        const JournalTask& task = tasks[a.Task - 1];
+        ASSERT_LE(a.Check, static_cast<int>(task.Checks.size())) << a.Task;
+        EXPECT_EQ(task.Checks[a.Check - 1].Rows.at(0).Kind, a.Kind)
+            << "task " << a.Task << " check " << a.Check;
+    }
+    EXPECT_TRUE(tasks[3].Checks.empty()) << "the timed-out task had no check";
+    EXPECT_EQ(tasks[4].Verdict, "skipped");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(Rows(db, "attempts").size(), 7u);
+    EXPECT_EQ(Rows(db, "attempt_errors", "kind").size(), 6u);
+    sqlite3_close(db);
+}
+
+TEST_F(ResultsStoreTest, ATrainingFromTheOutboxKeepsItsTasks)
+{
+    OutboxRecord record { "Jan", "Gapfill", Sample(2) };
+    record.Training.Id = "late";
+    record.Training.Journal = FiveTaskJournal();
+    std::optional<OutboxRecord> back = ParseOutboxLine(OutboxLine(record));
+    ASSERT_TRUE(back);
+    ResultsStore store(m_file);
+    EXPECT_EQ(store.AddLateTrainings({ *back }), 1);
+    EXPECT_EQ(store.Tasks(store.History("Jan", "Gapfill").at(0).Key).size(), 5u);
+}
+
+TEST_F(ResultsStoreTest, AJournalThatCannotBeReadLeavesTheTrainingWithoutTasks)
+{
+    ResultsStore store(m_file);
+    const char* journals[]
+        = { "not json", R"({"journal": 2, "tasks": []})", R"({"journal": 1, "tasks": [{}]})" };
+    int n = 0;
+    for (const char* journal : journals) {
+        ReceivedTraining training = Sample(++n);
+        training.Id = "odd" + std::to_string(n);
+        training.Journal = journal;
+        EXPECT_TRUE(store.AddTraining("Jan", "Gapfill", training)) << journal;
+    }
+    std::vector<StoredTraining> history = store.History("Jan", "Gapfill");
+    ASSERT_EQ(history.size(), 3u);
+    for (const StoredTraining& stored : history)
+        EXPECT_TRUE(store.Tasks(stored.Key).empty()) << stored.Id;
 }
 
 } // namespace

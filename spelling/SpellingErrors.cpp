@@ -107,7 +107,10 @@ std::vector<Step> StepsInto(const Letters& due, const Letters& typed, std::size_
         steps.push_back({ kEdit, 1, 1, ErrorKind::Substitution });
     if (i > 0)
         steps.push_back({ kEdit, 1, 0, ErrorKind::Omission });
-    if (j > 0)
+    // An empty cell between or after the letters is nothing typed, not a letter too many.
+    if (j > 0 && typed[j - 1] == kBlank)
+        steps.push_back({ 0, 0, 1, std::nullopt });
+    else if (j > 0)
         steps.push_back({ kEdit, 0, 1, ErrorKind::Insertion });
     return steps;
 }
@@ -117,9 +120,7 @@ std::vector<Step> StepsInto(const Letters& due, const Letters& typed, std::size_
 std::vector<SpellingError> ClassifyAttempt(std::string_view target, std::string_view typed)
 {
     const Letters due = LowerLetters(target);
-    Letters got = LowerLetters(typed);
-    while (got.size() > due.size() && got.back() == kBlank)
-        got.pop_back();
+    const Letters got = LowerLetters(typed);
     const std::size_t n = due.size();
     const std::size_t m = got.size();
     // best[i][j]: the cheapest alignment of due[0..i) with got[0..j), and its last step.

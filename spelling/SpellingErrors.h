@@ -32,10 +32,10 @@ struct SpellingError {
 
 /// The errors of one row attempt, in the word's order; none when the row is right.
 /// target: the word due; typed: the row's cells in order, an empty cell as a blank ' '.
-/// Both UTF-8; case does not count, as in the check, and blanks after the word's length
-/// (cells left empty past its end) are no letters. The alignment costs each plain edit
-/// twice as much as a Polish confusion, so "chleb" -> "hleb" is ch/h rather than a missing c,
-/// and "góra" -> "gura" is ó/u rather than a substitution.
+/// Both UTF-8; case does not count, as in the check. An empty cell in a letter's place is
+/// that letter's omission; one that stands for no letter of the word is no error. The alignment costs each
+/// plain edit twice as much as a Polish confusion, so "chleb" -> "hleb" is ch/h rather than a missing c, and
+/// "góra" -> "gura" is ó/u rather than a substitution.
 std::vector<SpellingError> ClassifyAttempt(std::string_view target, std::string_view typed);
 
 /// The attempt's kind in one word, as the journal and the store keep it: "correct" without

@@ -21,6 +21,8 @@ TEST(SpellingErrors, AphasicLikeErrorsAreClassifiedByKind)
         { "kot", "kot", {} },
         { "Żaba", "żABA", {} }, // case does not count, as in the check
         { "dom", "dom  ", {} }, // cells left empty past the word are no letters
+        { "chleb", "hleb ", { { K::ChH, 0, "ch", "h" } } },
+        { "dom", " om", { { K::Omission, 0, "d", "" } } },
         { "kot", "kto", { { K::Transposition, 1, "ot", "to" } } },
         { "żaba", "zaba", { { K::Diacritic, 0, "ż", "z" } } },
         { "ręka", "reka", { { K::Diacritic, 1, "ę", "e" } } },
