@@ -15,7 +15,8 @@
 #     is logged under the day it gives.
 #  6. a damaged results database is named on stderr and left as it was; the training runs
 #     and is kept in the outbox.
-#     A missing $APPDATA folder is made and keeps the training.
+#     A missing $APPDATA folder is made and keeps the training; one that is a file is named,
+#     and a training with no folder for the database or the outbox exits 8.
 #  7. a headless training loads neither SDL nor the toolkit's SDL library.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
@@ -242,6 +243,19 @@ run(0 ${START} --script ${WORK_DIR}/esc.txt)
 if(NOT EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris.db OR EXISTS ${APPDATA_DIR}/Orvane/Kolaris/kolaris-outbox.jsonl)
   message(FATAL_ERROR "a new $APPDATA folder did not get the training into its database:\n${err}")
 endif()
+
+# An $APPDATA that is a file is named as such, and when no folder of the order can take the
+# training either it is lost, and only then the run exits 8.
+file(WRITE ${WORK_DIR}/plain "not a folder")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME APPDATA=${WORK_DIR}/plain HOME=${WORK_DIR}/plain
+    ${KOLARIS} --headless ${START} --script ${WORK_DIR}/esc.txt
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 8)
+  message(FATAL_ERROR "a training with nowhere to go exited ${status}:\n${err}")
+endif()
+expect("${err}" "no folder to keep data in: $APPDATA names ${WORK_DIR}/plain, which is not a folder"
+  "there is no folder for the outbox either")
 
 # 7. Headless, nothing of SDL is loaded: the dynamic loader names every library it maps.
 set(APPDATA_DIR ${WORK_DIR}/appdata)
