@@ -248,9 +248,13 @@ void TProgressChart::PaintAxes(TCanvas& canvas)
     CairoStateGuard state(cr);
     TRect area = PlotArea();
     canvas.Font().SetColor(kAxisColor);
+    // On a low chart every other grid line is labelled, counted from 100 down.
+    const bool crowded = LeftY(0) - LeftY(kGridStep) < 1.5 * canvas.TextHeight("0");
     for (double value = m_low; value <= 100.0 + 1e-9; value += kGridStep) {
         double y = std::lround(LeftY(value)) + 0.5;
         Line(cr, area.Left, y, area.Right, y, value == 0 ? kAxisColor : kGridColor, 1);
+        if (crowded && std::lround((100.0 - value) / kGridStep) % 2 != 0)
+            continue;
         AnsiString label = IntToStr(static_cast<int>(value));
         canvas.TextOut(area.Left - 8 - canvas.TextWidth(label),
             static_cast<int>(y) - canvas.TextHeight(label) / 2, label);

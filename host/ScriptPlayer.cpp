@@ -90,8 +90,9 @@ void ScriptPlayer::TrainingEnded()
 {
     const double endedAt = static_cast<double>(m_backend.TickMs() - m_startMs) / 1000.0;
     for (const ScriptAction& snapshot : m_snapshotsDue)
-        m_problems.push_back("script line " + std::to_string(snapshot.Line) + ": the training ended at second "
-            + PlainNumber(endedAt, 1) + ", before the snapshot " + EchoText(snapshot.Text) + " (second "
+        m_problems.push_back("script line " + std::to_string(snapshot.Line)
+            + ": the training ended at second " + PlainNumber(endedAt, 1) + ", before the snapshot "
+            + EchoText(snapshot.Text) + " (second "
             + PlainNumber(static_cast<double>(snapshot.AtMs) / 1000.0, 1) + ")");
     m_snapshotsDue.clear();
 }

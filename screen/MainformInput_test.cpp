@@ -223,13 +223,14 @@ TEST_F(InputTest, ALetterThatComesWithoutAKeyIsTypedOnce)
                 s.KeyUp('K');
             },
             "kó_|__|___|___" },
-        { "after Backspace", [&](Simulation& s) {
-             s.Press(VK_BACK);
-             text(s, "ż");
-         },
+        { "after Backspace",
+            [&](Simulation& s) {
+                s.Press(VK_BACK);
+                text(s, "ż");
+            },
             "ż__|__|___|___" },
-        { "AltGr's letter with its character", [&](Simulation& s) { s.Press('L', kAltGr, Utf8ToCp1250("ł")[0]); },
-            "ł__|__|___|___" },
+        { "AltGr's letter with its character",
+            [&](Simulation& s) { s.Press('L', kAltGr, Utf8ToCp1250("ł")[0]); }, "ł__|__|___|___" },
         { "no letter", [&](Simulation& s) { text(s, "1 ,?"); }, "___|__|___|___" },
     };
     OnFirstTask([&](TGapfillFormMain& f) {

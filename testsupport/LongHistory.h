@@ -46,7 +46,8 @@ inline std::vector<TRN_RESULTS> LongHistory(int count)
                     r.Incorrect = r.Total - r.Correct;
                     r.LevelStop = std::clamp(1 + static_cast<int>(22 * progress + 1.5 * noise()), 1, 23);
                     r.LevelStart = std::max(1, r.LevelStop - 1);
-                    r.Score = static_cast<float>(20.0 * (r.Correct - 5) + 10 * noise());
+                    r.Score = static_cast<float>(
+                        std::clamp(20.0 * (r.Correct - 5) + 10 * noise(), -100.0, 100.0));
                     r.MinTime = 3;
                     r.MaxTime = 14;
                     r.AvgTime = 6.5f;

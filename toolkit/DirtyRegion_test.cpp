@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirtyRegionTest,
         RegionCase { "two side by side become one", { Bounds(0, 0, 10, 10), Bounds(10, 0, 10, 10) },
             { Bounds(0, 0, 20, 10) } },
         RegionCase { "a third joining two merged ones",
-            { Bounds(0, 0, 10, 10), Bounds(20, 0, 10, 10), Bounds(10, 0, 10, 10) }, { Bounds(0, 0, 30, 10) } },
+            { Bounds(0, 0, 10, 10), Bounds(20, 0, 10, 10), Bounds(10, 0, 10, 10) },
+            { Bounds(0, 0, 30, 10) } },
         RegionCase { "too many become their bounds", ManySmallOnesApart(),
             { TRect(0, 0, DirtyRegion::kMaxRects * 100 + 10, 10) } }));
 

@@ -449,7 +449,8 @@ bool SdlBackend::PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs)
         // never wakes up just to look.
         bool const got = deadlineMs < 0
             ? SDL_WaitEvent(&event) != 0
-            : SDL_WaitEventTimeout(&event, int(std::clamp<std::int64_t>(deadlineMs - TickMs(), 0, INT_MAX))) != 0;
+            : SDL_WaitEventTimeout(&event, int(std::clamp<std::int64_t>(deadlineMs - TickMs(), 0, INT_MAX)))
+                != 0;
         if (got)
             Dispatch(event, sink);
     }

@@ -113,10 +113,10 @@ void TApplication::PaintForm(TForm& form, const TRect* area)
     double const scale = picture.Scale();
     std::vector<TRect> changed;
     for (const TRect& painted : areas) {
-        const TRect pixels = TRect(int(std::floor(painted.Left * scale)) - left,
-            int(std::floor(painted.Top * scale)) - top, int(std::ceil(painted.Right * scale)) - left,
-            int(std::ceil(painted.Bottom * scale)) - top)
-                                 .Intersect(client);
+        const TRect pixels
+            = TRect(int(std::floor(painted.Left * scale)) - left, int(std::floor(painted.Top * scale)) - top,
+                int(std::ceil(painted.Right * scale)) - left, int(std::ceil(painted.Bottom * scale)) - top)
+                  .Intersect(client);
         if (!pixels.IsEmpty())
             changed.push_back(pixels);
     }

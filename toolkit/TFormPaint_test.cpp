@@ -227,13 +227,14 @@ TEST_F(FormTest, AChangePaintsOnlyWhatItCoversAndLeavesNothingStale)
     };
     const Case cases[] = {
         { "a new caption", [&] { label->SetCaption("dwa"); }, { inForm(10, 10, 80, 20) } },
-        { "a panel moved by a little: one area over both places",
-            [&] { panel->SetBounds(160, 100, 40, 30); }, { inForm(150, 100, 50, 30) } },
+        { "a panel moved by a little: one area over both places", [&] { panel->SetBounds(160, 100, 40, 30); },
+            { inForm(150, 100, 50, 30) } },
         { "a panel hidden", [&] { panel->Hide(); }, { inForm(160, 100, 40, 30) } },
-        { "two changes far apart", [&] {
-             label->SetCaption("trzy");
-             panel->Show();
-         },
+        { "two changes far apart",
+            [&] {
+                label->SetCaption("trzy");
+                panel->Show();
+            },
             { inForm(10, 10, 80, 20), inForm(160, 100, 40, 30) } },
         { "nothing changed", [] {}, {} },
         { "the form's colour: all of it", [&] { form.SetColor(clYellow); }, { TRect(0, 0, 300, 200) } },
