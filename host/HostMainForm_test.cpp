@@ -518,6 +518,33 @@ TEST_F(HostWindow, OnA1024x768ScreenTheHistorysLastColumnCanBeScrolledTo)
     EXPECT_EQ(table.FirstColumn(), 1);
 }
 
+TEST_F(HostWindow, AScrollOfTheHistoryRepaintsTheTableAlone)
+{
+    {
+        ResultsStore store(DatabaseFile());
+        for (int day = 0; day < 30; ++day)
+            store.AddTraining("Jan", "Gapfill", Training(day % 12, 7, 40.5f, ""));
+    }
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    m_window->SetClientWidth(1024 * 9 / 10); // so that the columns scroll too
+    Application->ProcessMessages();
+    TResultsTable& table = *m_window->Results;
+    for (WORD pressed : { VK_DOWN, VK_NEXT, VK_RIGHT }) {
+        const std::pair<int, int> shown { table.TopRow(), table.FirstColumn() };
+        WORD key = pressed;
+        table.KeyDown(key, {});
+        EXPECT_NE(std::make_pair(table.TopRow(), table.FirstColumn()), shown) << pressed;
+        std::vector<TRect> painted = m_window->PaintPending();
+        const TRect tableArea = table.AreaInForm(*m_window);
+        const TRect chartArea = m_window->Chart->AreaInForm(*m_window);
+        EXPECT_FALSE(painted.empty()) << pressed;
+        for (const TRect& area : painted) {
+            EXPECT_EQ(area.Intersect(tableArea), area) << pressed;
+            EXPECT_TRUE(area.Intersect(chartArea).IsEmpty()) << pressed;
+        }
+    }
+}
+
 TEST_F(HostWindow, WithoutSoundTheWindowSaysSo)
 {
     class SilentPlayer : public SoundPlayer {
