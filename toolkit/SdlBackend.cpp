@@ -141,8 +141,10 @@ SdlBackend::SdlBackend()
 
 SdlBackend::~SdlBackend()
 {
-    for (auto& [form, entry] : m_windows)
-        SDL_DestroyWindow(entry.window);
+    for (auto& [form, entry] : m_windows) {
+        if (entry.window)
+            SDL_DestroyWindow(entry.window);
+    }
     if (m_systemCursor)
         SDL_FreeCursor(m_systemCursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -169,7 +171,8 @@ int SdlBackend::CurrentDisplay() const
     // The screen is the one the main window is on, so a training opens where the therapist
     // works.
     TForm* main = Application ? Application->MainForm() : nullptr;
-    SDL_Window* window = main ? WindowOf(*main) : nullptr;
+    auto it = main ? m_windows.find(main) : m_windows.end();
+    SDL_Window* window = it == m_windows.end() ? nullptr : it->second.window;
     int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
     return display < 0 ? 0 : display;
 }
@@ -223,15 +226,20 @@ void SdlBackend::SetCursor(TCursor cursor)
     m_systemCursor = next;
 }
 
-SDL_Window* SdlBackend::WindowOf(const TForm& form) const
+SDL_Window* SdlBackend::WindowOf(const TForm& form)
 {
     auto it = m_windows.find(&form);
-    return it == m_windows.end() ? nullptr : it->second.window;
+    if (it == m_windows.end())
+        return nullptr;
+    Realize(const_cast<TForm&>(form));
+    return it->second.window;
 }
 
 TForm* SdlBackend::FormOfWindow(std::uint32_t windowId) const
 {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window)
+        return nullptr;
     for (auto& [form, entry] : m_windows) {
         if (entry.window == window)
             return const_cast<TForm*>(form);
@@ -264,9 +272,40 @@ std::string SdlBackend::TitleOf(const TForm& form) const
 
 void SdlBackend::ShowWindow(TForm& form)
 {
+    // What the form asks for is done when its window is next needed (its first frame, the
+    // loop's wait for input): a form shown and then maximised, retitled and laid out in one
+    // go gets one window as it ends up, not every step on its way there.
+    m_windows[&form].pending = true;
+}
+
+void SdlBackend::RealizeAll()
+{
+    std::vector<TForm*> waiting;
+    for (auto& [form, entry] : m_windows) {
+        if (entry.pending)
+            waiting.push_back(const_cast<TForm*>(form));
+    }
+    for (TForm* form : waiting)
+        Realize(*form);
+}
+
+void SdlBackend::Realize(TForm& form)
+{
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end() || !it->second.pending)
+        return;
+    it->second.pending = false;
+    // A dialog's owner comes first: the dialog is made transient for the owner's window.
+    if (TForm* owner = form.ModalOwner(); owner && owner != &form)
+        Realize(*owner);
+    Apply(form);
+}
+
+void SdlBackend::Apply(TForm& form)
+{
     TRect const wanted = WantedPlace(form);
     std::string const title = TitleOf(form);
-    SDL_Window* window = WindowOf(form);
+    SDL_Window* window = m_windows[&form].window;
     bool appears = false;
     if (!window) {
         Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -274,14 +313,15 @@ void SdlBackend::ShowWindow(TForm& form)
             flags |= SDL_WINDOW_BORDERLESS;
         if (form.BorderStyle() == bsSizeable || form.BorderStyle() == bsSizeToolWin)
             flags |= SDL_WINDOW_RESIZABLE;
-        // Borderless desktop full screen: the window manager keeps it over its panels and
-        // every window; without one it is simply made at the desktop's size and origin.
-        if (form.FullScreen())
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(
             title.c_str(), wanted.Left, wanted.Top, wanted.Width(), wanted.Height(), flags);
         if (!window)
             throw Exception(std::string("Cannot open a window: ") + SDL_GetError());
+        // Borderless full screen: made at the desktop's size and origin, which is all it takes
+        // without a window manager; one that is there maps it full screen over its panels and
+        // every window.
+        if (form.FullScreen() && !X11SetFullScreen(window, true))
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         X11SetUtf8Title(window, title.c_str());
         Window& made = m_windows[&form];
         made.window = window;
@@ -294,14 +334,15 @@ void SdlBackend::ShowWindow(TForm& form)
         X11SetUtf8Title(window, title.c_str());
         Window& entry = m_windows[&form];
         bool const fullScreen = form.FullScreen();
-        if (fullScreen && !entry.fullScreen) {
+        if (fullScreen && !entry.fullScreen && !X11HasWindowManager(window)) {
             // Without a window manager nothing else would make the window as large as the
-            // desktop: it is placed there first, then marked full screen for one that is there.
+            // desktop: it is placed there. (With one, SDL would wait up to a tenth of a second
+            // for it at each step; the manager sizes a full-screen window itself.)
             SDL_SetWindowBordered(window, SDL_FALSE);
             SDL_SetWindowPosition(window, wanted.Left, wanted.Top);
             SDL_SetWindowSize(window, wanted.Width(), wanted.Height());
         }
-        if (fullScreen != entry.fullScreen)
+        if (fullScreen != entry.fullScreen && !X11SetFullScreen(window, fullScreen))
             SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!fullScreen) {
             SDL_SetWindowBordered(window, form.BorderStyle() == bsNone ? SDL_FALSE : SDL_TRUE);
@@ -321,7 +362,7 @@ void SdlBackend::ShowWindow(TForm& form)
         // A modal form is transient for the window it was opened from: the window manager
         // keeps it above that one, and the owner takes no input meanwhile.
         if (TForm* owner = form.ModalOwner(); owner && form.Visible()) {
-            if (SDL_Window* ownerWindow = WindowOf(*owner)) {
+            if (SDL_Window* ownerWindow = m_windows.count(owner) ? m_windows[owner].window : nullptr) {
                 SDL_SetWindowModalFor(window, ownerWindow);
                 X11MarkTransient(window, ownerWindow, !form.FullScreen());
             }
@@ -329,6 +370,10 @@ void SdlBackend::ShowWindow(TForm& form)
         SDL_ShowWindow(window);
         appears = true;
         entry.shown = true;
+        // On X11 a window that appears holds nothing until it is exposed (with a window
+        // manager, only once the manager has framed and mapped it): a frame before that
+        // would be lost, so the first one goes when the exposure comes.
+        entry.awaitingExposure = X11IsX11Window(window);
     }
     if (appears && form.Activates())
         BringToFront(window);
@@ -345,8 +390,15 @@ void SdlBackend::HideWindow(TForm& form)
     auto it = m_windows.find(&form);
     if (it == m_windows.end())
         return;
-    SDL_HideWindow(it->second.window);
-    it->second.shown = false;
+    Window& entry = it->second;
+    // What waited is dropped: showing the form again asks for its window as it is then.
+    entry.pending = false;
+    if (!entry.window) {
+        m_windows.erase(it);
+        return;
+    }
+    SDL_HideWindow(entry.window);
+    entry.shown = false;
 }
 
 void SdlBackend::DestroyWindow(TForm& form)
@@ -354,7 +406,8 @@ void SdlBackend::DestroyWindow(TForm& form)
     auto it = m_windows.find(&form);
     if (it == m_windows.end())
         return;
-    SDL_DestroyWindow(it->second.window);
+    if (it->second.window)
+        SDL_DestroyWindow(it->second.window);
     m_windows.erase(it);
 }
 
@@ -362,6 +415,9 @@ void SdlBackend::Present(TForm& form, const FramePixels& frame)
 {
     auto it = m_windows.find(&form);
     if (it == m_windows.end() || !frame.pixels || frame.width <= 0 || frame.height <= 0)
+        return;
+    Realize(form);
+    if (!it->second.window || it->second.awaitingExposure)
         return;
     Window& entry = it->second;
     // The window surface is fetched anew each time: SDL replaces it when the window resizes.
@@ -442,6 +498,7 @@ void SdlBackend::FocusGained(TForm& form)
 
 bool SdlBackend::PumpEvents(EventSink& sink, bool wait, std::int64_t deadlineMs)
 {
+    RealizeAll();
     SDL_Event event;
     if (wait && !SDL_PollEvent(nullptr)) {
         // Without a deadline the wait lasts until input comes: everything that ends a loop
@@ -538,6 +595,8 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
             FocusGained(*form);
             return;
         case SDL_WINDOWEVENT_EXPOSED:
+            if (auto it = m_windows.find(form); it != m_windows.end())
+                it->second.awaitingExposure = false;
             sink.Exposed(*form);
             return;
         default:

@@ -22,7 +22,9 @@ union SDL_Event;
 /// Real windows, input and time through SDL2. Every shown form gets a window of its client
 /// size times its PixelScale; a maximised borderless form is a borderless desktop full-screen
 /// window on the display of the main window (made at that display's size and origin, so it
-/// is full screen also without a window manager). A modal form's window is transient for its
+/// is full screen also without a window manager). A window is made or changed when it is
+/// next needed (its frame, the wait for input), as the form is then, so a form maximised
+/// while it shows goes to the screen full screen at once. A modal form's window is transient for its
 /// owner's, raised and focused when it appears. Keys arrive as Windows
 /// virtual-key codes, typed text as CP1250 characters, touches as the mouse.
 class SdlBackend final : public Backend {
@@ -57,11 +59,17 @@ public:
     /// checked with synthetic events).
     void Dispatch(const SDL_Event& event, EventSink& sink);
 
-    /// The SDL window showing `form`, or null.
-    SDL_Window* WindowOf(const TForm& form) const;
+    /// The SDL window showing `form` (made or changed now when the form's last ShowWindow
+    /// still waits), or null.
+    SDL_Window* WindowOf(const TForm& form);
 
 private:
     TForm* FormOfWindow(std::uint32_t windowId) const;
+    /// Does what the form's ShowWindow calls asked for, if that still waits.
+    void Realize(TForm& form);
+    void RealizeAll();
+    /// Makes or changes the form's window to show the form as it is now.
+    void Apply(TForm& form);
     /// The display the main window is on (0 before it has a window).
     int CurrentDisplay() const;
     TPoint DesktopOrigin() const;
@@ -78,6 +86,8 @@ private:
         TRect placed; ///< where the toolkit last asked the window to be (desktop coordinates)
         bool shown { false };
         bool fullScreen { false };
+        bool pending { false }; ///< a ShowWindow waits to be applied
+        bool awaitingExposure { false }; ///< shown, and not yet exposed: frames would be lost
         /// The window surface last presented to: a new one has none of the frame yet.
         const void* surface { nullptr };
         TSize surfaceSize;

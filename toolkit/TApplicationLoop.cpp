@@ -87,6 +87,9 @@ void TApplication::PaintForm(TForm& form, const TRect* area)
 {
     if (area)
         form.InvalidateArea(*area);
+    // A form whose OnShow runs is still being laid out: its first frame comes after that.
+    if (form.InShowHandler())
+        return;
     const std::vector<TRect> areas = form.PaintPending();
     Backend& backend = GetBackend();
     if (!backend.PresentsFrames() || areas.empty())

@@ -257,8 +257,14 @@ void TForm::DoShow()
     m_needsPaint = true;
     if (Application)
         Application->GetBackend().ShowWindow(*this);
-    if (OnShow)
+    if (OnShow) {
+        // What OnShow lays out and repaints goes to the screen as one first frame after it.
+        struct Showing {
+            bool& flag;
+            ~Showing() { flag = false; }
+        } showing { m_inShowHandler = true };
         OnShow(this);
+    }
     if (Active() && m_activeControl)
         m_activeControl->DoEnter();
 }

@@ -127,6 +127,8 @@ public:
     bool NeedsPaint() const { return m_needsPaint || m_needsPresent || !m_dirty.IsEmpty(); }
     /// The whole form waits to be painted.
     void SetNeedsPaint() { m_needsPaint = true; }
+    /// Toolkit-internal: whether OnShow runs (what it paints waits for the first frame).
+    bool InShowHandler() const { return m_inShowHandler; }
     /// Toolkit-internal: area (form units, frame included) waits to be painted.
     void InvalidateArea(const TRect& area) { m_dirty.Add(area); }
     /// Toolkit-internal: the picture is as it should be but the window lost its pixels (it
@@ -174,6 +176,7 @@ private:
     TForm* m_modalOwner { nullptr };
     bool m_needsPaint { true };
     bool m_needsPresent { false };
+    bool m_inShowHandler { false };
     DirtyRegion m_dirty;
     bool m_activates { true };
     std::unique_ptr<FormPicture> m_picture;

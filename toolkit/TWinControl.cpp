@@ -126,6 +126,10 @@ void TWinControl::Realign()
     TRect r = AlignRect();
     std::vector<TControl*> all(m_graphic.begin(), m_graphic.end());
     all.insert(all.end(), m_windowed.begin(), m_windowed.end());
+    // Only the controls that move are painted again, where they were and where they go.
+    std::vector<std::pair<TControl*, TRect>> before;
+    for (TControl* c : all)
+        before.emplace_back(c, c->BoundsRect());
     for (TAlign align : { alTop, alBottom, alLeft, alRight, alClient }) {
         for (TControl* c : all) {
             if (!c->Visible() || c->Align() != align)
@@ -155,7 +159,21 @@ void TWinControl::Realign()
         }
     }
     m_aligning = false;
-    Invalidate();
+    for (auto& [c, was] : before) {
+        if (c->BoundsRect() == was)
+            continue;
+        InvalidateClientArea(was);
+        InvalidateClientArea(c->BoundsRect());
+    }
+}
+
+void TWinControl::InvalidateClientArea(const TRect& area)
+{
+    TForm* form = ParentForm();
+    if (!form || !Showing())
+        return;
+    const TPoint origin = ClientOrigin();
+    form->InvalidateArea(area.Offset(origin.x - form->Left(), origin.y - form->Top()));
 }
 
 void TWinControl::ChildChanged(TControl* control)

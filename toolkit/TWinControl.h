@@ -26,7 +26,8 @@ public:
     TRect ClientRect() const override;
     TPoint ClientOffset() const override;
 
-    /// Lays out aligned children again (alTop, alBottom, alLeft, alRight, alClient).
+    /// Lays out aligned children again (alTop, alBottom, alLeft, alRight, alClient); those
+    /// that move are marked for painting, where they were and where they go.
     void Realign();
 
     bool TabStop() const { return m_tabStop; }
@@ -88,6 +89,8 @@ private:
     void MoveToBack(TControl* control);
     /// A child's bounds, visibility or alignment changed.
     void ChildChanged(TControl* control);
+    /// Marks area (client coordinates) for painting.
+    void InvalidateClientArea(const TRect& area);
 
     std::vector<TControl*> m_graphic;
     std::vector<TWinControl*> m_windowed;

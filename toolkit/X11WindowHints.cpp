@@ -36,6 +36,13 @@ void SetLegacyName(Display* display, Window xwindow, const char* titleUtf8, Atom
 
 } // namespace
 
+bool X11IsX11Window(SDL_Window* window)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    return X11Handles(window, display, xwindow);
+}
+
 void X11MarkTransient(SDL_Window* window, SDL_Window* owner, bool dialog)
 {
     Display* display = nullptr;
@@ -66,4 +73,78 @@ void X11SetUtf8Title(SDL_Window* window, const char* titleUtf8)
         reinterpret_cast<const unsigned char*>(titleUtf8), static_cast<int>(std::strlen(titleUtf8)));
     SetLegacyName(display, xwindow, titleUtf8, utf8);
     XFlush(display);
+}
+
+namespace {
+
+/// The window that root's _NET_SUPPORTING_WM_CHECK (or that window's own) names, or 0.
+Window SupportingWindow(Display* display, Window on, Atom check)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    Window named = 0;
+    if (XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data)
+            == Success
+        && type == XA_WINDOW && format == 32 && count == 1 && data)
+        named = *reinterpret_cast<Window*>(data);
+    if (data)
+        XFree(data);
+    return named;
+}
+
+} // namespace
+
+bool X11HasWindowManager(SDL_Window* window)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Handles(window, display, xwindow))
+        return true;
+    // A window manager that went away may leave the root's property behind: the window it
+    // names must exist and name itself too.
+    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Window named = SupportingWindow(display, DefaultRootWindow(display), check);
+    if (named == 0)
+        return false;
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window self = SupportingWindow(display, named, check);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return self == named;
+}
+
+bool X11SetFullScreen(SDL_Window* window, bool fullScreen)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Handles(window, display, xwindow))
+        return false;
+    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) {
+        // Not mapped yet: the initial state is the window's own property, which the window
+        // manager reads when it maps the window.
+        if (fullScreen)
+            XChangeProperty(display, xwindow, state, XA_ATOM, 32, PropModeAppend,
+                reinterpret_cast<unsigned char*>(&full), 1);
+        else
+            XDeleteProperty(display, xwindow, state);
+        XFlush(display);
+        return true;
+    }
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = xwindow;
+    request.xclient.message_type = state;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = fullScreen ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+    request.xclient.data.l[1] = static_cast<long>(full);
+    request.xclient.data.l[3] = 1; // a normal application asks
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+        &request);
+    XFlush(display);
+    return true;
 }
