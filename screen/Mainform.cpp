@@ -312,11 +312,12 @@ void TGapfillFormMain::FormShow(TObject*)
     // the design screen's units and painted larger (the desktop's own scale where it asks for
     // more).
     SetFullScreenScale(ExerciseScale(Screen->Width(), Screen->Height(), Application->PixelScale()));
-    Summary->PlaceOnScreen(ScreenExtent());
     if (WindowState() == wsMaximized)
         FormResize(this);
     else
         SetWindowState(wsMaximized);
+    // Maximised, the form counts in the units it paints at.
+    Summary->PlaceOnScreen(ScreenExtent());
     Context.SpisanieUstawien();
     BuildBar();
     CenterPanel->Hide();

@@ -1,6 +1,7 @@
 #include "screen/Mainform.h"
 
 #include "controlbar/ControlButton.h"
+#include "controlbar/Infopanel.h"
 #include "controlbar/Untcontrolpanel.h"
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
@@ -556,6 +557,9 @@ TEST_F(MainformTest, KeepsTheProportionsOfTheDesignScreenOnALargerOne)
             const TRect sentence = InPicture(*A::RowLabel(f, 0), png, f);
             size.seen.letterToCell = double(png.InkHeight(letter)) / cell.Height();
             size.seen.sentenceToScreen = double(png.InkHeight(sentence)) / png.Height();
+            // The pause summary stands in the middle of the form's own units.
+            const InfoPanel& summary = *A::Summary(f);
+            EXPECT_NEAR(summary.Left() + summary.Width() / 2, f.Width() / 2, 1);
         });
         m_forms.reset();
         EXPECT_GT(size.seen.letterToCell, 0.2);
