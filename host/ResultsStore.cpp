@@ -196,11 +196,13 @@ const std::string& SqlText(int which)
         "INSERT OR REPLACE INTO host_state(key, value) VALUES ('last_patient', ?)",
         "SELECT name FROM patients ORDER BY name",
         InsertTrainingSql(),
-        "INSERT OR REPLACE INTO settings(patient_id, module, props) VALUES (?1, ?2, ?3)",
+        // A text that did not change is not written again: one page less to flush.
+        "INSERT INTO settings(patient_id, module, props) VALUES (?1, ?2, ?3)"
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT excluded.props",
         // The SELECT's WHERE also keeps the upsert's ON CONFLICT from being read as a join's.
         "INSERT INTO settings(patient_id, module, props) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
         " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND started > ?4)"
-        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props",
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT excluded.props",
         TrainingsQuery(TrainingColumns(), kNewestFirst),
         TrainingsQuery(TrainingColumns(), kOldestFirst),
         TrainingsQuery(NumberColumns(), kNewestFirst),
