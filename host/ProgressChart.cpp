@@ -102,7 +102,8 @@ std::vector<double> Ticks(const TickStep& step, double first, double last)
     DecodeDate(first, year, month, day);
     int months = year * 12 + month - 1;
     months += (step.Months - months % step.Months) % step.Months;
-    for (;; months += step.Months) {
+    // The calendar ends with the year 9999.
+    for (; months < 10000 * 12; months += step.Months) {
         double date = EncodeDate(static_cast<WORD>(months / 12), static_cast<WORD>(months % 12 + 1), 1);
         if (date < first)
             continue;
@@ -128,10 +129,17 @@ void TProgressChart::SetHistory(const std::vector<TRN_RESULTS>& newestFirst)
     m_points.clear();
     m_low = 0;
     for (auto r = newestFirst.rbegin(); r != newestFirst.rend(); ++r) {
-        m_points.push_back({ r->StartTime, HadTask(*r), r->Score, CorrectShare(*r), double(r->LevelStop) });
+        // A damaged record has no place on the chart: a start outside the calendar's years,
+        // or values that are no numbers; others are kept within their axes.
+        if (!OnCalendar(r->StartTime))
+            continue;
+        const double score = std::clamp(double(r->Score), -100.0, 100.0);
+        const bool task = HadTask(*r) && std::isfinite(r->Score) && std::isfinite(CorrectShare(*r));
+        m_points.push_back({ r->StartTime, task, score, std::clamp(CorrectShare(*r), 0.0, 100.0),
+            std::clamp(double(r->LevelStop), 0.0, double(kLevels)) });
         // A score below zero (fewer than half right) widens the axis downwards, in grid steps.
-        if (HadTask(*r))
-            m_low = std::min(m_low, std::max(-100.0, std::floor(r->Score / kGridStep) * kGridStep));
+        if (task)
+            m_low = std::min(m_low, std::floor(score / kGridStep) * kGridStep);
     }
     m_first = m_last = 0;
     if (!m_points.empty()) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 /// A chart laid out as --chart draws it, to know where its points lie.
@@ -78,6 +80,22 @@ TEST(ProgressChart, DrawsOnePointPerTrainingForTheScoreAndTheShareOfCorrectAnswe
     EXPECT_EQ(png.At(gap.x, gap.y), clWindow);
     TRect area = chart->PlotArea();
     EXPECT_NE(png.At(area.Left, (area.Top + area.Bottom) / 2), clWindow); // the vertical axis
+}
+
+TEST(ProgressChart, ADamagedRecordIsLeftOutAndTheRestDrawn)
+{
+    Application->UseHeadless();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<TRN_RESULTS> history = { Training(3, 5, 10, 20), Training(2, 5, 10, 10),
+        Training(1, 5, 10, 0), Training(0, 5, 10, 0), Training(0, 5, 10, 0) };
+    history[1].Score = static_cast<float>(nan); // drawn as a training without values
+    history[2].StartTime = nan;                 // no place on the date axis
+    history[3].StartTime = 1e300;
+    history[4].StartTime = -1e9;
+    const std::string path = std::string(ZAP_TEST_OUTPUT_DIR) + "/progress_chart_damaged.png";
+    std::string reason;
+    ASSERT_TRUE(HostReports::WriteChartPng(history, path, 960, 420, reason)) << reason;
+    EXPECT_EQ(ChartOnForm(history, 960, 420).chart->PointCount(), 2);
 }
 
 TEST(ProgressChart, AnyLengthOfHistoryShowsEverySeriesOverTheWholeWidth)

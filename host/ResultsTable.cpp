@@ -60,11 +60,21 @@ const std::vector<AnsiString>& TResultsTable::Headings()
 
 AnsiString TResultsTable::Cell(std::size_t column, const TRN_RESULTS& r)
 {
+    try {
+        return Written(column, r);
+    } catch (const std::exception&) {
+        // A damaged record (a start no calendar has) shows a dash where it cannot be read.
+        return None;
+    }
+}
+
+AnsiString TResultsTable::Written(std::size_t column, const TRN_RESULTS& r)
+{
     const bool task = HadTask(r);
     const bool timed = HadTimedAnswer(r);
     switch (column) {
     case 0:
-        return DateTimeToStr(r.StartTime);
+        return OnCalendar(r.StartTime) ? DateTimeToStr(r.StartTime) : None;
     case 1:
         return DurationText(r.CzasPracy);
     case 2:

@@ -46,7 +46,7 @@ public:
     static const std::vector<AnsiString>& Headings();
     /// One line of the table for a record (CP1250), in the order of Headings().
     static std::vector<AnsiString> Cells(const TRN_RESULTS& record);
-    /// One cell of that line.
+    /// One cell of that line; a dash for a value that cannot be written (a damaged record).
     static AnsiString Cell(std::size_t column, const TRN_RESULTS& record);
 
 protected:
@@ -54,6 +54,8 @@ protected:
     void FontChanged() override;
 
 private:
+    /// Cell, which may throw for a value no text can stand for.
+    static AnsiString Written(std::size_t column, const TRN_RESULTS& record);
     /// What the width of a cell's text depends on: records of one key write texts of one
     /// shape (the same characters but for the digits).
     static long long WidthKey(std::size_t column, const TRN_RESULTS& record);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(ResultsTable, ShowsEveryListedValueOfATraining)
@@ -61,6 +63,16 @@ TEST(ResultsTable, ShowsADashWhereATrainingHadNoTaskOrNoTimedAnswer)
         for (std::size_t i = 0; i < c.Expected.size(); ++i)
             EXPECT_EQ(Cp1250ToUtf8(cells[i + 1]), c.Expected[i])
                 << Cp1250ToUtf8(TResultsTable::Headings()[i + 1]);
+    }
+}
+
+TEST(ResultsTable, ADamagedStartShowsADash)
+{
+    TRN_RESULTS r {};
+    InitResults(r);
+    for (double start : { std::numeric_limits<double>::quiet_NaN(), 1e300, -1e9 }) {
+        r.StartTime = start;
+        EXPECT_EQ(Cp1250ToUtf8(TResultsTable::Cell(0, r)), "—") << start;
     }
 }
 

@@ -26,6 +26,13 @@ inline double CorrectShare(const TRN_RESULTS& r)
     return HadTask(r) ? 100.0 * r.Correct / r.Total : 0.0;
 }
 
+/// Whether a date-time lies in the calendar's years 1900 to 9999; outside them it can only
+/// come from a damaged record.
+inline bool OnCalendar(double dateTime)
+{
+    return dateTime >= 2 && dateTime < 2958466; // 1900-01-01 and the day after 9999-12-31
+}
+
 /// A duration (fraction of a day) in seconds, to the millisecond.
 double DurationSeconds(double days);
 

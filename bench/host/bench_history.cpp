@@ -2,7 +2,8 @@
 // stored trainings, each against the same with 10 in the same run:
 //   first frame    kolaris started on the current display with that patient, to its first
 //                  frame: the process runs with --quit-after-ms 1, so it ends right after
-//                  that frame (scripts/bench runs this under xvfb-run)
+//                  that frame (scripts/bench runs this under xvfb-run); the counts take
+//                  turns, and the median of 15 runs of each counts
 //   table scroll   an arrow key on the history table until the loop has painted it
 //   chart repaint  the progress chart invalidated until the loop has painted it
 //   export         "Eksport CSV…" into a file
@@ -28,15 +29,17 @@
 #include "toolkit/Simulation.h"
 #include "toolkit/TApplication.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -168,20 +171,57 @@ bool FirstFrame(int count)
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_FirstFrame(benchmark::State& state, int count)
+/// The median milliseconds to kolaris's first frame for each count, the counts taking turns
+/// so that all see the machine in the same state (other work on it comes and goes over
+/// seconds); empty without a display or when kolaris fails.
+std::map<int, double> FirstFrameMedians(const std::vector<int>& counts, int rounds)
 {
-    if (getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("needs a display (scripts/bench runs it under xvfb-run)");
-        return;
+    std::map<int, std::vector<double>> times;
+    if (getenv("DISPLAY") == nullptr)
+        return {};
+    for (int count : counts) {
+        Store(count);
+        FirstFrame(count); // once first, so that no run pays for a cold page cache
     }
-    Store(count);
-    FirstFrame(count); // once first, so that no run pays for a cold page cache
-    for (auto _ : state) {
-        if (!FirstFrame(count)) {
-            state.SkipWithError("kolaris did not start and end by itself");
-            return;
+    for (int round = 0; round < rounds; ++round) {
+        for (int count : counts) {
+            auto start = std::chrono::steady_clock::now();
+            if (!FirstFrame(count))
+                return {};
+            times[count].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
+    std::map<int, double> medians;
+    for (auto& [count, samples] : times) {
+        std::sort(samples.begin(), samples.end());
+        medians[count] = samples[samples.size() / 2];
+    }
+    return medians;
+}
+
+/// Prints the first frames against the one of 10 trainings; false when a target is missed.
+bool PrintFirstFrames()
+{
+    std::map<int, double> medians = FirstFrameMedians({ 10, 200, 10000 }, 15);
+    if (medians.empty()) {
+        std::printf("first frame: not measured (needs a display and a working kolaris; scripts/bench runs "
+                    "this under xvfb-run)\n");
+        return false;
+    }
+    for (auto [count, ms] : medians)
+        std::printf("first frame of kolaris with %d trainings: %.1f ms (median of 15)\n", count, ms);
+    bool met = true;
+    for (int count : { 200, 10000 }) {
+        double ratio = medians[count] / medians[10];
+        std::printf("ratio first frame %d / 10 = %.2f", count, ratio);
+        if (count == 10000) {
+            met = ratio <= 1.5;
+            std::printf(" (target <= 1.5: %s)", met ? "met" : "MISSED");
+        }
+        std::printf("\n");
+    }
+    return met;
 }
 
 void BM_TableScroll(benchmark::State& state, int count)
@@ -223,10 +263,6 @@ void BM_Export(benchmark::State& state, int count)
     }
 }
 
-// The time spent waiting for the child counts, not this process's CPU time.
-ZAP_BENCHMARK_CAPTURE(BM_FirstFrame, 10, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
-ZAP_BENCHMARK_CAPTURE(BM_FirstFrame, 200, 200)->Unit(benchmark::kMillisecond)->UseRealTime();
-ZAP_BENCHMARK_CAPTURE(BM_FirstFrame, 10000, 10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 ZAP_BENCHMARK_CAPTURE(BM_TableScroll, 10, 10)->Unit(benchmark::kMillisecond);
 ZAP_BENCHMARK_CAPTURE(BM_ChartRepaint, 10, 10)->Unit(benchmark::kMillisecond);
 ZAP_BENCHMARK_CAPTURE(BM_Export, 10, 10)->Unit(benchmark::kMillisecond);
@@ -245,9 +281,7 @@ int main(int argc, char** argv)
     BenchRatio reporter;
     RunBenchmarks(argc, argv, reporter);
     Window::End();
-    bool met = true;
-    met &= reporter.Print("BM_FirstFrame/200", "BM_FirstFrame/10");
-    met &= reporter.Print("BM_FirstFrame/10000", "BM_FirstFrame/10", 1.5);
+    bool met = PrintFirstFrames();
     met &= reporter.Print("BM_TableScroll/200", "BM_TableScroll/10");
     met &= reporter.Print("BM_TableScroll/10000", "BM_TableScroll/10", 2.0);
     met &= reporter.PrintUnder("BM_TableScroll/10000", 0.016);
