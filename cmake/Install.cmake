@@ -36,8 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kolaris developers <kolaris@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The run-time libraries come from the binaries themselves (dpkg-shlibdeps), so a library a
 # later change links is never forgotten; the host's own toolkit library lies beside it. The
-# fonts the exercise's texts are measured and drawn with are named by hand.
+# fonts the exercise's texts are measured and drawn with, and the speech synthesizer's data
+# with its Polish voice (the spoken cue), are named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${ZAP_BIN_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, espeak-ng-data")
 include(CPack)

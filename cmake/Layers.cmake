@@ -72,10 +72,12 @@ zap_layer(controlbar FOLDERS controlbar LIBRARY gapfill_controlbar USES material
   DOC "the control bar, its buttons, info panels and the clock")
 zap_layer(settings FOLDERS settings LIBRARY gapfill_settings USES platform
   DOC "the settings panel the host embeds and its parameter list")
+zap_layer(speech FOLDERS speech LIBRARY gapfill_speech USES platform
+  DOC "words and sentences spoken on request: the system's Polish speech synthesizer on a worker thread, with a cache per text")
 zap_layer(context FOLDERS module/context LIBRARY gapfill_context
   USES material model log settings records
   DOC "the module's context object, its settings and reports")
-zap_layer(screen FOLDERS screen LIBRARY gapfill_screen USES context controlbar settings
+zap_layer(screen FOLDERS screen LIBRARY gapfill_screen USES context controlbar settings speech
   DOC "the exercise form and the on-screen keyboard")
 zap_layer(exports FOLDERS module/exports LIBRARY gapfill_exports USES screen context settings log
   DOC "the functions the host finds in kol_Gapfill.so, and the library itself")

@@ -58,6 +58,10 @@ public:
     bool WysokiKontrast = false;      ///< verdicts and the bar's info box in high-contrast boxes
     bool KolorOdpowiedzi = false;     ///< the answer shown after a miss in a colour of its own
 
+    // The spoken cue (the panel's "Mowa" group): off, the screen is the exercise's own.
+    bool PodpowiedzSluchowa = false; ///< the answer spoken on request (speaker picture, Space)
+    bool CaleZdanie = false;         ///< the whole sentence with the answer in place, not the word
+
 private:
     /// The value the level operations move: Kategoria in set mode, else Poziom.
     std::int32_t& LevelOrSet() { return Zestaw ? Kategoria : Poziom; }

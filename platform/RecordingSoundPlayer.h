@@ -28,8 +28,11 @@ public:
     /// Forgets the recorded requests and stops (the device setting and hook stay).
     void Clear();
 
-    /// Pretends there is (not) an audio device: without one every request reports false.
+    /// Pretends there is (not) an audio device: without one every request reports false,
+    /// and so does Open.
     void SetDeviceAvailable(bool available) { m_deviceAvailable = available; }
+    bool Open() override { return m_deviceAvailable; }
+    std::string Problem() const override { return m_deviceAvailable ? std::string() : "no audio device"; }
 
     /// Called with the length in milliseconds of every synchronous sound that played.
     std::function<void(double ms)> AdvanceClock;

@@ -1,5 +1,7 @@
 #include "screen/Mainform.h"
 
+#include "speech/SpokenWords.h"
+
 // The exercise form itself: its components, construction, showing, resizing, painting and
 // closing. A task on the screen is in MainformTask.cpp; input, checking, the training flow
 // and the automatic run mode have their own files.
@@ -144,6 +146,7 @@ void TGapfillFormMain::CreateComponents()
     TimerOpoznienie = MakeTimer(
         this, "TimerOpoznienie", true, 150, [this](TObject* sender) { TimerOpoznienieTimer(sender); });
     TimerTics = MakeTimer(this, "TimerTics", false, 400, [this](TObject* sender) { TimerTicsTimer(sender); });
+    SpeechTimer = MakeTimer(this, "SpeechTimer", false, 10, [this](TObject*) { PlaySpokenCue(); });
 
     OnShow = [this](TObject* sender) { FormShow(sender); };
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
@@ -347,7 +350,8 @@ void TGapfillFormMain::BuildBar()
     Bar->SetInfoMode(Context.Settings.InfoNaPasku);
     Bar->SetHighContrast(Context.Settings.WysokiKontrast);
     const bool clock = GapfillPanelForm != nullptr && GapfillPanelForm->CkCzasReakcji->Checked();
-    Bar->BuildLayout(10, false, clock, clock ? 40 : 30, true, true);
+    const bool speaker = SpokenCueReady();
+    Bar->BuildLayout(10, speaker, clock, clock ? 40 : 30, true, true);
     Bar->SetControlsCursor(Cursor());
     Bar->SetInfoText(1, "Zapel., pis.");
     Bar->SetButtonsFontColor(255);
@@ -356,6 +360,8 @@ void TGapfillFormMain::BuildBar()
     Bar->SetClickHandler(5, [this](TObject* sender) { SBTakClick(sender); });
     Bar->SetClickHandler(6, [this](TObject* sender) { SBNieClick(sender); });
     Bar->SetClickHandler(7, [this](TObject* sender) { SBGotoweClick(sender); });
+    if (speaker)
+        Bar->SetClickHandler(3, [this](TObject*) { SpeakCue(); });
     Bar->ShowStatus(ControlPanel::StatusNone);
 }
 
@@ -365,6 +371,9 @@ void TGapfillFormMain::FormClose(TObject*, TCloseAction&)
     // A closed form takes no ticks: the animation and the automatic mode stop with it.
     TimerOpoznienie->SetEnabled(false);
     TimerTics->SetEnabled(false);
+    SpeechTimer->SetEnabled(false);
+    Speech.reset();
+    SpokenCueProblemSaid = false;
     DeliverResults();
     FreeCells();
     delete Keyboard;

@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 struct AnswerVerdict;
 class ControlPanel;
@@ -34,6 +36,7 @@ class TTimer;
 /// (keys, mouse, the on-screen keyboard's notifiers), MainformCheck.cpp (the answer check
 /// and its marks), MainformFlow.cpp (the state machine and its timers), MainformClock.cpp
 /// (the clocks and the bar's counters) and MainformAuto.cpp (the automatic run mode).
+class SpokenWords;
 class TGapfillFormMain : public TForm {
     /// Reads and drives the form's private state for the screen's tests and benchmarks.
     friend struct MainformAccess;
@@ -78,6 +81,7 @@ public:
     TTimer* TimerSec = nullptr;        ///< 1000 ms: the training's state machine
     TTimer* TimerOpoznienie = nullptr; ///< the clock animation when the reaction time runs out
     TTimer* TimerTics = nullptr;       ///< 400 ms: the automatic run mode
+    TTimer* SpeechTimer = nullptr;     ///< 10 ms while a spoken cue is being made: plays it when made
 
     // ---- Run-time members the exports use ------------------------------------------------
     /// The host's results receiver; null for none.
@@ -222,6 +226,24 @@ private:
     bool TakesTypedText() const;
     /// A character that came with no key of its own: typed when it is a letter.
     void TakeTextWithoutKey(char c);
+
+    // ==== the spoken cue (MainformSpeech.cpp) ================================================
+    /// Whether the spoken cue is on and can be heard: the setting is on, there is a sound
+    /// device and the synthesizer speaks Polish. Opens the synthesizer; when it cannot be
+    /// heard the log says why, once a training.
+    bool SpokenCueReady();
+    /// The speaker picture and Space while answering: the answer of the cursor's row (or
+    /// its whole sentence, CaleZdanie) is spoken, and the task counts the cue
+    /// (CAktualneCw::SpokenCues).
+    void SpeakCue();
+    /// Plays the cue asked for once it is made; until then SpeechTimer asks again.
+    void PlaySpokenCue();
+    /// What the cue says for the cursor's row, in UTF-8; empty without a task.
+    std::string SpokenCueText() const;
+    /// The synthesizer's worker while the spoken cue is on; none otherwise.
+    std::unique_ptr<SpokenWords> Speech;
+    /// The log said already this training why the spoken cue cannot be heard.
+    bool SpokenCueProblemSaid = false;
 
     // ==== checking and feedback (MainformCheck.cpp) ========================================
     /// Judges the answer by rows: every gap framed green, the rows with a wrong or empty

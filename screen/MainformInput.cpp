@@ -124,6 +124,10 @@ void TGapfillFormMain::TakeKey(WORD key, TShiftState shift, bool ctrlOnly)
     case VK_MULTIPLY:
         TempoKey();
         return;
+    case VK_SPACE:
+        // Space is no letter of an answer: with the spoken cue on it says the answer.
+        SpeakCue();
+        return;
     case VK_ADD:
         SkipTaskKey();
         return;

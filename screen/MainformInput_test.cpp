@@ -3,13 +3,17 @@
 #include "controlbar/ControlButton.h"
 #include "controlbar/Untcontrolpanel.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "platform/WaveSound.h"
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
+#include "speech/SpeechSynth.h"
+#include "testsupport/ArchiveMember.h"
 #include "testsupport/MainformAccess.h"
 #include "testsupport/ModuleForms.h"
 #include "testsupport/ShellFixture.h"
 #include "testsupport/SourceFile.h"
 #include "toolkit/TCheckBox.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TRadioButton.h"
 #include "toolkit/TScreen.h"
@@ -90,6 +94,11 @@ protected:
         archive.Add("fot\\kot.jpg", ReadSourceFile("assets/pictures/kot.jpg"));
         for (const char* sound : { "_ping_dobrze.wav", "_ping_zle.wav", "prawidłowe wykonanie.wav" })
             archive.Add(Utf8ToCp1250(sound), ReadSourceFile(std::string("assets/sounds/") + sound));
+        // The speaker picture as the build draws it.
+        RESDATFILE built(std::string(ZAP_BIN_DIR) + "/kol_Gapfill.dat");
+        const AnsiString speakerName = Utf8ToCp1250("std\\_głośnik.bmp");
+        const std::vector<std::uint8_t> speaker = ArchiveMember(built, speakerName);
+        archive.Add(speakerName, std::string(speaker.begin(), speaker.end()));
         archive.Write((m_root / "kol_Gapfill.dat").string());
         MakeForms();
         Sounds().Clear();
@@ -671,4 +680,69 @@ TEST_F(InputTest, AWrongAnswerGetsTheCorrectionsTheSettingsAllowThenTheAnswer)
         m_forms.reset();
         MakeForms();
     }
+}
+
+// The spoken cue: the speaker picture on the bar and Space say the answer of the cursor's
+// row (or its sentence) in the Polish voice, each time counted on the task; without the
+// setting, or without a sound device, the bar is as it always was.
+TEST_F(InputTest, TheSpokenCueSaysTheCursorRowsAnswerOnRequest)
+{
+    SpeechSynth synth;
+    ASSERT_EQ(synth.Problem(), "");
+    auto length = [&](const char* utf8) {
+        const std::vector<std::uint8_t> image = synth.Speak(utf8);
+        return WaveSound::Decode(image.data(), image.size())->DurationMs();
+    };
+    struct Case {
+        const char* name;
+        bool on;
+        bool sentence;
+        bool device;
+        std::vector<double> heardMs; // the cues heard: the picture clicked, then Space on row 1
+    };
+    const Case cases[] = {
+        { "off", false, false, true, {} },
+        { "the word", true, false, true, { length("kot"), length("ul") } },
+        { "the sentence", true, true, true,
+            { length("Na płocie siedzi kot"), length("Pszczoły mieszkają w ul") } },
+        { "no sound device", true, false, false, {} },
+    };
+    for (const Case& c : cases) {
+        Panel().CkPodpowiedzSluchowa->SetChecked(c.on);
+        Panel().CkCaleZdanie->SetChecked(c.sentence);
+        Sounds().SetDeviceAvailable(c.device);
+        OnFirstTask([&](TGapfillFormMain& f) {
+            Sounds().Clear();
+            TImage* speaker = A::Bar(f)->SpeakerImage();
+            ASSERT_EQ(speaker != nullptr, !c.heardMs.empty()) << c.name;
+            if (speaker != nullptr) {
+                EXPECT_TRUE(speaker->Visible()) << c.name;
+                EXPECT_TRUE(m_backend->SaveScreenPng(
+                    OutputPng(std::string("spoken_cue_") + (c.sentence ? "sentence" : "word"))));
+                m_backend->ClickControl(*speaker);
+            }
+            for (int i = 0; i < 3; ++i)
+                Press(VK_RIGHT); // to the first cell of row 1, "ul"
+            Press(VK_SPACE);
+            EXPECT_EQ(Cells(f), "___|__|___|___") << c.name << ": Space types nothing";
+            std::vector<double> heard;
+            for (const RecordingSoundPlayer::Request& r : Sounds().Requests()) {
+                EXPECT_TRUE(r.async && r.played) << c.name;
+                heard.push_back(r.durationMs);
+            }
+            // The synthesizer carries a little of one utterance into the next: the same
+            // text may differ by a few samples.
+            ASSERT_EQ(heard.size(), c.heardMs.size()) << c.name;
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                EXPECT_NEAR(heard[i], c.heardMs[i], 10) << c.name << " cue " << i;
+            EXPECT_EQ(f.Context.Task.SpokenCues, static_cast<std::int32_t>(c.heardMs.size())) << c.name;
+        });
+    }
+    Sounds().SetDeviceAvailable(true);
+    // Why the cue was not offered, said once.
+    int said = 0;
+    for (const std::string& line : LogLines())
+        said += line.find("Podpowiedź słuchowa niedostępna: no sound device (no audio device)")
+            != std::string::npos;
+    EXPECT_EQ(said, 1);
 }

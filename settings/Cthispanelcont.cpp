@@ -78,6 +78,7 @@ void CThisPanelCont::Buduj(TPanel* panel, TComponent* owner, TForm* form, bool k
     BudujInfOBledzie(panel, owner, groupColour);
     BudujUrzadzenia(panel, owner, groupColour);
     BuildLook(panel, owner, groupColour);
+    BuildSpokenCue(panel, owner, groupColour);
 
     NadajNazwy(panel, "Gapfill");
 
@@ -249,4 +250,15 @@ void CThisPanelCont::BuildLook(TPanel* panel, TComponent* owner, TColor groupCol
         = NewCheckBox(PWyglad, owner, "CkWysokiKontrast", "wysoki kontrast", 215, 26, 160, false);
     CkKolorOdpowiedzi = NewCheckBox(
         PWyglad, owner, "CkKolorOdpowiedzi", "pokazana odpowiedź w osobnym kolorze", 15, 47, w - 30, false);
+}
+
+void CThisPanelCont::BuildSpokenCue(TPanel* panel, TComponent* owner, TColor groupColour)
+{
+    // The right column of the strip the appearance group opened.
+    const int left = PWyglad->Left() + PWyglad->Width() + 10;
+    const int w = panel->Width() - left - 15;
+    PMowa = NewGroup(panel, owner, groupColour, "PMowa", "Mowa", left, PWyglad->Top(), w, PWyglad->Height());
+    CkPodpowiedzSluchowa
+        = NewCheckBox(PMowa, owner, "CkPodpowiedzSluchowa", "Podpowiedź słuchowa", 10, 26, w - 15, false);
+    CkCaleZdanie = NewCheckBox(PMowa, owner, "CkCaleZdanie", "całe zdanie", 10, 47, w - 15, false);
 }

@@ -64,6 +64,12 @@ public:
     TCheckBox* CkWysokiKontrast { nullptr };  ///< verdicts and the bar's info in contrasting boxes
     TCheckBox* CkKolorOdpowiedzi { nullptr }; ///< the answer given after a miss in a colour of its own
 
+    // The word spoken on request: the speaker picture on the bar and the Space key say the
+    // answer of the cursor's row; off, the screen is as it always was.
+    TPanel* PMowa { nullptr };
+    TCheckBox* CkPodpowiedzSluchowa { nullptr }; ///< "Podpowiedź słuchowa": the spoken cue offered
+    TCheckBox* CkCaleZdanie { nullptr };         ///< the whole sentence with the word in place
+
     /// The text sizes CBRozmiarTekstu offers, in percent, in the order of its items.
     static constexpr int TextSizes[] { 100, 125, 150, 200 };
     /// How much taller the panel is for the appearance group below the others.
@@ -76,8 +82,10 @@ private:
     void BuildMaterial(TPanel* panel, TComponent* owner, TColor groupColour);
     void BuildTaskOptions(TPanel* panel, TComponent* owner, TColor groupColour);
     /// The appearance group in a strip added below the other groups (the panel grows by
-    /// LookStripHeight); it takes the left two columns, the right one stays free.
+    /// LookStripHeight); it takes the left two columns, the spoken cue the right one.
     void BuildLook(TPanel* panel, TComponent* owner, TColor groupColour);
+    /// The spoken-cue group in the right column of the appearance strip.
+    void BuildSpokenCue(TPanel* panel, TComponent* owner, TColor groupColour);
 
     /// Levels or thematic sets: the set list is usable only with sets, the level spinner
     /// only with levels; then the caption rule.

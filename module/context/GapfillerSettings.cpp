@@ -46,6 +46,8 @@ void ReadLook(const TGapfillPanelForm& panel, CProperties& s)
     s.RozmiarTekstu = size >= 0 && size < static_cast<int>(std::size(sizes)) ? sizes[size] : 100;
     s.WysokiKontrast = panel.CkWysokiKontrast != nullptr && panel.CkWysokiKontrast->Checked();
     s.KolorOdpowiedzi = panel.CkKolorOdpowiedzi != nullptr && panel.CkKolorOdpowiedzi->Checked();
+    s.PodpowiedzSluchowa = panel.CkPodpowiedzSluchowa != nullptr && panel.CkPodpowiedzSluchowa->Checked();
+    s.CaleZdanie = panel.CkCaleZdanie != nullptr && panel.CkCaleZdanie->Checked();
 }
 
 void ReadSwitches(const TGapfillPanelForm& panel, CProperties& s)
