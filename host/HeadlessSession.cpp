@@ -53,7 +53,11 @@ private:
 class ReceiverGuard {
 public:
     ReceiverGuard() = default;
-    ~ReceiverGuard() { HostResults::OnReceived = nullptr; }
+    ~ReceiverGuard()
+    {
+        HostResults::OnReceived = nullptr;
+        HostResults::JournalExport = nullptr;
+    }
     ReceiverGuard(const ReceiverGuard&) = delete;
     ReceiverGuard& operator=(const ReceiverGuard&) = delete;
 };
@@ -177,14 +181,26 @@ ExitCode HeadlessSession::WriteResults(std::ostream& out, std::ostream& err) con
         json += "]\n";
     }
     out << json << std::flush;
-    if (m_options.ResultsJsonFile.empty())
-        return ExitOk;
+    // Each file is written whatever became of the other.
+    bool resultsWritten = WriteJsonFile(m_options.ResultsJsonFile, json, err);
+    std::string journals;
+    for (const ReceivedTraining& training : HostResults::All())
+        journals += (journals.empty() ? "" : ",\n") + (training.Journal.empty() ? "null" : training.Journal);
+    if (m_options.Repeat > 1)
+        journals = "[\n" + journals + "]";
+    bool journalWritten = WriteJsonFile(m_options.JournalJsonFile, journals + "\n", err);
+    return resultsWritten && journalWritten ? ExitOk : ExitOutput;
+}
+
+bool HeadlessSession::WriteJsonFile(const std::string& file, const std::string& json, std::ostream& err)
+{
+    if (file.empty())
+        return true;
     std::string reason;
-    if (!WriteOutputFile(m_options.ResultsJsonFile, json, reason)) {
-        err << "kolaris: cannot write " << EchoText(m_options.ResultsJsonFile) << ": " << reason << "\n";
-        return ExitOutput;
-    }
-    return ExitOk;
+    if (WriteOutputFile(file, json, reason))
+        return true;
+    err << "kolaris: cannot write " << EchoText(file) << ": " << reason << "\n";
+    return false;
 }
 
 ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
@@ -226,6 +242,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     }
     FormsGuard forms(m_module);
     m_module.SetCallbackFunction(&HostResults::Receive);
+    HostResults::JournalExport = m_module.GetTaskJournal;
     if (!ApplySettings(out, err))
         return ExitScript;
     if (m_options.ListSettings)

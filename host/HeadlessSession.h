@@ -6,6 +6,7 @@
 #include "host/ScriptAction.h"
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 class Simulation;
@@ -34,8 +35,10 @@ private:
     /// false with the reason on err when a --set cannot be applied. With --list-settings the
     /// panel's controls are printed on out while the dialog shows.
     bool ApplySettings(std::ostream& out, std::ostream& err);
-    /// The last training's JSON to out and to --results-json.
+    /// The last training's JSON to out and to --results-json, the journal to --journal-json.
     ExitCode WriteResults(std::ostream& out, std::ostream& err) const;
+    /// json into file (nothing for no file name); false, with why on err, when it fails.
+    static bool WriteJsonFile(const std::string& file, const std::string& json, std::ostream& err);
 
     const HostOptions& m_options;
     ModuleLibrary& m_module;

@@ -120,6 +120,7 @@ THostMainForm::THostMainForm(TComponent* owner)
 THostMainForm::~THostMainForm()
 {
     HostResults::OnReceived = nullptr;
+    HostResults::JournalExport = nullptr;
 }
 
 void THostMainForm::Layout()
@@ -164,6 +165,7 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, Pa
         return false;
     }
     module.SetCallbackFunction(&HostResults::Receive);
+    HostResults::JournalExport = module.GetTaskJournal;
     m_formsReady = true;
     SettingsButton->SetEnabled(true);
     TrainingButton->SetEnabled(true);

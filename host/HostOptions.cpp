@@ -70,7 +70,7 @@ const char* HostOptions::Usage()
            "              [--quit-after-ms N]\n"
            "       kolaris --headless [--patient NAME] [--screen WxH] [--params A,B]\n"
            "               [--set NAME=VALUE]... [--script FILE] [--snapshot-dir DIR]\n"
-           "               [--results-json FILE] [--max-seconds N] [--repeat N]\n"
+           "               [--results-json FILE] [--journal-json FILE] [--max-seconds N] [--repeat N]\n"
            "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
            "       kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE]\n"
            "               [--chart FILE.png]\n"
@@ -86,6 +86,8 @@ const char* HostOptions::Usage()
            "last settings are applied to the settings panel first, --set values after them.\n"
            "--repeat N plays the script as N trainings with the same module and forms, as a host\n"
            "does through a day, and prints a JSON array of the N records.\n"
+           "--journal-json writes the module's task journal of the training (of every training\n"
+           "with --repeat, as an array; null for a training without one) to FILE.\n"
            "--list-settings prints the panel's controls with the names --set takes.\n"
            "--history prints the patient's trainings as CSV, --history-table as the window's\n"
            "table shows them, --export-csv writes the CSV to FILE, --chart draws the progress\n"
@@ -133,9 +135,10 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             continue;
         }
         bool takesValue = flag == "--screen" || flag == "--params" || flag == "--set" || flag == "--script"
-            || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--max-seconds"
-            || flag == "--quit-after-ms" || flag == "--patient" || flag == "--start-time"
-            || flag == "--export-csv" || flag == "--chart" || flag == "--repeat" || flag == "--scale";
+            || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--journal-json"
+            || flag == "--max-seconds" || flag == "--quit-after-ms" || flag == "--patient"
+            || flag == "--start-time" || flag == "--export-csv" || flag == "--chart" || flag == "--repeat"
+            || flag == "--scale";
         if (!takesValue)
             throw UsageError("unknown argument '" + EchoText(flag) + "'");
         if (i + 1 >= argc)
@@ -143,7 +146,7 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         std::string_view value = argv[++i];
         // An empty name would only fail later, after the window or the training was started.
         bool namesAFile = flag == "--script" || flag == "--snapshot-dir" || flag == "--results-json"
-            || flag == "--export-csv" || flag == "--chart";
+            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart";
         if (namesAFile && value.empty())
             throw UsageError(std::string(flag) + " needs a file name, not an empty one");
 
@@ -167,6 +170,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.SnapshotDir = value;
         } else if (flag == "--results-json") {
             options.ResultsJsonFile = value;
+        } else if (flag == "--journal-json") {
+            options.JournalJsonFile = value;
         } else if (flag == "--quit-after-ms") {
             if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
                 throw UsageError(

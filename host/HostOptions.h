@@ -12,8 +12,8 @@
 ///     kolaris [--train] [--patient NAME] [--scale N] [--params A,B] [--set NAME=VALUE]...
 ///             [--quit-after-ms N]
 ///     kolaris --headless [--patient NAME] [--screen WxH] [--params A,B] [--set NAME=VALUE]...
-///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--max-seconds N]
-///             [--repeat N] [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
+///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--journal-json FILE]
+///             [--max-seconds N] [--repeat N] [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
 ///     kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE] [--chart FILE.png]
 ///     kolaris --check-store
 struct HostOptions {
@@ -27,6 +27,8 @@ struct HostOptions {
     std::string ScriptFile;
     std::string SnapshotDir;
     std::string ResultsJsonFile;
+    /// Headless: where the trainings' task journals go; empty: nowhere.
+    std::string JournalJsonFile;
     int MaxSeconds = 7200; ///< virtual seconds after which a headless training counts as hung
     int Repeat = 1;        ///< headless: the script is played as this many trainings, one after the other
     int QuitAfterMs = 0;   ///< window mode: close the window after this long (0: never), for checks

@@ -1,8 +1,37 @@
 #include "host/HostResults.h"
 
 #include "host/ResultsJson.h"
+#include "host/TaskJournal.h"
+#include "host/TerminalText.h"
 #include "host/TrainingId.h"
 #include "toolkit/SysUtils.h"
+
+#include <iostream>
+
+namespace {
+
+/// The journal of the training the module handed over, when it gives one that sums to the
+/// record; else empty.
+std::string JournalOf(const TRN_RESULTS& record)
+{
+    if (HostResults::JournalExport == nullptr)
+        return "";
+    const char* text = HostResults::JournalExport(kTaskJournalVersion);
+    if (text == nullptr)
+        return "";
+    std::string why;
+    std::optional<TaskJournal> journal = ParseTaskJournal(text, why);
+    if (journal)
+        why = JournalContradiction(*journal, record);
+    if (why.empty())
+        return text;
+    // The record is what counts; a journal that disagrees with it would mislead whoever reads
+    // the tasks, so the training is kept without them.
+    std::cerr << "kolaris: the module's task journal is left out: " << TerminalText(why) << "\n";
+    return "";
+}
+
+} // namespace
 
 std::vector<ReceivedTraining>& HostResults::Trainings()
 {
@@ -20,6 +49,7 @@ void HostResults::Receive(TRN_RESULTS& results)
     training.Script = Cp1250ToUtf8(results.Script.Text());
     training.Json = ResultsJson(results);
     training.Id = NewTrainingId();
+    training.Journal = JournalOf(results);
     Trainings().push_back(training);
     if (OnReceived)
         OnReceived(Trainings().back());

@@ -20,6 +20,7 @@ ModuleLibrary::ModuleLibrary(const std::string& path)
         Bind(GetPropFormAddress, "GetPropFormAddress");
         Bind(GetPanelAddress, "GetPanelAddress");
         Bind(FinalizeScriptForms, "FinalizeScriptForms");
+        BindOptional(GetTaskJournal, "GetTaskJournal");
     } catch (...) {
         dlclose(m_handle);
         throw;
@@ -38,4 +39,10 @@ void ModuleLibrary::Bind(Fn& target, const char* name)
     if (symbol == nullptr)
         throw ModuleError("the module " + m_path + " does not export " + name);
     target = reinterpret_cast<Fn>(symbol);
+}
+
+template <typename Fn>
+void ModuleLibrary::BindOptional(Fn& target, const char* name)
+{
+    target = reinterpret_cast<Fn>(dlsym(m_handle, name));
 }

@@ -27,10 +27,14 @@ public:
     GetPropFormAddressFn GetPropFormAddress = nullptr;
     GetPanelAddressFn GetPanelAddress = nullptr;
     FinalizeScriptFormsFn FinalizeScriptForms = nullptr;
+    /// The task journal extension; null when the module does not have it, which is no fault.
+    GetTaskJournalFn GetTaskJournal = nullptr;
 
 private:
     template <typename Fn>
     void Bind(Fn& target, const char* name);
+    template <typename Fn>
+    void BindOptional(Fn& target, const char* name);
 
     std::string m_path;
     void* m_handle = nullptr;

@@ -16,6 +16,10 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "kolaris --repeat ${REPEAT} exited with ${status}\n${err}")
 endif()
+# The host leaves out a task journal that does not sum to its record, and says so.
+if(err MATCHES "task journal is left out")
+  message(FATAL_ERROR "a training's journal contradicts its record:\n${err}")
+endif()
 string(JSON trainings LENGTH "${out}")
 if(NOT trainings EQUAL REPEAT)
   message(FATAL_ERROR "${trainings} records instead of ${REPEAT}:\n${out}")

@@ -15,6 +15,8 @@
 //   "KONIEC TRENINGU" four (7/2 = 3), after which the form closes.
 // - Script actions fall between ticks (at fractions of a second), so none races a tick.
 // - Ticks of the states 1, 2, 3, 5, 6, 8 and 15 are left out of the task's working time.
+#include "host/ResultsStore.h"
+#include "host/TaskJournal.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TrainingRun.h"
 
@@ -412,6 +414,78 @@ TEST(TrainingRuns, TheDemonstrationIsARealisticTrainingWithEverySnapshotItNames)
          ++it, ++named)
         EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/shots/" + (*it)[1].str() + ".png")) << (*it)[1];
     EXPECT_GE(named, 5);
+}
+
+TEST(TrainingRuns, EveryTaskShownIsStoredWithEachCheckClassified)
+{
+    // Five exercises on level 1, drawn from the fixed start in the order kot, żaba, chleb,
+    // rzeka, góra, with a minute to answer each. "kot" right (shown at 6, on at 10); "zaba"
+    // checked at 11, corrected to "żaba" after the prompt (checked at 16, on at 19);
+    // "hleb" for "chleb" checked at 20 and, after the prompt, skipped with numpad + at 25.5;
+    // "rzeka" left empty until its minute is over (at 86), on at 99; "gura", "gora" and
+    // "gróa" for "góra" checked at 100, 105 and 110 use up both corrections: two right and
+    // two wrong of four is 50 %, down from level 1 cannot go, so the training ends.
+    TrainingFolder folder("journal_kinds");
+    folder.WriteMaterial("POZIOM 1\n"
+                         "POJEDYNCZE 1 kot\n1. Na dachu siedzi ... teraz. kot\n"
+                         "POJEDYNCZE 1 żaba\n1. W stawie skacze ... zielona. żaba\n"
+                         "POJEDYNCZE 1 góra\n1. Wysoka ... ma śnieg. góra\n"
+                         "POJEDYNCZE 1 rzeka\n1. Przez miasto płynie ... szeroka. rzeka\n"
+                         "POJEDYNCZE 1 chleb\n1. Na śniadanie jem ... z masłem. chleb\n");
+    TrainingRun run = folder.Run("6.5 text kot\n6.6 key RETURN\n"
+                                 "10.5 text zaba\n10.6 key RETURN\n15.5 text żaba\n15.6 key RETURN\n"
+                                 "19.5 text hleb\n19.6 key RETURN\n25.5 key ADD\n"
+                                 "99.5 text gura\n99.6 key RETURN\n104.5 text gora\n104.6 key RETURN\n"
+                                 "109.5 text gróa\n109.6 key RETURN\n",
+        { "GapfillCkCzasReakcji=1", "GapfillECzasReakcji=1" });
+    ExpectClean(run);
+    EXPECT_EQ(run.Number("Total"), 4);
+    EXPECT_EQ(run.Number("Correct"), 2);
+    EXPECT_EQ(run.Number("TimeExp"), 1);
+    EXPECT_EQ(run.Number("Corrections"), 3);
+
+    ResultsStore store(folder.AppData() + "/Orvane/Kolaris/kolaris.db", ResultsStore::Use::Query);
+    std::vector<StoredTraining> history = store.History("Pacjent", "Gapfill");
+    ASSERT_EQ(history.size(), 1u);
+    std::vector<JournalTask> tasks = store.Tasks(history[0].Key);
+    struct Shown {
+        const char* Answer;
+        const char* Verdict;
+        bool TimedOut;
+        int Corrections;
+        std::vector<std::string> Typed; ///< each check's row, an empty cell as a blank
+        std::vector<std::string> Kinds;
+    };
+    const Shown shown[] = {
+        { "kot", "correct", false, 0, { "kot" }, { "correct" } },
+        { "żaba", "correct", false, 1, { "zaba", "żaba" }, { "diacritic", "correct" } },
+        { "chleb", "skipped", false, 1, { "hleb " }, { "ch_h" } },
+        { "rzeka", "incorrect", true, 0, {}, {} },
+        { "góra", "incorrect", false, 2, { "gura", "gora", "gróa" },
+            { "o_u", "diacritic", "transposition" } },
+    };
+    ASSERT_EQ(tasks.size(), std::size(shown)) << run.Journal;
+    for (std::size_t t = 0; t < tasks.size(); ++t) {
+        const JournalTask& task = tasks[t];
+        const Shown& expected = shown[t];
+        SCOPED_TRACE(expected.Answer);
+        ASSERT_EQ(task.Sentences.size(), 1u);
+        EXPECT_EQ(task.Sentences[0].Answer, expected.Answer);
+        EXPECT_EQ(task.Verdict, expected.Verdict);
+        EXPECT_EQ(task.TimedOut, expected.TimedOut);
+        EXPECT_EQ(task.Corrections, expected.Corrections);
+        EXPECT_EQ(task.Level, 1);
+        std::vector<std::string> typed, kinds;
+        for (const JournalCheck& check : task.Checks) {
+            typed.push_back(check.Rows.at(0).Typed());
+            kinds.push_back(check.Rows.at(0).Kind);
+        }
+        EXPECT_EQ(typed, expected.Typed);
+        EXPECT_EQ(kinds, expected.Kinds);
+    }
+    EXPECT_EQ(tasks[0].Shown, 6);
+    EXPECT_EQ(tasks[1].Checks.at(0).At, 11);
+    EXPECT_EQ(tasks[3].Shown, 25.5);
 }
 
 } // namespace

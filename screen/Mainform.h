@@ -117,6 +117,9 @@ private:
     void LayoutScreen();
     /// Lays out and shows the next task; false when the draw finds none (the training ends).
     bool NextTask();
+    /// Notes the task just shown in the training's journal, with the aids of shown (the
+    /// settings as the task shows them) and the letters given.
+    void JournalTask(const CProperties& shown);
     /// The draw of the next exercise into the current task, with the level, set and pace
     /// written back into the settings panel; false (TimerSec stopped) when none is left.
     bool LosujZadanie();
@@ -263,6 +266,9 @@ private:
     /// (divided by the pace in single-sentence mode), and a wrong answer's first wrong cell
     /// becomes the cursor's return cell. Gives the verdict on the cells as they stand.
     AnswerVerdict StartCheck(std::int32_t state, std::int32_t delay);
+    /// Notes the check in the training's journal: each row's cells as they stand, its
+    /// verdict and its wrong cells.
+    void JournalCheck(const AnswerVerdict& verdict);
     /// The reaction time starts again for a correction, with a full bar clock and the
     /// keyboard back.
     void RestartReactionTime();

@@ -82,7 +82,24 @@ AnswerVerdict TGapfillFormMain::StartCheck(std::int32_t state, std::int32_t dela
         task.WierszPowrotu = verdict.FirstWrongRow;
         task.KolumnaPowrotu = verdict.FirstWrongColumn;
     }
+    JournalCheck(verdict);
     return verdict;
+}
+
+void TGapfillFormMain::JournalCheck(const AnswerVerdict& verdict)
+{
+    const CellLetters cells = Captions(EtykietyLiter);
+    std::vector<CheckedRow> rows;
+    for (int r = 0; r < RowsInUse(); ++r) {
+        CheckedRow& row = rows.emplace_back();
+        row.Correct = !verdict.RowWrong[r];
+        for (int c = 0; c < CellsInUse(r); ++c) {
+            row.Cells.push_back(cells[r][c]);
+            if (verdict.CellWrong[r][c])
+                row.WrongCells.push_back(c);
+        }
+    }
+    Context.Journal.Check(Now(), Context.Settings.Detekcja, rows);
 }
 
 bool TGapfillFormMain::CheckDetection()

@@ -308,6 +308,7 @@ void TGapfillFormMain::TickLevelAnnouncement()
 void TGapfillFormMain::FinishTask()
 {
     ZapiszWynik(Context.TaskResults, Context.Task, Context.Settings);
+    Context.Journal.FinishTask(Context.TaskResults.back());
     if (!NextTask())
         ShowEndScreen();
 }
@@ -419,6 +420,7 @@ void TGapfillFormMain::PauseKey()
 
 void TGapfillFormMain::SkipTaskKey()
 {
+    Context.Journal.SkipTask(Context.Task, Context.Settings);
     if (!NextTask())
         ShowEndScreen();
 }
@@ -443,5 +445,7 @@ void TGapfillFormMain::DeliverResults()
     const TRN_RESULTS& results = Context.Results;
     const double percent = Context.Settings.MinLiczbaZadan > results.Total ? 0.0 : 99.0;
     LogWrite(GapfillLogName, ClosingLine(results, percent, UserBreak));
+    // The journal is whole before the host hears of the training, so it may ask for it then.
+    Context.Journal.Close(Context.Task, Context.Settings);
     SendResults(Context, HostCallback, percent, UserBreak);
 }

@@ -13,6 +13,7 @@
 #include "screen/CursorMoves.h"
 #include "screen/Kbdpanel.h"
 #include "settings/Panelcont.h"
+#include "toolkit/DateTime.h"
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/FontFit.h"
 #include "toolkit/SysUtils.h"
@@ -214,7 +215,19 @@ bool TGapfillFormMain::NextTask()
     Bar->SetButtonVisible(true, "PNie");
     LetterArmed = true;
     UserBreak = false;
+    JournalTask(shown);
     return true;
+}
+
+void TGapfillFormMain::JournalTask(const CProperties& shown)
+{
+    std::vector<int> cells;
+    for (int r = 0; r < RowsInUse(); ++r)
+        cells.push_back(CellsInUse(r));
+    AnsiString set;
+    if (shown.Zestaw)
+        set = Context.Categories.GetKategoria(TaskDraw::CategoryIndex(shown)).Nazwa;
+    Context.Journal.BeginTask(Context.Task, shown, cells, Keyboard != nullptr, set, Now());
 }
 
 bool TGapfillFormMain::LosujZadanie()

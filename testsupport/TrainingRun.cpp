@@ -206,12 +206,14 @@ pid_t TrainingFolder::Spawn(const std::string& tag, const std::vector<std::strin
     const fs::path appData = folder / "appdata";
     fs::create_directories(appData);
     fs::remove(folder / ("results" + tag + ".json"));
+    fs::remove(folder / ("journal" + tag + ".json"));
 
     // A fixed start of the virtual clock: the generator is seeded from it, so every run meets
     // the same draws.
     std::vector<std::string> args { (folder / "kolaris").string(), "--headless", "--screen", "1280x720",
         "--start-time", "2026-01-05 09:00:00", "--script", (folder / "script.txt").string(), "--results-json",
-        (folder / ("results" + tag + ".json")).string(), "--snapshot-dir",
+        (folder / ("results" + tag + ".json")).string(), "--journal-json",
+        (folder / ("journal" + tag + ".json")).string(), "--snapshot-dir",
         (folder / ("shots" + tag)).string(), "--max-seconds", "7200" };
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -256,4 +258,7 @@ void TrainingFolder::Collect(pid_t child, const std::string& tag, TrainingRun& r
     run.Err = ReadFile(folder / ("stderr" + tag + ".txt"));
     run.Json = ParseRecord(run.Out);
     run.Log = ReadLog(folder / "appdata");
+    run.Journal = ReadFile(folder / ("journal" + tag + ".json"));
+    if (OnCollected)
+        OnCollected(run);
 }

@@ -3,6 +3,7 @@
 // host program, the module and an archive, a scripted headless run in it, and what the
 // run left behind (exit code, output, the results record, the module's log).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/types.h>
@@ -18,6 +19,10 @@ struct TrainingRun {
     std::map<std::string, std::string> Json;
     /// The module's log lines of the run, without their time stamps.
     std::vector<std::string> Log;
+    /// The task journal the host wrote (--journal-json): the training's, or with --repeat
+    /// the array of every training's; null for a training without one; empty when none was
+    /// written.
+    std::string Journal;
 
     /// A field of the record as a number; fails the test when it is missing.
     double Number(const std::string& field) const;
@@ -60,6 +65,10 @@ public:
         const std::vector<std::string>& options = {}, const std::vector<std::string>& environment = {}) const;
 
     const std::string& Path() const { return m_path; }
+
+    /// Called with every run once it is collected, when set: a test program may check
+    /// something of every training it runs (the host's tests sum the journal into the record).
+    static inline std::function<void(const TrainingRun&)> OnCollected;
     /// The application-data folder the runs share.
     std::string AppData() const { return m_path + "/appdata"; }
 

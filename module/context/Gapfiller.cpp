@@ -77,6 +77,7 @@ void CGapfiller::StartTraining()
     DrawnIndex = 0;
     PauseTotal = 0;
     TrainingStart = Now();
+    Journal.Start(TrainingStart);
     TaskResults.clear();
     BlockResults.clear();
 }

@@ -6,6 +6,7 @@
 #include "model/Csterowanie.h"
 #include "model/Cvektorkategorii.h"
 #include "model/Cwyniki.h"
+#include "module/context/TrainingJournal.h"
 #include "module/records/TrnResults.h"
 #include "toolkit/Types.h"
 
@@ -115,6 +116,8 @@ public:
     TDateTime TrainingStart = 0;
     /// Pause time of the current training, added to by the exercise form.
     TDateTime PauseTotal = 0;
+    /// Every task of the training as it went; the journal export hands over its Text.
+    TrainingJournal Journal;
     /// Sentence shown in single-sentence presentation; always the first.
     std::int32_t SentenceIndex = 0;
 };

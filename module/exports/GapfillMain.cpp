@@ -175,4 +175,12 @@ GAPFILL_EXPORT void FinalizeScriptForms()
     DestroyForm(GapfillFormMain);
 }
 
+GAPFILL_EXPORT const char* GetTaskJournal(std::int32_t version)
+{
+    if (version != TrainingJournal::Version || GapfillFormMain == nullptr)
+        return nullptr;
+    const std::string& text = GapfillFormMain->Context.Journal.Text();
+    return text.empty() ? nullptr : text.c_str();
+}
+
 } // extern "C"

@@ -55,6 +55,14 @@ int ShowExerForm(std::int32_t a, std::int32_t b);
 /// repeated.
 void FinalizeScriptForms();
 
+/// An extension beyond the host contract, which a host may look for and need not: the task
+/// journal of the training handed over last (README, "The task journal"), as NUL-terminated
+/// UTF-8 JSON of the journal format `version`. Null when the module writes no such version
+/// (it writes 1), when there is no exercise form, or when no training has been handed over
+/// since the forms were made. Ready inside the results callback; the text is the module's
+/// and stays valid until the next training is handed over or FinalizeScriptForms.
+const char* GetTaskJournal(std::int32_t version);
+
 } // extern "C"
 
 /// The exported form pointers (null while the forms do not exist). Global variables keep
@@ -71,3 +79,4 @@ using GetPropFormAddressFn = TGapfillPanelForm* (*)();
 using GetPanelAddressFn = TPanel* (*)();
 using ShowExerFormFn = int (*)(std::int32_t, std::int32_t);
 using FinalizeScriptFormsFn = void (*)();
+using GetTaskJournalFn = const char* (*)(std::int32_t);
