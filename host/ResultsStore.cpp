@@ -127,16 +127,29 @@ const FieldColumns& Columns()
     return columns;
 }
 
-/// The record's number fields as a column list: what the history's table and chart show,
-/// without the texts, which can be long.
-const std::string& NumberColumns()
+/// The record's fields that the history's table and chart show: every number but the
+/// host's parameters, the pauses and Extra, and none of the texts, which can be long.
+const std::vector<const RecordField*>& ShownFields()
+{
+    static const std::vector<const RecordField*> fields = [] {
+        const std::set<std::string> hidden { "HostParam1", "HostParam2", "Pauses", "Extra" };
+        std::vector<const RecordField*> shown;
+        for (const RecordField& field : RecordFields()) {
+            if (field.Kind != FieldKind::Text && hidden.count(field.Name) == 0)
+                shown.push_back(&field);
+        }
+        return shown;
+    }();
+    return fields;
+}
+
+/// ShownFields() as a column list.
+const std::string& ShownColumns()
 {
     static const std::string names = [] {
         std::string built;
-        for (const RecordField& field : RecordFields()) {
-            if (field.Kind != FieldKind::Text)
-                built += std::string(built.empty() ? "" : ", ") + field.Name;
-        }
+        for (const RecordField* field : ShownFields())
+            built += std::string(built.empty() ? "" : ", ") + field->Name;
         return built;
     }();
     return names;
@@ -198,14 +211,16 @@ const std::string& SqlText(int which)
         InsertTrainingSql(),
         // A text that did not change is not written again: one page less to flush.
         "INSERT INTO settings(patient_id, module, props) VALUES (?1, ?2, ?3)"
-        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT excluded.props",
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT "
+        "excluded.props",
         // The SELECT's WHERE also keeps the upsert's ON CONFLICT from being read as a join's.
         "INSERT INTO settings(patient_id, module, props) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
         " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND started > ?4)"
-        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT excluded.props",
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT "
+        "excluded.props",
         TrainingsQuery(TrainingColumns(), kNewestFirst),
         TrainingsQuery(TrainingColumns(), kOldestFirst),
-        TrainingsQuery(NumberColumns(), kNewestFirst),
+        TrainingsQuery(ShownColumns(), kNewestFirst),
         "SELECT s.props FROM settings s JOIN patients p ON p.id = s.patient_id"
         " WHERE p.name = ? AND s.module = ?",
         "INSERT INTO tasks(training_id, number, shown, level, set_name, picture, caption, first_letter,"
@@ -640,13 +655,11 @@ std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const
         StatementInUse use(Statement(ReadFigures));
         SqlStatement& select = use->Bind(1, patient).Bind(2, module);
         std::vector<TRN_RESULTS> figures;
+        const std::vector<const RecordField*>& fields = ShownFields();
         while (select.Step()) {
             TRN_RESULTS& record = figures.emplace_back();
-            int column = 0;
-            for (const RecordField& field : RecordFields()) {
-                if (field.Kind != FieldKind::Text)
-                    field.Set(record, select.Real(column++));
-            }
+            for (std::size_t column = 0; column < fields.size(); ++column)
+                fields[column]->Set(record, select.Real(static_cast<int>(column)));
         }
         return figures;
     } catch (const SqlError& error) {

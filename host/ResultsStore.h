@@ -75,8 +75,9 @@ public:
     /// training handed over is valid only during the call.
     void EachTraining(const std::string& patient, const std::string& module,
         const std::function<void(const StoredTraining&)>& take) const;
-    /// The records of the patient's trainings of the module, newest first, without their
-    /// texts (Script and Props stay empty): what the history's table and chart show.
+    /// The records of the patient's trainings of the module, newest first, with only the
+    /// fields the history's table and chart show: no texts (Script and Props stay empty), and
+    /// the host's parameters, Pauses and Extra 0.
     std::vector<TRN_RESULTS> Figures(const std::string& patient, const std::string& module) const;
     /// The tasks of a stored training (StoredTraining::Key) in their order, each with its
     /// sentences, aids, checks and every row's spelling errors; none for a training stored

@@ -86,7 +86,7 @@ private:
         TRect placed; ///< where the toolkit last asked the window to be (desktop coordinates)
         bool shown { false };
         bool fullScreen { false };
-        bool pending { false }; ///< a ShowWindow waits to be applied
+        bool pending { false };          ///< a ShowWindow waits to be applied
         bool awaitingExposure { false }; ///< shown, and not yet exposed: frames would be lost
         /// The window surface last presented to: a new one has none of the frame yet.
         const void* surface { nullptr };

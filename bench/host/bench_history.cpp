@@ -3,7 +3,7 @@
 //   first frame    kolaris started on the current display with that patient, to its first
 //                  frame: the process runs with --quit-after-ms 1, so it ends right after
 //                  that frame (scripts/bench runs this under xvfb-run); the counts take
-//                  turns, and the median of 15 runs of each counts
+//                  turns, and the fastest of 15 runs of each counts
 //   table scroll   an arrow key on the history table until the loop has painted it
 //   chart repaint  the progress chart invalidated until the loop has painted it
 //   export         "Eksport CSV…" into a file
@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -154,9 +155,16 @@ private:
     static inline int s_count { -1 };
 };
 
+/// One run of kolaris to its first frame: the time it took and the processor time it used.
+struct Run {
+    double WallMs { 0 };
+    double CpuMs { 0 };
+};
+
 /// Runs kolaris with the patient of count trainings to its first frame; false when it fails.
-bool FirstFrame(int count)
+bool FirstFrame(int count, Run& run)
 {
+    auto start = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child == 0) {
         setenv("APPDATA", AppData(count).c_str(), 1);
@@ -168,58 +176,70 @@ bool FirstFrame(int count)
         _exit(127);
     }
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage {};
+    if (child <= 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0)
+        return false;
+    run.WallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    run.CpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    return true;
 }
 
-/// The median milliseconds to kolaris's first frame for each count, the counts taking turns
-/// so that all see the machine in the same state (other work on it comes and goes over
-/// seconds); empty without a display or when kolaris fails.
-std::map<int, double> FirstFrameMedians(const std::vector<int>& counts, int rounds)
+/// For each count, the fastest of rounds runs to kolaris's first frame (the fastest counts,
+/// as with the other benchmarks), in time and in processor time, the counts taking turns so
+/// that all see the machine in the same state; empty without a display or when kolaris fails.
+std::map<int, Run> FastestFirstFrames(const std::vector<int>& counts, int rounds)
 {
-    std::map<int, std::vector<double>> times;
     if (getenv("DISPLAY") == nullptr)
         return {};
+    std::map<int, Run> fastest;
+    Run run;
     for (int count : counts) {
         Store(count);
-        FirstFrame(count); // once first, so that no run pays for a cold page cache
+        // Once first, so that no run pays for a cold page cache.
+        if (!FirstFrame(count, fastest[count]))
+            return {};
     }
     for (int round = 0; round < rounds; ++round) {
         for (int count : counts) {
-            auto start = std::chrono::steady_clock::now();
-            if (!FirstFrame(count))
+            if (!FirstFrame(count, run))
                 return {};
-            times[count].push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            fastest[count].WallMs = std::min(fastest[count].WallMs, run.WallMs);
+            fastest[count].CpuMs = std::min(fastest[count].CpuMs, run.CpuMs);
         }
     }
-    std::map<int, double> medians;
-    for (auto& [count, samples] : times) {
-        std::sort(samples.begin(), samples.end());
-        medians[count] = samples[samples.size() / 2];
-    }
-    return medians;
+    return fastest;
 }
 
 /// Prints the first frames against the one of 10 trainings; false when a target is missed.
 bool PrintFirstFrames()
 {
-    std::map<int, double> medians = FirstFrameMedians({ 10, 200, 10000 }, 15);
-    if (medians.empty()) {
+    constexpr int kRounds = 15;
+    std::map<int, Run> fastest = FastestFirstFrames({ 10, 200, 10000 }, kRounds);
+    if (fastest.empty()) {
         std::printf("first frame: not measured (needs a display and a working kolaris; scripts/bench runs "
                     "this under xvfb-run)\n");
         return false;
     }
-    for (auto [count, ms] : medians)
-        std::printf("first frame of kolaris with %d trainings: %.1f ms (median of 15)\n", count, ms);
+    for (auto [count, run] : fastest)
+        std::printf(
+            "first frame of kolaris with %d trainings: %.1f ms, %.1f ms of processor time (fastest of %d)\n",
+            count, run.WallMs, run.CpuMs, kRounds);
+    // The time waits on the display server too, which other work on the machine slows; the
+    // processor time is kolaris's own.
     bool met = true;
     for (int count : { 200, 10000 }) {
-        double ratio = medians[count] / medians[10];
-        std::printf("ratio first frame %d / 10 = %.2f", count, ratio);
-        if (count == 10000) {
-            met = ratio <= 1.5;
-            std::printf(" (target <= 1.5: %s)", met ? "met" : "MISSED");
+        for (auto [what, of] :
+            { std::pair { "time", &Run::WallMs }, std::pair { "processor time", &Run::CpuMs } }) {
+            double ratio = fastest[count].*of / (fastest[10].*of);
+            std::printf("ratio first frame %d / 10, %s = %.2f", count, what, ratio);
+            if (count == 10000) {
+                met &= ratio <= 1.5;
+                std::printf(" (target <= 1.5: %s)", ratio <= 1.5 ? "met" : "MISSED");
+            }
+            std::printf("\n");
         }
-        std::printf("\n");
     }
     return met;
 }
