@@ -746,3 +746,46 @@ TEST_F(InputTest, TheSpokenCueSaysTheCursorRowsAnswerOnRequest)
             != std::string::npos;
     EXPECT_EQ(said, 1);
 }
+
+// A finger acts as the left mouse button, once: the window system's mouse events made of
+// the same touch are left out (taken too, a key would type twice and NIE erase twice).
+TEST_F(InputTest, AFingerOnACellAKeyOrABarButtonActsOnceAsTheLeftButton)
+{
+    Panel().CkLiteryNaEkranie->SetChecked(true);
+    OnFirstTask([&](TGapfillFormMain& f) {
+        TKbdPanel* keyboard = A::Keyboard(f);
+        ASSERT_NE(keyboard, nullptr);
+        m_backend->TapControl(*A::Letter(f, 0, 1));
+        EXPECT_EQ(Cursor(f), "0,1") << "a cell";
+        int k = -1;
+        for (int i = 0; i < keyboard->VisibleKeys(); ++i) {
+            if (keyboard->KeyLabel(i)->Caption() == "k")
+                k = i;
+        }
+        ASSERT_GE(k, 0);
+        m_backend->TapControl(*keyboard->Key(k));
+        EXPECT_TRUE(keyboard->Focused()) << "a key of the on-screen keyboard";
+        EXPECT_EQ(Cp1250ToUtf8(keyboard->CurrentLetter()), "k");
+        m_backend->TapControl(*A::Letter(f, 0, 1));
+        EXPECT_EQ(Cells(f), "_k_|__|___|___") << "the cell takes the key chosen";
+        EXPECT_EQ(Cursor(f), "0,2");
+        f.Context.Settings.PlynneKasowanie = true;
+        m_backend->TapControl(*A::Bar(f)->PNie());
+        EXPECT_EQ(Cells(f), "_k_|__|___|___") << "NIE: the empty cursor cell, once";
+        EXPECT_EQ(Cursor(f), "0,1");
+
+        // A second finger while the first still touches is not a click.
+        const TLabel& first = *A::Letter(f, 2, 0);
+        const TLabel& second = *A::Letter(f, 3, 0);
+        const TPoint a = first.ClientToScreen(TPoint(first.ClientWidth() / 2, first.ClientHeight() / 2));
+        const TPoint b = second.ClientToScreen(TPoint(second.ClientWidth() / 2, second.ClientHeight() / 2));
+        m_backend->TouchDown(a.x, a.y, 1);
+        m_backend->TouchDown(b.x, b.y, 2);
+        m_backend->TouchUp(b.x, b.y, 2);
+        m_backend->TouchUp(a.x, a.y, 1);
+        EXPECT_EQ(Cursor(f), "2,0");
+
+        m_backend->TapControl(*A::Bar(f)->PGotowe());
+        EXPECT_EQ(f.Context.Task.Stan, StateAwaitingCheck) << "GOTOWE";
+    });
+}

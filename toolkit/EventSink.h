@@ -3,6 +3,8 @@
 #include "toolkit/Keys.h"
 #include "toolkit/TPoint.h"
 
+#include <cstdint>
+
 class TForm;
 
 /// Where a backend delivers input. The application implements it and routes each event:
@@ -23,6 +25,12 @@ public:
     virtual void MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) = 0;
     virtual void MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) = 0;
     virtual void MouseMove(TForm* form, TPoint screen, TShiftState shift) = 0;
+    /// A finger touched the screen, moved on it or left it (screen coordinates); `finger`
+    /// tells the fingers apart. The window system's mouse events made of the same touch come
+    /// marked ssTouch.
+    virtual void FingerDown(TForm* form, TPoint screen, std::int64_t finger) = 0;
+    virtual void FingerMove(TForm* form, TPoint screen, std::int64_t finger) = 0;
+    virtual void FingerUp(TForm* form, TPoint screen, std::int64_t finger) = 0;
     /// The user asked to close the window (window manager button): runs Close().
     virtual void CloseRequested(TForm& form) = 0;
     /// The window's content was lost and must be presented again.

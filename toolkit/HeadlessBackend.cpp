@@ -149,6 +149,29 @@ void HeadlessBackend::ClickControl(const TControl& control, TMouseButton button)
     Click(centre.x, centre.y, button);
 }
 
+void HeadlessBackend::TouchDown(int x, int y, std::int64_t finger)
+{
+    // As SDL gives a touch: the finger first, then the mouse events it makes of it.
+    m_cursorPos = TPoint(x, y);
+    Sink().FingerDown(nullptr, m_cursorPos, finger);
+    Sink().MouseMove(nullptr, m_cursorPos, TShiftState(ssTouch));
+    Sink().MouseDown(nullptr, m_cursorPos, mbLeft, TShiftState(ssTouch) << ssLeft);
+}
+
+void HeadlessBackend::TouchUp(int x, int y, std::int64_t finger)
+{
+    m_cursorPos = TPoint(x, y);
+    Sink().FingerUp(nullptr, m_cursorPos, finger);
+    Sink().MouseUp(nullptr, m_cursorPos, mbLeft, TShiftState(ssTouch));
+}
+
+void HeadlessBackend::TapControl(const TControl& control)
+{
+    TPoint centre = control.ClientToScreen(TPoint(control.ClientWidth() / 2, control.ClientHeight() / 2));
+    TouchDown(centre.x, centre.y);
+    TouchUp(centre.x, centre.y);
+}
+
 void HeadlessBackend::ShowWindow(TForm& form)
 {
     m_titles[&form] = form.Caption();

@@ -43,6 +43,9 @@ public:
     void MouseMove(int x, int y, TShiftState shift = {}) override;
     void Click(int x, int y, TMouseButton button = mbLeft) override;
     void ClickControl(const TControl& control, TMouseButton button = mbLeft) override;
+    void TouchDown(int x, int y, std::int64_t finger = 0) override;
+    void TouchUp(int x, int y, std::int64_t finger = 0) override;
+    void TapControl(const TControl& control) override;
 
     // SimulatedScreen
     void SetScreenSize(int width, int height) override { m_screen = TSize(width, height); }

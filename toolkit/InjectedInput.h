@@ -2,6 +2,7 @@
 
 #include "toolkit/Keys.h"
 
+#include <cstdint>
 #include <string_view>
 
 class TControl;
@@ -31,4 +32,11 @@ public:
     virtual void Click(int x, int y, TMouseButton button = mbLeft) = 0;
     /// Clicks the centre of a showing control.
     virtual void ClickControl(const TControl& control, TMouseButton button = mbLeft) = 0;
+
+    /// A finger on the screen, as a touch screen gives it: the touch and, as the window
+    /// system adds them, mouse events made of it (marked ssTouch).
+    virtual void TouchDown(int x, int y, std::int64_t finger = 0) = 0;
+    virtual void TouchUp(int x, int y, std::int64_t finger = 0) = 0;
+    /// A finger down and up at the centre of a showing control.
+    virtual void TapControl(const TControl& control) = 0;
 };

@@ -114,8 +114,8 @@ SdlBackend::SdlBackend()
     bool const driverChosen = envSet("SDL_VIDEODRIVER");
     if (!driverChosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
         noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    // A touch screen works as the mouse: SDL makes mouse events of touches (its default,
-    // stated here because the toolkit relies on it).
+    // A touch screen works as the mouse through its finger events; the mouse events SDL
+    // makes of touches come marked, and the application leaves them out.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A message box over the full-screen exercise takes the focus for a moment; the exercise
@@ -542,6 +542,8 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
             return;
         TPoint const screen = ToScreen(*form, event.button.x, event.button.y);
         TShiftState shift = mouseShift(SDL_GetMouseState(nullptr, nullptr));
+        if (event.button.which == SDL_TOUCH_MOUSEID)
+            shift << ssTouch;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             // SDL counts on (3, 4, …) while the presses come quickly; a double click is a
             // pair, so a third press starts the next pair as a plain click with its own click.
@@ -557,7 +559,32 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
         TForm* form = FormOfWindow(event.motion.windowID);
         if (!form)
             return;
-        sink.MouseMove(form, ToScreen(*form, event.motion.x, event.motion.y), mouseShift(event.motion.state));
+        TShiftState shift = mouseShift(event.motion.state);
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
+            shift << ssTouch;
+        sink.MouseMove(form, ToScreen(*form, event.motion.x, event.motion.y), shift);
+        return;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // The finger's place comes as a share of the window's width and height.
+        TForm* form = FormOfWindow(event.tfinger.windowID);
+        SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID);
+        if (!form || !window)
+            return;
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        TPoint const screen = ToScreen(
+            *form, int(std::lround(event.tfinger.x * width)), int(std::lround(event.tfinger.y * height)));
+        auto const finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN)
+            sink.FingerDown(form, screen, finger);
+        else if (event.type == SDL_FINGERUP)
+            sink.FingerUp(form, screen, finger);
+        else
+            sink.FingerMove(form, screen, finger);
         return;
     }
     case SDL_WINDOWEVENT: {

@@ -45,13 +45,28 @@ struct RecordingSink : EventSink {
     {
         calls.push_back("move " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
+    void FingerDown(TForm*, TPoint p, std::int64_t f) override
+    {
+        calls.push_back(Finger("fingerdown", p, f));
+    }
+    void FingerMove(TForm*, TPoint p, std::int64_t f) override
+    {
+        calls.push_back(Finger("fingermove", p, f));
+    }
+    void FingerUp(TForm*, TPoint p, std::int64_t f) override { calls.push_back(Finger("fingerup", p, f)); }
     void CloseRequested(TForm&) override { calls.push_back("close"); }
     void Exposed(TForm&) override { calls.push_back("exposed"); }
 
     static std::string Mouse(char const* what, TPoint p, TMouseButton b, TShiftState s)
     {
         return std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " "
-            + std::to_string(int(b)) + (s.Contains(ssDouble) ? " double" : "");
+            + std::to_string(int(b)) + (s.Contains(ssDouble) ? " double" : "")
+            + (s.Contains(ssTouch) ? " touch" : "");
+    }
+    static std::string Finger(char const* what, TPoint p, std::int64_t f)
+    {
+        return std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " "
+            + std::to_string(f);
     }
 };
 
@@ -169,6 +184,35 @@ TEST_F(OffscreenSdl, EventsArriveAsTheToolkitSpeaksThem)
         "mousedown 105,57 0 double",
         "mouseup 105,57 1",
         "close",
+    };
+    EXPECT_EQ(sink.calls, expected);
+}
+
+TEST_F(OffscreenSdl, AFingerArrivesAtItsPlaceAndTheMouseMadeOfItIsMarked)
+{
+    form->SetBounds(100, 50, 320, 200);
+    TSize size;
+    SDL_Window* window = ShowForm(size);
+    ASSERT_NE(window, nullptr);
+
+    RecordingSink sink;
+    SDL_Event finger {};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.windowID = SDL_GetWindowID(window);
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.5f;
+    sdl->Dispatch(finger, sink);
+    SDL_Event press = leftPress(window, 80, 100, 1);
+    press.button.which = SDL_TOUCH_MOUSEID;
+    sdl->Dispatch(press, sink);
+    finger.type = SDL_FINGERUP;
+    sdl->Dispatch(finger, sink);
+
+    std::vector<std::string> const expected = {
+        "fingerdown 180,150 7", // a quarter across and half down the 320 x 200 window at 100, 50
+        "mousedown 180,150 0 touch",
+        "fingerup 180,150 7",
     };
     EXPECT_EQ(sink.calls, expected);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 class Backend;
@@ -155,6 +156,11 @@ public:
     void MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
     void MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
     void MouseMove(TForm* form, TPoint screen, TShiftState shift) override;
+    /// A finger acts as the left mouse button: the first one down, until it leaves; the
+    /// window system's mouse events made of touches are left out, so a touch acts once.
+    void FingerDown(TForm* form, TPoint screen, std::int64_t finger) override;
+    void FingerMove(TForm* form, TPoint screen, std::int64_t finger) override;
+    void FingerUp(TForm* form, TPoint screen, std::int64_t finger) override;
     /// The window system asks to close the form (its title bar's close button). A
     /// full-screen form gets Esc instead, when it is the active form; a form under a modal
     /// one ignores the request, except the main form, whose OnCloseQuery decides.
@@ -188,6 +194,8 @@ private:
     double m_pixelScale { 0 };   ///< chosen by SetPixelScale; 0: the desktop's
     double m_desktopScale { 0 }; ///< the backend's, once asked; 0: not yet
     bool m_terminated { false };
+    /// The finger that acts as the left mouse button, while it touches the screen.
+    std::optional<std::int64_t> m_finger;
     TimerQueue m_timers { [this] { return TickMs(); } };
     std::vector<TForm*> m_releasing;
     TControl* m_mouseCapture { nullptr };

@@ -137,6 +137,9 @@ void TApplication::KeyChar(char character)
 
 void TApplication::MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift)
 {
+    // A touch comes as a finger too; taken twice it would act twice.
+    if (shift.Contains(ssTouch))
+        return;
     try {
         CancelHint();
         if (!form || !form->Visible())
@@ -196,6 +199,8 @@ TControl* TApplication::MouseTarget(TForm* form, TPoint screen, TPoint& client) 
 
 void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift)
 {
+    if (shift.Contains(ssTouch))
+        return;
     try {
         TPoint p;
         TControl* target = MouseTarget(form, screen, p);
@@ -221,6 +226,8 @@ void TApplication::MouseUp(TForm* form, TPoint screen, TMouseButton button, TShi
 
 void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
 {
+    if (shift.Contains(ssTouch))
+        return;
     try {
         TPoint p;
         TControl* target = MouseTarget(form, screen, p);
@@ -307,4 +314,30 @@ void TApplication::Exposed(TForm& form)
 {
     // The picture is kept between paints: the window only needs its pixels again.
     form.SetNeedsPresent();
+}
+
+// ---- Touch ---------------------------------------------------------------------------------
+
+void TApplication::FingerDown(TForm* form, TPoint screen, std::int64_t finger)
+{
+    // A second finger while the first still touches is a slip of the hand, not a click.
+    if (m_finger)
+        return;
+    m_finger = finger;
+    MouseMove(form, screen, ssLeft);
+    MouseDown(form, screen, mbLeft, ssLeft);
+}
+
+void TApplication::FingerMove(TForm* form, TPoint screen, std::int64_t finger)
+{
+    if (m_finger == finger)
+        MouseMove(form, screen, ssLeft);
+}
+
+void TApplication::FingerUp(TForm* form, TPoint screen, std::int64_t finger)
+{
+    if (m_finger != finger)
+        return;
+    m_finger.reset();
+    MouseUp(form, screen, mbLeft, {});
 }

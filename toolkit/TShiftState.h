@@ -9,6 +9,8 @@ enum TShiftStateFlag : unsigned {
     ssRight = 1u << 4,
     ssMiddle = 1u << 5,
     ssDouble = 1u << 6,
+    /// A mouse event the window system made of a touch (the touch itself also arrives).
+    ssTouch = 1u << 7,
 };
 
 /// The modifier keys and mouse buttons held during an input event.
