@@ -148,11 +148,12 @@ void TProgressChart::SetHistory(const std::vector<TRN_RESULTS>& newestFirst)
         m_first = oldest->Date;
         m_last = newest->Date;
     }
-    // Less than a day is shown as a day around its middle, one training in the middle.
-    if (m_last - m_first < 1) {
+    // Less than two days are shown as two days around their middle (one training in the
+    // middle), so that the date axis has days to name.
+    if (m_last - m_first < 2) {
         double middle = (m_first + m_last) / 2;
-        m_first = middle - 0.5;
-        m_last = middle + 0.5;
+        m_first = middle - 1;
+        m_last = middle + 1;
     }
     Aggregate();
     Invalidate();
