@@ -49,6 +49,12 @@ bool ReadStartTime(std::string_view text, double& when)
     return true;
 }
 
+/// "YYYY-MM-DD" as a day count; false when it is not a real day.
+bool ReadDay(std::string_view text, double& day)
+{
+    return text.size() == 10 && ReadStartTime(std::string(text) + " 00:00:00", day);
+}
+
 /// A scale factor from 1 to 4 ("1.5" or "1,5").
 bool ReadScale(std::string_view text, double& scale)
 {
@@ -72,8 +78,9 @@ const char* HostOptions::Usage()
            "               [--set NAME=VALUE]... [--script FILE] [--snapshot-dir DIR]\n"
            "               [--results-json FILE] [--journal-json FILE] [--max-seconds N] [--repeat N]\n"
            "               [--start-time \"YYYY-MM-DD HH:MM:SS\"] [--list-settings]\n"
-           "       kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE]\n"
-           "               [--chart FILE.png]\n"
+           "       kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE [--raw]]\n"
+           "               [--export-tasks FILE] [--chart FILE.png]\n"
+           "               [--report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]]\n"
            "       kolaris --check-store\n"
            "\n"
            "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
@@ -90,9 +97,12 @@ const char* HostOptions::Usage()
            "with --repeat, as an array; null for a training without one) to FILE.\n"
            "--list-settings prints the panel's controls with the names --set takes.\n"
            "--history prints the patient's trainings as CSV, --history-table as the window's\n"
-           "table shows them, --export-csv writes the CSV to FILE, --chart draws the progress\n"
-           "chart; these run no training and write nothing (a patient the database does not\n"
-           "know is a usage error).\n"
+           "table shows them, --export-csv writes them to FILE for a spreadsheet (UTF-8, ';',\n"
+           "decimal commas, Polish captions; with --raw the CSV of --history), --export-tasks\n"
+           "writes a line per check of every task, --chart draws the progress chart, --report\n"
+           "writes the PDF report of the days from --from to --to (both included; by default\n"
+           "every training); these run no training and write nothing (a patient the database\n"
+           "does not know is a usage error).\n"
            "The results database is <data>/Orvane/Kolaris/kolaris.db, where <data> is the first\n"
            "set of $APPDATA, $XDG_DATA_HOME and $HOME/.local/share (in this order; made when\n"
            "missing). A training the database cannot take waits in kolaris-outbox.jsonl beside\n"
@@ -127,6 +137,10 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.CheckStore = true;
             continue;
         }
+        if (flag == "--raw") {
+            options.Raw = true;
+            continue;
+        }
         if (flag == "--list-settings" || flag == "--history" || flag == "--history-table") {
             bool& wanted = flag == "--history" ? options.History
                 : flag == "--history-table"    ? options.HistoryTable
@@ -138,7 +152,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             || flag == "--snapshot-dir" || flag == "--results-json" || flag == "--journal-json"
             || flag == "--max-seconds" || flag == "--quit-after-ms" || flag == "--patient"
             || flag == "--start-time" || flag == "--export-csv" || flag == "--chart" || flag == "--repeat"
-            || flag == "--scale";
+            || flag == "--scale" || flag == "--export-tasks" || flag == "--report" || flag == "--from"
+            || flag == "--to";
         if (!takesValue)
             throw UsageError("unknown argument '" + EchoText(flag) + "'");
         if (i + 1 >= argc)
@@ -146,7 +161,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         std::string_view value = argv[++i];
         // An empty name would only fail later, after the window or the training was started.
         bool namesAFile = flag == "--script" || flag == "--snapshot-dir" || flag == "--results-json"
-            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart";
+            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart" || flag == "--export-tasks"
+            || flag == "--report";
         if (namesAFile && value.empty())
             throw UsageError(std::string(flag) + " needs a file name, not an empty one");
 
@@ -191,6 +207,16 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.ExportCsvFile = value;
         } else if (flag == "--chart") {
             options.ChartFile = value;
+        } else if (flag == "--export-tasks") {
+            options.ExportTasksFile = value;
+        } else if (flag == "--report") {
+            options.ReportFile = value;
+        } else if (flag == "--from" || flag == "--to") {
+            double day = 0;
+            if (!ReadDay(value, day))
+                throw UsageError(
+                    std::string(flag) + " wants YYYY-MM-DD, a real day, got '" + EchoText(value) + "'");
+            (flag == "--from" ? options.ReportFrom : options.ReportTo) = day;
         } else if (flag == "--repeat") {
             if (!ReadInt(value, options.Repeat) || options.Repeat < 1 || options.Repeat > 100000)
                 throw UsageError(
@@ -204,5 +230,11 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
                     "--max-seconds wants a positive whole number, got '" + EchoText(value) + "'");
         }
     }
+    if (options.Raw && options.ExportCsvFile.empty() && options.ExportTasksFile.empty())
+        throw UsageError("--raw goes with --export-csv or --export-tasks");
+    if ((options.ReportFrom || options.ReportTo) && options.ReportFile.empty())
+        throw UsageError("--from and --to go with --report");
+    if (options.ReportFrom && options.ReportTo && *options.ReportFrom > *options.ReportTo)
+        throw UsageError("--from is after --to");
     return options;
 }

@@ -14,7 +14,9 @@
 ///     kolaris --headless [--patient NAME] [--screen WxH] [--params A,B] [--set NAME=VALUE]...
 ///             [--script FILE] [--snapshot-dir DIR] [--results-json FILE] [--journal-json FILE]
 ///             [--max-seconds N] [--repeat N] [--start-time "YYYY-MM-DD HH:MM:SS"] [--list-settings]
-///     kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE] [--chart FILE.png]
+///     kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE [--raw]]
+///             [--export-tasks FILE] [--chart FILE.png]
+///             [--report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]]
 ///     kolaris --check-store
 struct HostOptions {
     bool Headless = false;
@@ -35,18 +37,24 @@ struct HostOptions {
     std::string Patient;   ///< UTF-8; empty: the patient last used
     /// Headless: when the virtual clock starts (a day count); none: the current time, to the second.
     std::optional<double> StartTime;
-    bool ListSettings = false; ///< print the settings panel's controls instead of training
-    bool History = false;      ///< print the patient's history as CSV and exit
-    bool HistoryTable = false; ///< print the patient's history as the window's table shows it and exit
-    std::string ExportCsvFile; ///< write the patient's history as CSV and exit
-    std::string ChartFile;     ///< draw the patient's progress chart as PNG and exit
-    bool CheckStore = false;   ///< read every page of the results database, say whether it is whole, and exit
+    bool ListSettings = false;        ///< print the settings panel's controls instead of training
+    bool History = false;             ///< print the patient's history as CSV and exit
+    bool HistoryTable = false;        ///< print the patient's history as the window's table shows it and exit
+    std::string ExportCsvFile;        ///< write the patient's history as CSV and exit
+    std::string ChartFile;            ///< draw the patient's progress chart as PNG and exit
+    bool Raw = false;                 ///< the CSV files in RFC 4180 with the record's field names
+    std::string ExportTasksFile;      ///< write the patient's tasks, a line per check, as CSV and exit
+    std::string ReportFile;           ///< write the patient's report as PDF and exit
+    std::optional<double> ReportFrom; ///< the report's first day (a day count), none: the first training's
+    std::optional<double> ReportTo;   ///< the report's last day (a day count), none: the last training's
+    bool CheckStore = false; ///< read every page of the results database, say whether it is whole, and exit
 
     /// Whether the command line asks for the history, the export or the chart, which need
     /// no training and no display.
     bool WantsReports() const
     {
-        return History || HistoryTable || !ExportCsvFile.empty() || !ChartFile.empty();
+        return History || HistoryTable || !ExportCsvFile.empty() || !ChartFile.empty()
+            || !ExportTasksFile.empty() || !ReportFile.empty();
     }
     bool Train = false; ///< window mode: start a training as soon as the window shows
     double Scale = 0;   ///< --scale N: the host's forms painted N times larger (0: the desktop's)

@@ -65,6 +65,16 @@ TEST(HostOptions, ReadsThePatientAndItsReports)
     EXPECT_FALSE(defaults.StartTime.has_value());
     EXPECT_FALSE(defaults.WantsReports());
 
+    HostOptions report = ParseArgs({ "--report", "r.pdf", "--from", "2026-02-01", "--to", "2026-02-28",
+        "--export-tasks", "t.csv", "--raw" });
+    EXPECT_EQ(report.ReportFile, "r.pdf");
+    ASSERT_TRUE(report.ReportFrom && report.ReportTo);
+    EXPECT_EQ(DateTimeToStr(*report.ReportFrom), "2026-02-01 00:00:00");
+    EXPECT_EQ(DateTimeToStr(*report.ReportTo), "2026-02-28 00:00:00");
+    EXPECT_EQ(report.ExportTasksFile, "t.csv");
+    EXPECT_TRUE(report.Raw);
+    EXPECT_TRUE(report.WantsReports());
+
     HostOptions table = ParseArgs({ "--history-table" });
     EXPECT_TRUE(table.HistoryTable);
     EXPECT_FALSE(table.History);
@@ -103,6 +113,13 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--results-json", "" },
         { "--script", "" },
         { "--snapshot-dir", "" },
+        { "--report", "" },
+        { "--export-tasks", "" },
+        { "--raw" },
+        { "--from", "2026-02-01" },
+        { "--report", "r.pdf", "--from", "2026-02-30" },
+        { "--report", "r.pdf", "--to", "1.02.2026" },
+        { "--report", "r.pdf", "--from", "2026-03-01", "--to", "2026-02-01" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");

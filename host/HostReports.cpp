@@ -3,9 +3,14 @@
 #include "host/HistoryCsv.h"
 #include "host/HostOptions.h"
 #include "host/PatientSession.h"
+#include "host/PeopleCsv.h"
 #include "host/ProgressChart.h"
+#include "host/ReportPdf.h"
 #include "host/ResultsTable.h"
+#include "host/TaskJournal.h"
+#include "host/TasksCsv.h"
 #include "host/TerminalText.h"
+#include "host/TrainingReport.h"
 #include "platform/OutputFile.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
@@ -15,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -68,15 +74,60 @@ void HostReports::StreamHistoryTable(PatientSession& patient, std::ostream& out)
     }
 }
 
-bool HostReports::WriteHistoryCsv(PatientSession& patient, const std::string& path, std::string& reason)
+namespace {
+
+/// Writes what fill writes into a stream as the whole file at path (OutputFile).
+bool WriteStreamed(
+    const std::string& path, const std::function<void(std::ostream&)>& fill, std::string& reason)
 {
-    auto write = [&patient](const std::filesystem::path& into) {
+    auto write = [&fill](const std::filesystem::path& into) {
         std::ofstream file(into, std::ios::binary | std::ios::trunc);
-        StreamHistoryCsv(patient, file);
+        fill(file);
         file.close();
         return static_cast<bool>(file);
     };
     return WriteOutputFileWith(path, write, reason);
+}
+
+} // namespace
+
+bool HostReports::WriteHistoryCsv(
+    PatientSession& patient, const std::string& path, std::string& reason, bool raw)
+{
+    return WriteStreamed(
+        path,
+        [&patient, raw](std::ostream& out) {
+            if (raw) {
+                StreamHistoryCsv(patient, out);
+                return;
+            }
+            WritePeopleCsvHeader(out);
+            patient.EachTraining(
+                [&out](const StoredTraining& training) { WritePeopleCsvRow(out, training); });
+        },
+        reason);
+}
+
+bool HostReports::WriteTasksCsv(
+    PatientSession& patient, const std::string& path, bool raw, std::string& reason)
+{
+    return WriteStreamed(
+        path,
+        [&patient, raw](std::ostream& out) {
+            WriteTasksCsvHeader(out, raw);
+            std::vector<StoredTraining> history = patient.History();
+            for (auto training = history.rbegin(); training != history.rend(); ++training)
+                WriteTasksCsvRows(out, *training, patient.Tasks(*training), raw);
+        },
+        reason);
+}
+
+bool HostReports::WriteReport(PatientSession& patient, std::optional<double> from, std::optional<double> to,
+    const std::string& path, std::string& reason)
+{
+    TrainingReport report = GatherReport(patient, from, to);
+    report.Note = patient.ReportNote(report.Period);
+    return ReportPdf::Write(report, path, reason);
 }
 
 bool HostReports::WriteChartPng(const std::vector<TRN_RESULTS>& history, const std::string& path, int width,
@@ -104,6 +155,12 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
     ExitCode result = m_patient.HasStore() ? ExitOk : ExitOutput;
     // What went wrong before the reports (said when the host started) is not theirs.
     const std::string before = m_patient.Problem();
+    auto written = [&err, &result](const std::string& file, bool done, const std::string& reason) {
+        if (file.empty() || done)
+            return;
+        err << "kolaris: cannot write " << EchoText(file) << ": " << reason << "\n";
+        result = ExitOutput;
+    };
     if (m_options.History || m_options.HistoryTable || !m_options.ExportCsvFile.empty()) {
         if (m_options.History) {
             StreamHistoryCsv(m_patient, out);
@@ -114,18 +171,24 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
             out << std::flush;
         }
         std::string reason;
-        if (!m_options.ExportCsvFile.empty()
-            && !WriteHistoryCsv(m_patient, m_options.ExportCsvFile, reason)) {
-            err << "kolaris: cannot write " << EchoText(m_options.ExportCsvFile) << ": " << reason << "\n";
-            result = ExitOutput;
-        }
+        written(m_options.ExportCsvFile,
+            m_options.ExportCsvFile.empty()
+                || WriteHistoryCsv(m_patient, m_options.ExportCsvFile, reason, m_options.Raw),
+            reason);
     }
     std::string reason;
-    if (!m_options.ChartFile.empty()
-        && !WriteChartPng(m_patient.Figures(), m_options.ChartFile, kChartWidth, kChartHeight, reason)) {
-        err << "kolaris: cannot write " << EchoText(m_options.ChartFile) << ": " << reason << "\n";
-        result = ExitOutput;
-    }
+    written(m_options.ExportTasksFile,
+        m_options.ExportTasksFile.empty()
+            || WriteTasksCsv(m_patient, m_options.ExportTasksFile, m_options.Raw, reason),
+        reason);
+    written(m_options.ReportFile,
+        m_options.ReportFile.empty()
+            || WriteReport(m_patient, m_options.ReportFrom, m_options.ReportTo, m_options.ReportFile, reason),
+        reason);
+    written(m_options.ChartFile,
+        m_options.ChartFile.empty()
+            || WriteChartPng(m_patient.Figures(), m_options.ChartFile, kChartWidth, kChartHeight, reason),
+        reason);
     if (m_patient.HasStore() && m_patient.Problem() != before) {
         err << "kolaris: " << m_patient.Problem() << "\n";
         result = ExitOutput;

@@ -115,6 +115,18 @@ std::string PatientSession::SettingsText()
     return text;
 }
 
+std::string PatientSession::ReportNote(const std::string& period)
+{
+    std::string note;
+    Guard("reading the report's note", [&] { note = m_store->ReportNote(m_patient, period); });
+    return note;
+}
+
+bool PatientSession::SetReportNote(const std::string& period, const std::string& note)
+{
+    return Guard("keeping the report's note", [&] { m_store->SetReportNote(m_patient, period, note); });
+}
+
 std::vector<StoredTraining> PatientSession::History()
 {
     std::vector<StoredTraining> history(m_unstored.rbegin(), m_unstored.rend());

@@ -60,6 +60,11 @@ public:
 
     /// The selected patient's last settings text for the module; empty when none.
     std::string SettingsText();
+    /// The therapist's note of the selected patient's report of period; empty when none.
+    std::string ReportNote(const std::string& period);
+    /// Keeps the note of the selected patient's report of period; false (Problem() says why)
+    /// when the store could not.
+    bool SetReportNote(const std::string& period, const std::string& note);
     /// The selected patient's trainings, newest first; those of this run still in the
     /// outbox come first.
     std::vector<StoredTraining> History();

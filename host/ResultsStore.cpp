@@ -100,6 +100,12 @@ const char* const Migrations[] = {
     "  target TEXT NOT NULL,"
     "  typed TEXT NOT NULL,"
     "  PRIMARY KEY (attempt_id, number));",
+    // 3 -> 4: the therapist's note of each patient's report, by the report's days.
+    "CREATE TABLE report_notes ("
+    "  patient_id INTEGER NOT NULL REFERENCES patients(id),"
+    "  period TEXT NOT NULL,"
+    "  note TEXT NOT NULL,"
+    "  PRIMARY KEY (patient_id, period));",
 };
 static_assert(std::size(Migrations) == ResultsStore::SchemaVersion);
 
@@ -243,6 +249,9 @@ const std::string& SqlText(int which)
         "SELECT e.attempt_id, e.kind, e.position, e.target, e.typed FROM attempt_errors e"
         " JOIN attempts a ON a.id = e.attempt_id JOIN tasks t ON t.id = a.task_id"
         " WHERE t.training_id = ? ORDER BY t.number, a.check_number, a.row, e.number",
+        "SELECT n.note FROM report_notes n JOIN patients p ON p.id = n.patient_id"
+        " WHERE p.name = ? AND n.period = ?",
+        "INSERT OR REPLACE INTO report_notes(patient_id, period, note) VALUES (?, ?, ?)",
     };
     return texts[which];
 }
@@ -664,6 +673,29 @@ std::vector<TRN_RESULTS> ResultsStore::Figures(const std::string& patient, const
         return figures;
     } catch (const SqlError& error) {
         Fail("could not be read", error);
+    }
+}
+
+std::string ResultsStore::ReportNote(const std::string& patient, const std::string& period) const
+{
+    try {
+        StatementInUse find(Statement(ReadNote));
+        return find->Bind(1, patient).Bind(2, period).Step() ? find->Text(0) : std::string();
+    } catch (const SqlError& error) {
+        Fail("could not be read", error);
+    }
+}
+
+void ResultsStore::SetReportNote(
+    const std::string& patient, const std::string& period, const std::string& note)
+{
+    try {
+        SqlTransaction transaction(m_db.get());
+        const std::int64_t id = PatientId(patient);
+        StatementInUse(Statement(WriteNote))->Bind(1, id).Bind(2, period).Bind(3, note).Run();
+        transaction.Commit();
+    } catch (const SqlError& error) {
+        Fail("could not keep the report's note", error);
     }
 }
 

@@ -24,8 +24,8 @@ struct sqlite3;
 class ResultsStore {
 public:
     /// The schema this build writes; older files are migrated step by step when opened:
-    /// 1 the trainings, 2 their ids, 3 their tasks and attempts.
-    static constexpr int SchemaVersion = 3;
+    /// 1 the trainings, 2 their ids, 3 their tasks and attempts, 4 the reports' notes.
+    static constexpr int SchemaVersion = 4;
 
     /// What the store is opened for. A query (history, export, chart) writes nothing of its
     /// own: no patient is selected, and the daily page check is left to the next training.
@@ -83,6 +83,11 @@ public:
     /// sentences, aids, checks and every row's spelling errors; none for a training stored
     /// without a journal or no longer in the store.
     std::vector<JournalTask> Tasks(std::int64_t training) const;
+    /// The therapist's note of the patient's report of period (the report's days as it
+    /// names them); empty when there is none.
+    std::string ReportNote(const std::string& patient, const std::string& period) const;
+    /// Keeps note as the note of the patient's (created when new) report of period.
+    void SetReportNote(const std::string& patient, const std::string& period, const std::string& note);
     /// The patient's last settings text for the module; empty when there is none.
     std::string SettingsText(const std::string& patient, const std::string& module) const;
 
@@ -116,6 +121,8 @@ private:
         ReadSentences,
         ReadAttempts,
         ReadErrors,
+        ReadNote,
+        WriteNote,
         SqlCount,
     };
     struct Closer {
