@@ -4,9 +4,12 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <dlfcn.h>
 #include <mutex>
 
 namespace {
+
+constexpr const char* kLibrary = "libespeak-ng.so.1";
 
 // The synthesizer hands its samples to one process-wide callback; the text being spoken
 // names the buffer they go to (user data).
@@ -20,7 +23,10 @@ int Collect(short* samples, int count, espeak_EVENT* events)
 }
 
 // The synthesizer is opened once for the process and stays open: opened again after being
-// closed, it waits for ever on its own threads.
+// closed, it waits for ever on its own threads. Its library is kept loaded when the module
+// that brought it in is unloaded: the synthesizer's thread waits on the library's memory, and
+// a wait on unmapped memory brings the whole process down. A module loaded again opens it
+// once more, which the synthesizer takes as it is.
 struct OpenSynth {
     int sampleRate { 0 };
     std::string problem;
@@ -30,6 +36,7 @@ const OpenSynth& Opened()
 {
     static const OpenSynth opened = [] {
         OpenSynth o;
+        dlopen(kLibrary, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         o.sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
         if (o.sampleRate <= 0) {
             o.problem = "the speech synthesizer espeak-ng found no data (package espeak-ng-data)";
