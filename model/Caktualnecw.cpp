@@ -30,7 +30,6 @@ void CAktualneCw::Clear()
     OpoznienieDetekcji = 3;
     OpoznienieAnalizy = 3;
     Poprawki = 0;
-    SpokenCues = 0;
     LicznikOpoznienia = 0;
     for (auto& row : Odkryte)
         row.clear();

@@ -96,9 +96,6 @@ public:
     std::int32_t OpoznienieDetekcji = 3;   ///< ticks of feedback after a check by rows
     std::int32_t OpoznienieAnalizy = 3;    ///< ticks of feedback after a check by letters
     std::int32_t Poprawki = 0;             ///< corrections made in the task
-    /// Times the patient had the answer spoken in this task (the speaker picture or Space):
-    /// each a hint used, for the task's journal.
-    std::int32_t SpokenCues = 0;
-    std::int32_t LicznikOpoznienia = 0;                 ///< ticks counted by the delay timer
+    std::int32_t LicznikOpoznienia = 0;    ///< ticks counted by the delay timer
     std::array<std::vector<int>, MaxSentences> Odkryte; ///< per row, the given letter positions
 };

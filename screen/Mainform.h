@@ -236,8 +236,8 @@ private:
     /// heard the log says why, once a training.
     bool SpokenCueReady();
     /// The speaker picture and Space while answering: the answer of the cursor's row (or
-    /// its whole sentence, CaleZdanie) is spoken, and the task counts the cue
-    /// (CAktualneCw::SpokenCues).
+    /// its whole sentence, CaleZdanie) is spoken, and the task's journal counts a spoken
+    /// hint.
     void SpeakCue();
     /// Plays the cue asked for once it is made; until then SpeechTimer asks again.
     void PlaySpokenCue();

@@ -19,6 +19,8 @@
 #include "toolkit/TScreen.h"
 #include "toolkit/TShape.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -735,8 +737,10 @@ TEST_F(InputTest, TheSpokenCueSaysTheCursorRowsAnswerOnRequest)
             ASSERT_EQ(heard.size(), c.heardMs.size()) << c.name;
             for (std::size_t i = 0; i < heard.size(); ++i)
                 EXPECT_NEAR(heard[i], c.heardMs[i], 10) << c.name << " cue " << i;
-            EXPECT_EQ(f.Context.Task.SpokenCues, static_cast<std::int32_t>(c.heardMs.size())) << c.name;
         });
+        // Each cue heard is a spoken hint of the task in the training's journal.
+        const nlohmann::json journal = nlohmann::json::parse(GapfillFormMain->Context.Journal.Text());
+        EXPECT_EQ(journal["tasks"][0]["spokenHints"], c.heardMs.size()) << c.name;
     }
     Sounds().SetDeviceAvailable(true);
     // Why the cue was not offered, said once.

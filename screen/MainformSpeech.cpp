@@ -41,7 +41,7 @@ void TGapfillFormMain::SpeakCue()
     const std::string text = SpokenCueText();
     if (text.empty())
         return;
-    ++Context.Task.SpokenCues;
+    Context.Journal.SpokenHint();
     Speech->Request(text);
     PlaySpokenCue();
 }

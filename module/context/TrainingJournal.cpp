@@ -94,6 +94,12 @@ void TrainingJournal::Check(TDateTime now, bool byRows, const std::vector<Checke
     m_tasks.back().Checks.push_back({ SecondsAt(now), byRows, rows });
 }
 
+void TrainingJournal::SpokenHint()
+{
+    if (m_open)
+        ++m_tasks.back().SpokenHints;
+}
+
 void TrainingJournal::FinishTask(const CWyniki& result)
 {
     if (!m_open)

@@ -41,6 +41,10 @@ public:
     /// Nothing without an open task.
     void Check(TDateTime now, bool byRows, const std::vector<CheckedRow>& rows);
 
+    /// The patient had the answer of the open task spoken (the spoken cue): one hint used.
+    /// Nothing without an open task.
+    void SpokenHint();
+
     /// The open task ended as result records it (the record's own result for it).
     void FinishTask(const CWyniki& result);
 
