@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the starting seeds of the picture and sound fuzz targets: small valid bitmaps,
-JPEGs (through cjpeg) and WAVE files of many kinds (the sound reader plays 8- and 16-bit PCM
+"""Writes the starting seeds of the picture, PNG and sound fuzz targets: small valid bitmaps,
+JPEGs (through cjpeg), PNGs of every colour type, an Exif block and WAVE files of many kinds (the sound reader plays 8- and 16-bit PCM
 and refuses the others, which still lead the fuzzer through its checks). Run once by hand; the
 fuzz campaign (scripts/fuzz) then adds and minimises entries in the same folders."""
 import os
@@ -8,10 +8,12 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 root = os.path.dirname(os.path.abspath(__file__))
 pictures = os.path.join(root, "seeds", "picture")
 sounds = os.path.join(root, "seeds", "sound")
+pngs = os.path.join(root, "seeds", "png")
 
 
 def colour(x, y):
@@ -58,6 +60,27 @@ def jpeg(name, width, height, grey, *options):
         source.flush()
         out = os.path.join(pictures, name)
         subprocess.run(["cjpeg", "-quality", "50", *options, "-outfile", out, source.name], check=True)
+
+
+def png(width, height, colour_type, depth, palette=b"", transparency=b""):
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
+    row_bytes = (width * channels * depth + 7) // 8
+    raw = b"".join(b"\0" + bytes((x * 37 + y * 11) & 0xFF for x in range(row_bytes)) for y in range(height))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    out = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0))
+    if palette:
+        out += chunk(b"PLTE", palette)
+    if transparency:
+        out += chunk(b"tRNS", transparency)
+    return out + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+
+
+def exif(orientation):
+    entry = struct.pack("<HHIHH", 0x0112, 3, 1, orientation, 0)
+    return b"Exif\0\0II" + struct.pack("<HIH", 42, 8, 1) + entry + struct.pack("<I", 0)
 
 
 def riff(fmt, data, extra=b""):
@@ -125,6 +148,13 @@ def write(folder, name, data):
 def main():
     os.makedirs(pictures, exist_ok=True)
     os.makedirs(sounds, exist_ok=True)
+    os.makedirs(pngs, exist_ok=True)
+    write(pngs, "rgb8.png", png(5, 3, 2, 8))
+    write(pngs, "grey1.png", png(9, 2, 0, 1))
+    write(pngs, "grey-alpha16.png", png(3, 3, 4, 16))
+    write(pngs, "rgba8.png", png(4, 2, 6, 8))
+    write(pngs, "palette4-trns.png", png(6, 2, 3, 4, bytes(range(48)), b"\0\x80"))
+    write(pngs, "exif-orientation6", exif(6))
     write(pictures, "rgb24.bmp", bmp(5, 3, 24, False))
     write(pictures, "rgb24-topdown.bmp", bmp(3, 4, 24, True))
     write(pictures, "palette8.bmp", bmp(4, 4, 8, False))

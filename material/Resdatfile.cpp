@@ -9,6 +9,7 @@
 #include "toolkit/TBitmap.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TJPEGImage.h"
+#include "toolkit/TPNGImage.h"
 #include "toolkit/TMemoryStream.h"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ int LoadPictureFile(const AnsiString& path, TImage* image)
     AnsiString lower = LowerCase(path);
     if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".bmp") == 0)
         graphic = std::make_unique<TBitmap>();
+    else if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".png") == 0)
+        graphic = std::make_unique<TPNGImage>();
     else
         graphic = std::make_unique<TJPEGImage>();
     graphic->LoadFromFile(path);

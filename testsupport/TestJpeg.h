@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-/// The JPEG file of a width x height picture given as rows of R, G, B bytes, top row first.
-inline std::string EncodeJpeg(int width, int height, const std::vector<unsigned char>& rgb)
+/// The JPEG file of a width x height picture given as rows of R, G, B bytes, top row first,
+/// with `exif` (the contents of an APP1 marker, "Exif\0\0" first) when it is given.
+inline std::string EncodeJpeg(int width, int height, const std::vector<unsigned char>& rgb,
+    const std::vector<unsigned char>& exif = {})
 {
     jpeg_compress_struct info {};
     jpeg_error_mgr errors {};
@@ -23,6 +25,8 @@ inline std::string EncodeJpeg(int width, int height, const std::vector<unsigned 
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_start_compress(&info, TRUE);
+    if (!exif.empty())
+        jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
     for (int y = 0; y < height; ++y) {
         auto row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(y) * width * 3);
         jpeg_write_scanlines(&info, &row, 1);

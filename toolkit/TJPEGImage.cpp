@@ -1,6 +1,7 @@
 #include "toolkit/TJPEGImage.h"
 
 #include "toolkit/EInvalidGraphic.h"
+#include "toolkit/ExifOrientation.h"
 #include "toolkit/SysUtils.h"
 
 #include <csetjmp>
@@ -65,8 +66,22 @@ void EmitMessage(j_common_ptr cinfo, int level)
 struct Decoded {
     int width { 0 };
     int height { 0 };
+    int orientation { 1 };
     std::vector<std::uint32_t> pixels;
 };
+
+// The orientation a phone noted in the picture's Exif block (1 when there is none).
+int OrientationOf(const jpeg_decompress_struct& cinfo)
+{
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1)
+            continue;
+        int orientation = ExifOrientation(marker->data, marker->data_length);
+        if (orientation != 1)
+            return orientation;
+    }
+    return 1;
+}
 
 // Holds the jump target; only plain C objects live in this frame, and the result goes into
 // the caller's object, so nothing with a destructor is skipped by the jump.
@@ -86,7 +101,9 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kDecoderMemory;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
+    out.orientation = OrientationOf(cinfo);
     if (!SizeAllowed(cinfo.image_width, cinfo.image_height, message)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -132,5 +149,6 @@ void TJPEGImage::Decode(const std::uint8_t* data, std::size_t size)
         throw EInvalidGraphic(Utf8ToCp1250(std::string("Nieprawidłowy obraz JPEG: ") + message));
     for (std::uint32_t& p : decoded.pixels)
         p &= 0xFFFFFF;
+    ApplyOrientation(decoded.orientation, decoded.width, decoded.height, decoded.pixels);
     SetPixels(decoded.width, decoded.height, std::move(decoded.pixels));
 }
