@@ -11,7 +11,7 @@ set(cases
   file_in_module
   file_in_a_host_subfolder
   bench_includes_upward
-  bench_includes_the_host
+  bench_includes_a_tool
   model_includes_screen
   settings_includes_controlbar
   host_includes_context
@@ -37,8 +37,8 @@ set(file_in_a_host_subfolder_says "Files in no layer" "cmake/Layers.cmake" "host
 set(bench_includes_upward_files "bench/bench_x.cpp:fuzz/MemoryArchive.h")
 set(bench_includes_upward_says "bench/bench_x.cpp: fuzz/MemoryArchive.h (bench does not build on fuzz)")
 
-set(bench_includes_the_host_files "bench/bench_x.cpp:host/ResultsStore.h")
-set(bench_includes_the_host_says "bench/bench_x.cpp: host/ResultsStore.h (bench does not build on host)")
+set(bench_includes_a_tool_files "bench/bench_x.cpp:tools/ClockDial.h")
+set(bench_includes_a_tool_says "bench/bench_x.cpp: tools/ClockDial.h (bench does not build on tools)")
 
 set(model_includes_screen_files "model/Task.cpp:screen/Mainform.h")
 set(model_includes_screen_says "model/Task.cpp: screen/Mainform.h (model does not build on screen)")

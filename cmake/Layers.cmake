@@ -89,7 +89,7 @@ zap_layer(testsupport FOR_TESTS FOLDERS testsupport LIBRARY testsupport USES pla
   DOC "what the tests of every layer share")
 zap_layer(assets FOLDERS assets USES context controlbar tools testsupport
   DOC "the material, and the tests of the archive the build writes from it")
-zap_layer(bench FOLDERS bench USES gallery material exports testsupport
+zap_layer(bench FOLDERS bench USES gallery material exports host records testsupport
   DOC "benchmarks, each against a baseline in the same run")
 zap_layer(hostbench FOLDERS bench/host USES host records testsupport SEES bench
   DOC "benchmarks of the host program's own parts (the results store, the window with years of trainings), each against a baseline in the same run")

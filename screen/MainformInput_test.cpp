@@ -12,6 +12,7 @@
 #include "testsupport/ModuleForms.h"
 #include "testsupport/ShellFixture.h"
 #include "testsupport/SourceFile.h"
+#include "toolkit/FormPicture.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
@@ -21,6 +22,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -791,5 +795,47 @@ TEST_F(InputTest, AFingerOnACellAKeyOrABarButtonActsOnceAsTheLeftButton)
 
         m_backend->TapControl(*A::Bar(f)->PGotowe());
         EXPECT_EQ(f.Context.Task.Stan, StateAwaitingCheck) << "GOTOWE";
+    });
+}
+
+namespace {
+
+/// The form's picture as it stands, as PNG bytes.
+std::string PictureAsItStands(TForm& form, const std::filesystem::path& file)
+{
+    EXPECT_TRUE(form.Picture().WritePng(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// What input changes is painted again where it lies, and only there; after each step of
+// typing, walking, erasing and handing in, the picture is what a whole paint makes: no cell,
+// cursor frame or mark is left stale.
+TEST_F(InputTest, AfterEveryStepThePictureIsWhatAWholePaintShows)
+{
+    const std::filesystem::path file = m_folders->Path("picture.png");
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        { "letters", [&] { Type("ko"); } },
+        { "a wrong letter", [&] { Type("x"); } },
+        { "backspace", [&] { Press(VK_BACK); } },
+        { "to the next row", [&] { Press(VK_DOWN); } },
+        { "back with the arrow", [&] { Press(VK_LEFT); } },
+        { "the rest of the rows", [&] { Type("tulosalaz"); } },
+        { "handed in", [&] { Press(VK_RETURN); } },
+        { "the verdict ticks by", [&] { m_backend->Advance(2000); } },
+    };
+    OnFirstTask([&](TGapfillFormMain& f) {
+        Application->ProcessMessages();
+        f.PaintPicture();
+        for (const auto& [what, step] : steps) {
+            SCOPED_TRACE(what);
+            step();
+            Application->ProcessMessages();
+            const std::string partial = PictureAsItStands(f, file);
+            f.PaintPicture();
+            EXPECT_TRUE(partial == PictureAsItStands(f, file)) << "a part of the screen was left stale";
+        }
     });
 }

@@ -227,9 +227,9 @@ void TControl::Repaint()
     if (!form || !form->Showing() || !Application)
         return;
     // A control's repaint redraws its own part of the picture, with whatever else waits to
-    // be painted on the form.
+    // be painted on the form; a form's paints what waits. Every change marks what it
+    // changes, so that is all that differs from the picture as it stands.
     if (form == this || !m_parent) {
-        form->SetNeedsPaint();
         Application->PaintForm(*form);
         return;
     }

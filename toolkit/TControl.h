@@ -100,7 +100,8 @@ public:
     /// Marks the control for painting at the next idle moment: the part of its form it
     /// covers (all of a form).
     void Invalidate();
-    /// Paints the control's part of its form now and shows it (headless: paints only).
+    /// Paints the control's part of its form now, with whatever else waits to be painted
+    /// there (for a form: what waits), and shows it (headless: paints only).
     void Repaint();
     void Refresh() { Repaint(); }
     void Update() { Repaint(); }

@@ -21,24 +21,28 @@ void Erase(List& list, T* item)
         list.erase(it);
 }
 
+/// Moves item to the end of the list; false when it was there already (or is not in it).
 template <class List, class T>
-void MoveToEnd(List& list, T* item)
+bool MoveToEnd(List& list, T* item)
 {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
-        return;
+    if (it == list.end() || it + 1 == list.end())
+        return false;
     list.erase(it);
     list.push_back(item);
+    return true;
 }
 
+/// Moves item to the start of the list; false when it was there already (or is not in it).
 template <class List, class T>
-void MoveToStart(List& list, T* item)
+bool MoveToStart(List& list, T* item)
 {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
-        return;
+    if (it == list.end() || it == list.begin())
+        return false;
     list.erase(it);
     list.insert(list.begin(), item);
+    return true;
 }
 
 void CollectTabStops(const TWinControl& parent, std::vector<TWinControl*>& out)
@@ -375,18 +379,14 @@ void TWinControl::RemoveControl(TControl* control)
 
 void TWinControl::MoveToFront(TControl* control)
 {
-    if (auto* w = dynamic_cast<TWinControl*>(control))
-        MoveToEnd(m_windowed, w);
-    else
-        MoveToEnd(m_graphic, control);
-    Invalidate();
+    auto* w = dynamic_cast<TWinControl*>(control);
+    // A new place in the z-order changes what shows only where the control lies.
+    if (w ? MoveToEnd(m_windowed, w) : MoveToEnd(m_graphic, control))
+        control->Invalidate();
 }
-
 void TWinControl::MoveToBack(TControl* control)
 {
-    if (auto* w = dynamic_cast<TWinControl*>(control))
-        MoveToStart(m_windowed, w);
-    else
-        MoveToStart(m_graphic, control);
-    Invalidate();
+    auto* w = dynamic_cast<TWinControl*>(control);
+    if (w ? MoveToStart(m_windowed, w) : MoveToStart(m_graphic, control))
+        control->Invalidate();
 }
