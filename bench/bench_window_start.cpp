@@ -197,6 +197,15 @@ public:
         m_sink->MouseUp(form, screen, button, shift);
     }
     void MouseMove(TForm* form, TPoint screen, TShiftState shift) override { m_sink->MouseMove(form, screen, shift); }
+    void FingerDown(TForm* form, TPoint screen, std::int64_t finger) override
+    {
+        m_sink->FingerDown(form, screen, finger);
+    }
+    void FingerMove(TForm* form, TPoint screen, std::int64_t finger) override
+    {
+        m_sink->FingerMove(form, screen, finger);
+    }
+    void FingerUp(TForm* form, TPoint screen, std::int64_t finger) override { m_sink->FingerUp(form, screen, finger); }
     void CloseRequested(TForm& form) override { m_sink->CloseRequested(form); }
     void Exposed(TForm& form) override
     {
