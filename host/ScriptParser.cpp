@@ -17,7 +17,7 @@ struct NamedKey {
     WORD Code;
 };
 
-constexpr std::array<NamedKey, 19> kNamedKeys { {
+constexpr std::array<NamedKey, 20> kNamedKeys { {
     { "RETURN", VK_RETURN },
     { "ESCAPE", VK_ESCAPE },
     { "PAUSE", VK_PAUSE },
@@ -37,6 +37,7 @@ constexpr std::array<NamedKey, 19> kNamedKeys { {
     { "F12", VK_F12 },
     { "COMMA", VK_OEM_COMMA },
     { "PERIOD", VK_OEM_PERIOD },
+    { "SPACE", VK_SPACE },
 } };
 
 bool IsBlank(char c)

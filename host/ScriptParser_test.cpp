@@ -78,6 +78,7 @@ TEST(ScriptParser, KnowsTheKeyNamesOfTheScriptFormat)
         { "F12", 123 },
         { "COMMA", 188 },
         { "PERIOD", 190 },
+        { "SPACE", 32 },
         { "a", 0 },
         { "ENTER", 0 },
         { "", 0 },

@@ -68,6 +68,8 @@ char ScriptPlayer::KeyChar(WORD key, bool shift, bool alt, bool ctrl)
         return shift ? '<' : ',';
     case VK_OEM_PERIOD:
         return shift ? '>' : '.';
+    case VK_SPACE:
+        return ' ';
     default:
         return 0;
     }
