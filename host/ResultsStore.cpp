@@ -106,6 +106,23 @@ const char* const Migrations[] = {
     "  period TEXT NOT NULL,"
     "  note TEXT NOT NULL,"
     "  PRIMARY KEY (patient_id, period));",
+    // 4 -> 5: the patient's own words (one per answer), each with its sentences; level 0
+    // means the patient's own set only, the picture is a JPEG file's bytes.
+    "CREATE TABLE own_words ("
+    "  id INTEGER PRIMARY KEY,"
+    "  patient_id INTEGER NOT NULL REFERENCES patients(id),"
+    "  answer TEXT NOT NULL,"
+    "  caption TEXT NOT NULL,"
+    "  level INTEGER NOT NULL,"
+    "  picture BLOB,"
+    "  shipped_picture TEXT NOT NULL,"
+    "  active INTEGER NOT NULL,"
+    "  UNIQUE (patient_id, answer));"
+    "CREATE TABLE own_word_sentences ("
+    "  word_id INTEGER NOT NULL REFERENCES own_words(id) ON DELETE CASCADE,"
+    "  row INTEGER NOT NULL,"
+    "  sentence TEXT NOT NULL,"
+    "  PRIMARY KEY (word_id, row));",
 };
 static_assert(std::size(Migrations) == ResultsStore::SchemaVersion);
 
@@ -252,6 +269,14 @@ const std::string& SqlText(int which)
         "SELECT n.note FROM report_notes n JOIN patients p ON p.id = n.patient_id"
         " WHERE p.name = ? AND n.period = ?",
         "INSERT OR REPLACE INTO report_notes(patient_id, period, note) VALUES (?, ?, ?)",
+        "DELETE FROM own_words WHERE patient_id = ? AND answer = ?",
+        "INSERT INTO own_words(patient_id, answer, caption, level, picture, shipped_picture, active)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO own_word_sentences(word_id, row, sentence) VALUES (?, ?, ?)",
+        "SELECT w.id, w.answer, w.caption, w.level, w.picture, w.shipped_picture, w.active"
+        " FROM own_words w JOIN patients p ON p.id = w.patient_id WHERE p.name = ? ORDER BY w.id",
+        "SELECT s.word_id, s.sentence FROM own_word_sentences s JOIN own_words w ON w.id = s.word_id"
+        " JOIN patients p ON p.id = w.patient_id WHERE p.name = ? ORDER BY s.word_id, s.row",
     };
     return texts[which];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/OwnWord.h"
 #include "host/StoredTraining.h"
 
 #include <array>
@@ -24,8 +25,9 @@ struct sqlite3;
 class ResultsStore {
 public:
     /// The schema this build writes; older files are migrated step by step when opened:
-    /// 1 the trainings, 2 their ids, 3 their tasks and attempts, 4 the reports' notes.
-    static constexpr int SchemaVersion = 4;
+    /// 1 the trainings, 2 their ids, 3 their tasks and attempts, 4 the reports' notes, 5 the
+    /// patients' own words.
+    static constexpr int SchemaVersion = 5;
 
     /// What the store is opened for. A query (history, export, chart) writes nothing of its
     /// own: no patient is selected, and the daily page check is left to the next training.
@@ -88,6 +90,14 @@ public:
     std::string ReportNote(const std::string& patient, const std::string& period) const;
     /// Keeps note as the note of the patient's (created when new) report of period.
     void SetReportNote(const std::string& patient, const std::string& period, const std::string& note);
+    /// Keeps the words as the patient's (created when new) own words in one transaction; a
+    /// word whose answer the patient has already replaces that one with its sentences.
+    void SetOwnWords(const std::string& patient, const std::vector<OwnWord>& words);
+    /// Takes the patient's own word of this answer away; nothing when there is none.
+    void DeleteOwnWord(const std::string& patient, const std::string& answer);
+    /// The patient's own words in the order they were first kept, active or not; none for a
+    /// patient the store does not know.
+    std::vector<OwnWord> OwnWords(const std::string& patient) const;
     /// The patient's last settings text for the module; empty when there is none.
     std::string SettingsText(const std::string& patient, const std::string& module) const;
 
@@ -123,6 +133,11 @@ private:
         ReadErrors,
         ReadNote,
         WriteNote,
+        DeleteWord,
+        InsertWord,
+        InsertWordSentence,
+        ReadWords,
+        ReadWordSentences,
         SqlCount,
     };
     struct Closer {

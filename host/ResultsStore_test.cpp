@@ -442,9 +442,11 @@ std::string FiveTaskJournal()
 TEST_F(ResultsStoreTest, AFileOfAnEarlierReleaseMigratesInPlaceWithEveryRowKept)
 {
     // Files written by the releases themselves: kolaris-schema1.db by the first (before
-    // trainings had ids), kolaris-schema2.db by the one before the tasks, each holding
-    // three trainings of two patients with their settings.
-    for (const char* fixture : { "host/testdata/kolaris-schema1.db", "host/testdata/kolaris-schema2.db" }) {
+    // trainings had ids), kolaris-schema2.db by the one before the tasks, kolaris-schema4.db
+    // by the one before the own words (with a report's note), each holding three trainings
+    // of two patients with their settings.
+    for (const char* fixture : { "host/testdata/kolaris-schema1.db", "host/testdata/kolaris-schema2.db",
+             "host/testdata/kolaris-schema4.db" }) {
         std::filesystem::remove_all(m_root / "copy");
         std::filesystem::create_directories(m_root / "copy");
         const std::filesystem::path file = m_root / "copy" / "kolaris.db";
@@ -483,7 +485,37 @@ TEST_F(ResultsStoreTest, AFileOfAnEarlierReleaseMigratesInPlaceWithEveryRowKept)
         EXPECT_TRUE(store.AddTraining("Anna Nowak", "Gapfill", next));
         for (const StoredTraining& stored : store.History("Anna Nowak", "Gapfill"))
             EXPECT_EQ(store.Tasks(stored.Key).size(), stored.Id == next.Id ? 5u : 0u) << fixture;
+        EXPECT_TRUE(store.OwnWords("Anna Nowak").empty()) << fixture;
+        store.SetOwnWords("Anna Nowak", { OwnWord { "kot", "kot", 3, { "Mam ... w domu." } } });
+        EXPECT_EQ(store.OwnWords("Anna Nowak").size(), 1u) << fixture;
     }
+}
+
+TEST_F(ResultsStoreTest, OwnWordsAreKeptPerPatientEachAnswerOnce)
+{
+    const std::string jpeg("\xFF\xD8\x00\x01jpeg", 8);
+    const OwnWord cat { "Burek", "pies Burek", 0, { "Na spacer idę z ....", "Mój ... szczeka." }, jpeg, "", true };
+    const OwnWord pharmacy { "apteka", "apteka", 3, { "Lekarstwa kupuję w ...." }, "", "apteka.jpg", false };
+    {
+        ResultsStore store(m_file);
+        store.SetOwnWords("Jan", { cat, pharmacy });
+        store.SetOwnWords("Ewa", { pharmacy });
+    }
+    ResultsStore store(m_file);
+    EXPECT_EQ(store.OwnWords("Jan"), (std::vector<OwnWord> { cat, pharmacy }));
+    EXPECT_EQ(store.OwnWords("Nobody"), std::vector<OwnWord> {});
+
+    // The same answer again replaces the word, its sentences with it; the other patient's stays.
+    OwnWord changed = pharmacy;
+    changed.Sentences = { "Idę do ...." };
+    changed.Level = 5;
+    store.SetOwnWords("Jan", { changed });
+    EXPECT_EQ(store.OwnWords("Jan"), (std::vector<OwnWord> { cat, changed }));
+    EXPECT_EQ(store.OwnWords("Ewa"), std::vector<OwnWord> { pharmacy });
+
+    store.DeleteOwnWord("Jan", "Burek");
+    store.DeleteOwnWord("Nobody", "Burek");
+    EXPECT_EQ(store.OwnWords("Jan"), std::vector<OwnWord> { changed });
 }
 
 TEST_F(ResultsStoreTest, ATrainingsTasksComeBackWithEveryAttemptClassified)

@@ -47,6 +47,12 @@ SqlStatement& SqlStatement::Bind(int index, const std::string& value)
     return *this;
 }
 
+SqlStatement& SqlStatement::BindBlob(int index, const std::string& bytes)
+{
+    Check(m_db, sqlite3_bind_blob64(m_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    return *this;
+}
+
 SqlStatement& SqlStatement::BindNull(int index)
 {
     Check(m_db, sqlite3_bind_null(m_statement, index));

@@ -38,6 +38,8 @@ public:
     SqlStatement& Bind(int index, double value);
     SqlStatement& Bind(int index, const std::string& value);
     SqlStatement& BindNull(int index);
+    /// Binds bytes as a BLOB (copied).
+    SqlStatement& BindBlob(int index, const std::string& bytes);
 
     /// Runs one step: true when a row is there to read, false when the statement is done.
     /// Throws SqlError.
@@ -47,7 +49,8 @@ public:
     /// Makes the statement ready for its next run with new values (bindings cleared).
     SqlStatement& Reset();
 
-    /// Columns of the current row, 0-based. A NULL reads as 0 or an empty text.
+    /// Columns of the current row, 0-based. A NULL reads as 0 or an empty text; a BLOB's
+    /// Text is its bytes.
     std::int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;
