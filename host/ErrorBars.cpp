@@ -49,8 +49,8 @@ void TErrorBars::Paint()
     const int most = *std::max_element(m_counts.begin(), m_counts.end());
     if (most == 0) {
         AnsiString none = Utf8ToCp1250("Brak błędów w zapisanych zadaniach.");
-        canvas.TextOut((ClientWidth() - canvas.TextWidth(none)) / 2, (ClientHeight() - canvas.TextHeight(none)) / 2,
-            none);
+        canvas.TextOut((ClientWidth() - canvas.TextWidth(none)) / 2,
+            (ClientHeight() - canvas.TextHeight(none)) / 2, none);
         return;
     }
     cairo_t* cr = canvas.Target().Context();

@@ -78,8 +78,8 @@ void ErrorProfile::Add(const JournalTask& task)
                 std::string unit = Unit(letters, error);
                 if (unit.empty())
                     continue;
-                auto found = std::find_if(
-                    m_letters.begin(), m_letters.end(), [&unit](const auto& entry) { return entry.first == unit; });
+                auto found = std::find_if(m_letters.begin(), m_letters.end(),
+                    [&unit](const auto& entry) { return entry.first == unit; });
                 if (found == m_letters.end())
                     m_letters.emplace_back(unit, 1);
                 else
@@ -111,8 +111,9 @@ int ErrorProfile::Errors() const
 std::vector<std::pair<std::string, int>> ErrorProfile::Letters(std::size_t most) const
 {
     std::vector<std::pair<std::string, int>> letters = m_letters;
-    std::sort(letters.begin(), letters.end(),
-        [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+    std::sort(letters.begin(), letters.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     if (letters.size() > most)
         letters.resize(most);
     return letters;
@@ -127,4 +128,12 @@ std::vector<ErrorProfile::FailedWord> ErrorProfile::FailedWords(int atLeast) con
         return a.Failures != b.Failures ? a.Failures > b.Failures : a.Word < b.Word;
     });
     return words;
+}
+
+std::string ErrorProfile::FailedWord::TypedText() const
+{
+    std::string text;
+    for (const std::string& form : Typed)
+        text += (text.empty() ? "" : ", ") + (form.empty() ? std::string("(puste)") : form);
+    return text;
 }

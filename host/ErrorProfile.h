@@ -16,8 +16,11 @@ public:
     /// A word due that was wrong at some checks.
     struct FailedWord {
         std::string Word;
-        int Failures { 0 };              ///< the wrong checks of its row
-        std::vector<std::string> Typed;  ///< what stood in the row at them, each once, in order
+        int Failures { 0 };             ///< the wrong checks of its row
+        std::vector<std::string> Typed; ///< what stood in the row at them, each once, in order
+
+        /// The typed forms joined by ", ", an empty row as "(puste)".
+        std::string TypedText() const;
     };
 
     /// Counts the task's checks in.

@@ -1,6 +1,7 @@
 #include "host/HostMainForm.h"
 
 #include "host/DocumentsFolder.h"
+#include "host/ErrorProfileDialog.h"
 #include "host/FormControls.h"
 #include "host/HostReports.h"
 #include "host/HostResults.h"
@@ -11,7 +12,13 @@
 #include "host/PanelSettings.h"
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
+#include "host/ReportDialog.h"
+#include "host/ReportPdf.h"
 #include "host/ResultsTable.h"
+#include "host/SaveAsDialog.h"
+#include "host/TaskJournal.h"
+#include "host/TrainingReport.h"
+#include "host/TrainingTasksDialog.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
@@ -26,6 +33,7 @@
 #include "toolkit/TTimer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -42,12 +50,14 @@ AnsiString Field(const char* chars, std::size_t width)
     return AnsiString(chars, strnlen(chars, width));
 }
 
-/// "kolaris-<patient>-<date>.csv", with what a file name cannot hold replaced by '_'.
-std::string ExportFileName(const std::string& patient, const AnsiString& date)
+/// "<what>-<patient>-<date><extension>", with spaces and what a file name cannot hold
+/// replaced by '_'.
+std::string ProposedFileName(
+    const char* what, const std::string& patient, const AnsiString& date, const char* extension)
 {
-    std::string name = "kolaris-" + patient + "-" + date + ".csv";
+    std::string name = what + ("-" + patient + "-" + date) + extension;
     for (char& c : name) {
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+        if (c == '/' || c == '\\' || c == ' ' || static_cast<unsigned char>(c) < 0x20)
             c = '_';
     }
     return name;
@@ -82,6 +92,12 @@ THostMainForm::THostMainForm(TComponent* owner)
     ExportButton = MakeControl<TButton>(this, "ExportButton");
     ExportButton->SetCaption(Utf8ToCp1250("Eksport CSV…"));
     ExportButton->OnClick = [this](TObject*) { ExportCsv(); };
+    ProfileButton = MakeControl<TButton>(this, "ProfileButton");
+    ProfileButton->SetCaption(Utf8ToCp1250("Profil błędów"));
+    ProfileButton->OnClick = [this](TObject*) { ShowErrorProfile(); };
+    ReportButton = MakeControl<TButton>(this, "ReportButton");
+    ReportButton->SetCaption(Utf8ToCp1250("Raport PDF…"));
+    ReportButton->OnClick = [this](TObject*) { MakeReport(); };
 
     GroupLabel = MakeControl<TLabel>(this, "GroupLabel");
     CodeLabel = MakeControl<TLabel>(this, "CodeLabel");
@@ -102,6 +118,7 @@ THostMainForm::THostMainForm(TComponent* owner)
     ResultsLabel = MakeControl<TLabel>(this, "ResultsLabel");
     ResultsLabel->SetCaption(Utf8ToCp1250("Historia treningów (najnowsze na górze):"));
     Results = MakeControl<TResultsTable>(this, "Results");
+    Results->OnOpenRow = [this](int row) { OpenTraining(row); };
     ChartLabel = MakeControl<TLabel>(this, "ChartLabel");
     ChartLabel->SetCaption(Utf8ToCp1250("Postępy:"));
     Chart = MakeControl<TProgressChart>(this, "Chart");
@@ -130,6 +147,8 @@ void THostMainForm::Layout()
     PatientList->SetBounds(kMargin + 64, kMargin + 1, 280, 24);
     NewPatientButton->SetBounds(kMargin + 356, kMargin - 1, 140, 28);
     ExportButton->SetBounds(kMargin + 506, kMargin - 1, 140, 28);
+    ProfileButton->SetBounds(kMargin + 656, kMargin - 1, 140, 28);
+    ReportButton->SetBounds(kMargin + 806, kMargin - 1, 140, 28);
     GroupLabel->SetBounds(kMargin, kMargin + 42, 400, 20);
     CodeLabel->SetBounds(kMargin, kMargin + 64, 400, 20);
     SettingsButton->SetBounds(kMargin, kMargin + 92, 160, 30);
@@ -252,17 +271,76 @@ void THostMainForm::ExportCsv()
 {
     if (m_patient == nullptr)
         return;
-    std::filesystem::path folder = DocumentsFolder();
-    std::filesystem::path file = folder / ExportFileName(m_patient->Patient(), DateToStr(Now()));
+    std::filesystem::path file;
+    TSaveAsDialog dialog(nullptr, "Eksport CSV");
+    if (!dialog.Ask(
+            DocumentsFolder() / ProposedFileName("kolaris", m_patient->Patient(), DateToStr(Now()), ".csv"),
+            file))
+        return;
     std::string reason;
-    if (folder.empty() || !HostReports::WriteHistoryCsv(*m_patient, file.string(), reason)) {
-        Application->MessageBox(
-            Utf8ToCp1250("Nie udało się zapisać pliku ") + Utf8ToCp1250(file.string()) + ".",
-            Application->Title(), MB_OK | MB_ICONERROR);
+    if (!HostReports::WriteHistoryCsv(*m_patient, file.string(), reason, false)) {
+        ShowWriteFailure(file, reason);
         return;
     }
     Application->MessageBox(
         Utf8ToCp1250("Historię treningów zapisano w pliku:\n") + Utf8ToCp1250(file.string()),
+        Application->Title(), MB_OK | MB_ICONINFORMATION);
+}
+
+void THostMainForm::ShowWriteFailure(const std::filesystem::path& file, const std::string& reason)
+{
+    Application->MessageBox(Utf8ToCp1250("Nie udało się zapisać pliku ") + Utf8ToCp1250(file.string()) + ":\n"
+            + Utf8ToCp1250(reason),
+        Application->Title(), MB_OK | MB_ICONERROR);
+}
+
+void THostMainForm::OpenTraining(int row)
+{
+    if (m_patient == nullptr)
+        return;
+    std::vector<StoredTraining> history = m_patient->History();
+    if (row < 0 || row >= static_cast<int>(history.size()))
+        return;
+    const StoredTraining& training = history[static_cast<std::size_t>(row)];
+    TTrainingTasksDialog dialog(nullptr);
+    dialog.SetTasks(Cp1250ToUtf8(DateTimeToStr(training.Record.StartTime)), m_patient->Tasks(training));
+    dialog.ShowModal();
+}
+
+void THostMainForm::ShowErrorProfile()
+{
+    if (m_patient == nullptr)
+        return;
+    TErrorProfileDialog dialog(
+        nullptr, [this](int trainings) { return LastTrainingsProfile(*m_patient, trainings); });
+    dialog.SetCaption(Utf8ToCp1250("Profil błędów – " + m_patient->Patient()));
+    dialog.ShowModal();
+}
+
+void THostMainForm::MakeReport()
+{
+    if (m_patient == nullptr)
+        return;
+    // The days of the whole history are proposed, or today's alone without one.
+    std::vector<TRN_RESULTS> history = m_patient->Figures();
+    const double today = Date();
+    const double from = history.empty() ? today : history.back().StartTime;
+    const double to = history.empty() ? today : std::max(history.front().StartTime, today);
+    TReportDialog dialog(
+        nullptr, [this](const std::string& period) { return m_patient->ReportNote(period); });
+    if (!dialog.Ask(from, to,
+            DocumentsFolder() / ProposedFileName("raport", m_patient->Patient(), DateToStr(Now()), ".pdf")))
+        return;
+    TrainingReport report = GatherReport(*m_patient, std::floor(dialog.From()), std::floor(dialog.To()));
+    report.Note = dialog.Note();
+    if (!m_patient->SetReportNote(report.Period, report.Note))
+        std::cerr << "kolaris: the report's note was not kept: " << m_patient->Problem() << "\n";
+    std::string reason;
+    if (!ReportPdf::Write(report, dialog.Path().string(), reason)) {
+        ShowWriteFailure(dialog.Path(), reason);
+        return;
+    }
+    Application->MessageBox(Utf8ToCp1250("Raport zapisano w pliku:\n") + Utf8ToCp1250(dialog.Path().string()),
         Application->Title(), MB_OK | MB_ICONINFORMATION);
 }
 

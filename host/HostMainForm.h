@@ -3,6 +3,7 @@
 #include "host/HostOptions.h"
 #include "toolkit/TForm.h"
 
+#include <filesystem>
 #include <string>
 
 class ModuleLibrary;
@@ -14,13 +15,13 @@ class TProgressChart;
 class TResultsTable;
 struct ReceivedTraining;
 
-/// The host's main window: the patient list with "Nowy pacjent…" and "Eksport CSV…" at the
-/// top, the module's group and code, the buttons that open the settings and start a
-/// training, and the selected patient's whole history as a table and a progress chart. The
-/// title names the module and the patient. It can be resized and maximised; the table and
-/// the chart take the room. Closing it while nothing runs is immediate; while the settings
-/// dialog shows, the dialog is cancelled first; while a training runs, the training is ended
-/// as the patient ends it (Esc) and its results are kept, then the window closes.
+/// The host's main window: the patient list with "Nowy pacjent…", "Eksport CSV…", "Profil
+/// błędów" and "Raport PDF…" at the top, the module's group and code, the buttons that open the settings and
+/// start a training, and the selected patient's whole history as a table and a progress chart. The title
+/// names the module and the patient. It can be resized and maximised; the table and the chart take the room.
+/// Closing it while nothing runs is immediate; while the settings dialog shows, the dialog is cancelled
+/// first; while a training runs, the training is ended as the patient ends it (Esc) and its results are kept,
+/// then the window closes.
 class THostMainForm : public TForm {
 public:
     explicit THostMainForm(TComponent* owner);
@@ -38,8 +39,15 @@ public:
     void SelectPatient(const std::string& name);
     /// Asks for a new patient's name and selects that patient.
     void AddPatient();
-    /// Writes the patient's history as CSV into the documents folder and shows the path.
+    /// Asks where the patient's history goes (the documents folder and a name without spaces
+    /// proposed), writes it there for a spreadsheet and shows the path.
     void ExportCsv();
+    /// Shows the tasks of the history's row (0 = the newest training).
+    void OpenTraining(int row);
+    /// Shows the patient's error profile over their last trainings.
+    void ShowErrorProfile();
+    /// Asks for the report's days, note and file, keeps the note and writes the PDF report.
+    void MakeReport();
     /// Opens the settings dialog holding the module's panel, modally.
     void OpenSettings();
     /// Runs one training; a failure is shown in a message box.
@@ -54,6 +62,8 @@ public:
     TComboBox* PatientList = nullptr;
     TButton* NewPatientButton = nullptr;
     TButton* ExportButton = nullptr;
+    TButton* ProfileButton = nullptr;
+    TButton* ReportButton = nullptr;
     TLabel* GroupLabel = nullptr;
     TLabel* CodeLabel = nullptr;
     TButton* SettingsButton = nullptr;
@@ -70,6 +80,8 @@ private:
     /// The stored settings, then the command line's --set values, into the module's panel.
     void ApplyStoredSettings();
     void ShowPatient();
+    /// Says in a message box that file could not be written, and why.
+    void ShowWriteFailure(const std::filesystem::path& file, const std::string& reason);
     void ShowStoreProblem();
     /// OnCloseQuery: what runs ends first, and the window closes after it.
     void CloseQuery(bool& canClose);

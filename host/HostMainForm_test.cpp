@@ -2,6 +2,7 @@
 
 #include "host/HostMainForm.h"
 
+#include "host/ErrorProfileDialog.h"
 #include "host/HostResults.h"
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
@@ -10,12 +11,17 @@
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
 #include "host/ReceivedTraining.h"
+#include "host/ReportDialog.h"
 #include "host/ResultsStore.h"
 #include "host/ResultsTable.h"
+#include "host/SaveAsDialog.h"
+#include "host/TextTable.h"
+#include "host/TrainingTasksDialog.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WaveSound.h"
 #include "testsupport/MessageBoxAnswers.h"
 #include "testsupport/ScopedEnvironment.h"
+#include "testsupport/SourceFile.h"
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
 #include "toolkit/DateTime.h"
@@ -263,21 +269,99 @@ TEST_F(HostWindow, TheWindowsTitleFollowsThePatientCreatedOrChosen)
     EXPECT_EQ(title(), "Zapelnik - Pisanie – Jan");
 }
 
-TEST_F(HostWindow, TheExportWritesTheHistoryIntoTheDocumentsFolder)
+TEST_F(HostWindow, TheExportAsksWhereAndWritesTheHistoryForASpreadsheet)
 {
     std::filesystem::create_directories(m_root / "Dokumenty");
     ScopedEnvironment environment;
     environment.Set("XDG_DOCUMENTS_DIR", (m_root / "Dokumenty").c_str());
-    ResultsStore(DatabaseFile()).AddTraining("Jan", "Gapfill", Training(0, 7, 40, "GapfillEPoziom=2; "));
-    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    ResultsStore(DatabaseFile())
+        .AddTraining("Jan Nowak", "Gapfill", Training(0, 7, 40, "GapfillEPoziom=2; "));
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan Nowak")));
     m_backend->SetStartTime(EncodeDate(2026, 3, 20));
+    // The documents folder and a name without spaces are proposed; Enter takes them.
+    std::filesystem::path file = m_root / "Dokumenty" / "kolaris-Jan_Nowak-2026-03-20.csv";
+    std::string proposed;
+    m_backend->Schedule(200, [&] {
+        TForm& dialog = *Screen->ActiveForm();
+        proposed = Cp1250ToUtf8(dynamic_cast<TSaveAsDialog&>(dialog).PathEdit->Text());
+        EXPECT_TRUE(
+            m_backend->SaveFormPng(dialog, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_export_dialog.png"));
+        m_backend->Press(VK_RETURN);
+    });
     m_window->ExportButton->Click();
-    std::filesystem::path file = m_root / "Dokumenty" / "kolaris-Jan-2026-03-20.csv";
+    EXPECT_EQ(proposed, file.string());
     std::string csv = Slurp(file);
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")).substr(0, 10), "StartTime,");
-    EXPECT_NE(csv.find(",Jan,2026-03-02T10:15:00\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFPacjent;Początek;Czas pracy;", 0), 0u) << csv;
+    EXPECT_NE(csv.find("\r\nJan Nowak;2026-03-02 10:15:00;"), std::string::npos) << csv;
     ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
     EXPECT_NE(m_backend->MessageBoxes()[0].text.find(file.string()), std::string::npos);
+}
+
+TEST_F(HostWindow, AHistoryRowOpensItsTasksAndTheProfileAndTheReportFollowTheJournal)
+{
+    std::filesystem::create_directories(m_root / "Dokumenty");
+    ScopedEnvironment environment;
+    environment.Set("XDG_DOCUMENTS_DIR", (m_root / "Dokumenty").c_str());
+    {
+        ResultsStore store(DatabaseFile());
+        for (int day : { 1, 2 }) {
+            ReceivedTraining training = Training(day, 7, 40, "");
+            training.Journal = ReadSourceFile("host/testdata/journal-five-tasks.json");
+            training.Id = "journal-" + std::to_string(day);
+            store.AddTraining("Jan", "Gapfill", training);
+        }
+    }
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    const std::string out = std::string(ZAP_TEST_OUTPUT_DIR) + "/";
+    // A click marks the newest training's line, Enter opens its tasks.
+    TResultsTable& table = *m_window->Results;
+    table.MouseDown(mbLeft, {}, 10, 30);
+    EXPECT_EQ(table.SelectedRow(), 0);
+    m_window->PaintPicture();
+    EXPECT_TRUE(m_backend->SaveFormPng(*m_window, out + "host_main_window_marked.png"));
+    int lines = 0;
+    std::string word;
+    m_backend->Schedule(200, [&] {
+        auto& dialog = dynamic_cast<TTrainingTasksDialog&>(*Screen->ActiveForm());
+        lines = dialog.Tasks->LineCount();
+        word = Cp1250ToUtf8(dialog.Tasks->Cell(2, 1)) + " | " + Cp1250ToUtf8(dialog.Tasks->Cell(2, 2));
+        EXPECT_TRUE(m_backend->SaveFormPng(dialog, out + "host_training_tasks.png"));
+        m_backend->Press(VK_ESCAPE);
+    });
+    WORD key = VK_RETURN;
+    table.KeyDown(key, {});
+    EXPECT_EQ(lines, 5);
+    EXPECT_EQ(word, "góra | gura » gor_ » gróa");
+
+    // The profile of the last trainings: the words wrong at least twice.
+    std::vector<std::string> words;
+    m_backend->Schedule(200, [&] {
+        auto& dialog = dynamic_cast<TErrorProfileDialog&>(*Screen->ActiveForm());
+        for (int l = 0; l < dialog.Words->LineCount(); ++l)
+            words.push_back(
+                Cp1250ToUtf8(dialog.Words->Cell(l, 0)) + " " + Cp1250ToUtf8(dialog.Words->Cell(l, 1)));
+        EXPECT_TRUE(m_backend->SaveFormPng(dialog, out + "host_error_profile.png"));
+        m_backend->Press(VK_ESCAPE);
+    });
+    m_window->ProfileButton->Click();
+    EXPECT_EQ(words, (std::vector<std::string> { "góra 6", "chleb 2", "rzeka 2", "żaba 2" }));
+
+    // The report: a note typed into its box is kept for those days and ends the PDF.
+    m_backend->SetStartTime(EncodeDate(2026, 3, 20));
+    m_backend->Schedule(200, [&] {
+        auto& dialog = dynamic_cast<TReportDialog&>(*Screen->ActiveForm());
+        m_backend->TypeText("Dobrze");
+        m_backend->Press(VK_RETURN);
+        m_backend->TypeText("ó i rz");
+        m_backend->Schedule(100, [&] {
+            EXPECT_TRUE(m_backend->SaveFormPng(dialog, out + "host_report_dialog.png"));
+            dialog.OkButton->Click();
+        });
+    });
+    m_window->ReportButton->Click();
+    std::filesystem::path pdf = m_root / "Dokumenty" / "raport-Jan-2026-03-20.pdf";
+    EXPECT_EQ(Slurp(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(ResultsStore(DatabaseFile()).ReportNote("Jan", "2026-03-03 – 2026-03-20"), "Dobrze\nó i rz");
 }
 
 TEST_F(HostWindow, ADamagedDatabaseIsReportedAndLeftAloneWhileTrainingsGoOn)

@@ -161,8 +161,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         std::string_view value = argv[++i];
         // An empty name would only fail later, after the window or the training was started.
         bool namesAFile = flag == "--script" || flag == "--snapshot-dir" || flag == "--results-json"
-            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart" || flag == "--export-tasks"
-            || flag == "--report";
+            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart"
+            || flag == "--export-tasks" || flag == "--report";
         if (namesAFile && value.empty())
             throw UsageError(std::string(flag) + " needs a file name, not an empty one");
 

@@ -87,7 +87,8 @@ TEST(PeopleCsv, CellsReadAsAPolishSpreadsheetReadsThem)
         line.erase(line.size() - 2);
         // A quoted name holds the separator; it is the first cell and is matched whole.
         if (c.Column == 0) {
-            EXPECT_EQ(line.substr(0, std::string(c.Written).size() + 1), std::string(c.Written) + ";") << c.Patient;
+            EXPECT_EQ(line.substr(0, std::string(c.Written).size() + 1), std::string(c.Written) + ";")
+                << c.Patient;
             continue;
         }
         std::vector<std::string> cells = Split(line);

@@ -21,7 +21,7 @@ namespace {
 // The page is laid out in pixels of 96 to the inch, as the window's controls are, and
 // Cairo scales them to the PDF's points.
 constexpr double kPointsPerUnit = 72.0 / 96.0;
-constexpr int kPageWidth = 794;  // 210 mm
+constexpr int kPageWidth = 794;   // 210 mm
 constexpr int kPageHeight = 1123; // 297 mm
 constexpr int kMargin = 60;
 constexpr int kFooterTop = kPageHeight - 44;
@@ -66,9 +66,10 @@ ReportPdf::ReportPdf(cairo_t* cr, const TrainingReport& report)
 bool ReportPdf::Write(const TrainingReport& report, const std::string& path, std::string& reason)
 {
     auto write = [&report](const std::filesystem::path& into) {
-        cairo_surface_t* surface
-            = cairo_pdf_surface_create(into.c_str(), kPageWidth * kPointsPerUnit, kPageHeight * kPointsPerUnit);
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ("Raport: " + report.Patient).c_str());
+        cairo_surface_t* surface = cairo_pdf_surface_create(
+            into.c_str(), kPageWidth * kPointsPerUnit, kPageHeight * kPointsPerUnit);
+        cairo_pdf_surface_set_metadata(
+            surface, CAIRO_PDF_METADATA_TITLE, ("Raport: " + report.Patient).c_str());
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kolaris");
         cairo_t* cr = cairo_create(surface);
         {
@@ -137,8 +138,8 @@ void ReportPdf::Place(TControl& control)
     cairo_rectangle(m_cr, 0, 0, control.Width(), control.Height());
     cairo_clip(m_cr);
     TCanvas canvas;
-    canvas.Target().Bind(m_cr, cairo_get_target(m_cr), TPoint(kMargin, m_y),
-        TRect(0, 0, control.Width(), control.Height()));
+    canvas.Target().Bind(
+        m_cr, cairo_get_target(m_cr), TPoint(kMargin, m_y), TRect(0, 0, control.Width(), control.Height()));
     control.PaintControl(canvas);
     m_y += control.Height() + 6;
 }
@@ -154,8 +155,8 @@ void ReportPdf::EndPage()
     m_canvas.Font().SetHeight(-11);
     m_canvas.Font().SetStyle(TFontStyles());
     m_canvas.Font().SetColor(kGrey);
-    AnsiString footer = Utf8ToCp1250(
-        "Raport treningów pisania: " + m_report.Patient + ", " + m_report.Period + " · strona " + std::to_string(m_page));
+    AnsiString footer = Utf8ToCp1250("Raport treningów pisania: " + m_report.Patient + ", " + m_report.Period
+        + " · strona " + std::to_string(m_page));
     m_canvas.TextOut(kMargin, kFooterTop, footer);
     m_canvas.Font().SetColor(clBlack);
     cairo_show_page(m_cr);
@@ -183,7 +184,8 @@ void ReportPdf::PageOne()
     Line("Treningi: " + std::to_string(r.NewestFirst.size()), kBody);
     Line("Łączny czas pracy: " + DurationText(r.Working) + ", przerw: " + DurationText(r.Pauses), kBody);
     if (r.Total > 0) {
-        Line("Poziom na początku: " + std::to_string(r.LevelStart) + ", na końcu: " + std::to_string(r.LevelStop),
+        Line("Poziom na początku: " + std::to_string(r.LevelStart)
+                + ", na końcu: " + std::to_string(r.LevelStop),
             kBody);
         Line("Zadania: " + std::to_string(r.Total) + ", poprawnie: " + std::to_string(r.Correct) + " ("
                 + Percent(r.Correct, r.Total) + "), średni wynik: " + OneDecimal(r.MeanScore) + " pkt",
@@ -208,8 +210,8 @@ void ReportPdf::PageOne()
     if (r.Aids.empty())
         Line("Żadne zadanie nie miało pomocy (" + std::to_string(r.JournalTasks) + " zadań).", kBody);
     for (const auto& [aid, tasks] : r.Aids)
-        Line("• " + aid + ": " + std::to_string(tasks) + " z " + std::to_string(r.JournalTasks) + " pokazanych zadań ("
-                + Percent(tasks, r.JournalTasks) + ")",
+        Line("• " + aid + ": " + std::to_string(tasks) + " z " + std::to_string(r.JournalTasks)
+                + " pokazanych zadań (" + Percent(tasks, r.JournalTasks) + ")",
             kBody, false, 8);
 }
 
@@ -218,8 +220,9 @@ void ReportPdf::PageTwo()
     EndPage();
     const ErrorProfile& profile = m_report.Profile;
     Line("Profil błędów", 22, true);
-    Line("Sprawdzenia wierszy: " + std::to_string(profile.Attempts()) + ", błędne: "
-            + std::to_string(profile.WrongAttempts()) + ", błędy ortograficzne: " + std::to_string(profile.Errors()),
+    Line("Sprawdzenia wierszy: " + std::to_string(profile.Attempts())
+            + ", błędne: " + std::to_string(profile.WrongAttempts())
+            + ", błędy ortograficzne: " + std::to_string(profile.Errors()),
         kBody);
     m_y += 6;
     TErrorBars bars(nullptr);
@@ -238,9 +241,7 @@ void ReportPdf::PageTwo()
     if (words.empty())
         Line("Żadne słowo nie było błędne.", kBody);
     for (std::size_t w = 0; w < words.size() && w < kMostWords; ++w) {
-        std::string typed;
-        for (const std::string& form : words[w].Typed)
-            typed += (typed.empty() ? "" : ", ") + (form.empty() ? std::string("(puste)") : form);
+        const std::string typed = words[w].TypedText();
         Paragraph(words[w].Word + " – błędnie " + std::to_string(words[w].Failures) + "×"
                 + (typed.empty() ? std::string() : "; wpisano: " + typed),
             kBody, 8);

@@ -67,7 +67,8 @@ protected:
         std::string reason;
         EXPECT_TRUE(HostReports::WriteReport(patient, from, to, pdf, reason)) << reason;
         // The first page as a picture, to look at.
-        Output("pdftoppm -r 80 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + ZAP_TEST_OUTPUT_DIR + "/" + name + "'");
+        Output("pdftoppm -r 80 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + ZAP_TEST_OUTPUT_DIR + "/" + name
+            + "'");
         m_fonts = Output("pdffonts '" + pdf + "'");
         return Output("pdftotext -layout '" + pdf + "' -");
     }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kCellPadding = 4;
+/// The marked line's background: light, so the text stays black on it.
+constexpr TColor kSelectedColor = RGB(204, 224, 255);
 
 /// What a cell shows for a value the training did not have (an em dash, CP1250).
 const AnsiString None = "\x97";
@@ -169,6 +171,7 @@ void TResultsTable::SetHistory(const std::vector<TRN_RESULTS>& newestFirst)
 {
     m_records = newestFirst;
     m_top = 0;
+    m_selected = -1;
     m_firstColumn = 1;
     MeasureColumns();
     Invalidate();
@@ -269,7 +272,7 @@ void TResultsTable::ScrollColumnsTo(int first)
 bool TResultsTable::WantsKey(WORD key) const
 {
     return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME
-        || key == VK_END || key == VK_LEFT || key == VK_RIGHT;
+        || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_RETURN;
 }
 
 void TResultsTable::KeyDown(WORD& key, TShiftState shift)
@@ -301,6 +304,9 @@ void TResultsTable::KeyDown(WORD& key, TShiftState shift)
     case VK_RIGHT:
         ScrollColumnsTo(m_firstColumn + 1);
         break;
+    case VK_RETURN:
+        Open(m_selected >= 0 ? m_selected : m_top);
+        break;
     default:
         return;
     }
@@ -311,6 +317,24 @@ void TResultsTable::MouseDown(TMouseButton button, TShiftState shift, int x, int
 {
     TCustomControl::MouseDown(button, shift, x, y);
     SetFocus();
+    const int line = y / kRowHeight - 1;
+    if (button != mbLeft || line < 0 || line >= std::min(VisibleRows(), RowCount() - m_top) || x < 0)
+        return;
+    m_selected = m_top + line;
+    Invalidate();
+}
+
+void TResultsTable::DblClick()
+{
+    TCustomControl::DblClick();
+    Open(m_selected);
+}
+
+void TResultsTable::Open(int row)
+{
+    if (row < 0 || row >= RowCount() || !OnOpenRow)
+        return;
+    OnOpenRow(row);
 }
 
 void TResultsTable::PaintRow(TCanvas& canvas, const std::vector<AnsiString>& cells, int top)
@@ -337,8 +361,15 @@ void TResultsTable::Paint()
     canvas.Brush().SetColor(Color());
     // As many as fit from the top line on; only these are written out.
     int shown = std::min(VisibleRows(), RowCount() - m_top);
-    for (int r = 0; r < shown; ++r)
+    for (int r = 0; r < shown; ++r) {
+        const bool selected = m_top + r == m_selected;
+        if (selected) {
+            canvas.Brush().SetColor(kSelectedColor);
+            canvas.FillRect(TRect(0, (r + 1) * kRowHeight, ClientWidth(), (r + 2) * kRowHeight));
+        }
         PaintRow(canvas, Row(m_top + r), (r + 1) * kRowHeight);
+        canvas.Brush().SetColor(Color());
+    }
     if (Overflows())
         PaintWhereShown(canvas);
 }

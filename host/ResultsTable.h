@@ -3,6 +3,7 @@
 #include "module/records/TrnResults.h"
 #include "toolkit/TCustomControl.h"
 
+#include <functional>
 #include <vector>
 
 /// The patient's history as the therapist reads it: one header line and one line per
@@ -12,7 +13,9 @@
 /// history, worked out when the history changes. When the lines outgrow it, it opens on
 /// the newest and scrolls with the up and down, page and Home/End keys once clicked; when
 /// the columns outgrow it, the start column stays and the others scroll with the left and
-/// right keys. A last line then says which lines and columns show.
+/// right keys. A last line then says which lines and columns show. A click marks the line
+/// under it; Enter opens the marked line (else the top line shown), a double click the line
+/// under it (OnOpenRow).
 class TResultsTable : public TCustomControl {
 public:
     explicit TResultsTable(TComponent* owner);
@@ -26,6 +29,11 @@ public:
     {
         return Cells(m_records.at(static_cast<std::size_t>(index)));
     }
+
+    /// The line marked by a click (0 = the newest), or -1.
+    int SelectedRow() const { return m_selected; }
+    /// Runs when a line is opened, with its row (0 = the newest).
+    std::function<void(int row)> OnOpenRow;
 
     /// The first line shown (0 = the newest).
     int TopRow() const { return m_top; }
@@ -41,6 +49,7 @@ public:
     void KeyDown(WORD& key, TShiftState shift) override;
     bool WantsKey(WORD key) const override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DblClick() override;
 
     /// The column headings (CP1250).
     static const std::vector<AnsiString>& Headings();
@@ -67,10 +76,13 @@ private:
     /// Whether every line or every column cannot show at once.
     bool Overflows() const;
     void PaintRow(TCanvas& canvas, const std::vector<AnsiString>& cells, int top);
+    /// Opens a row (OnOpenRow) when there is one.
+    void Open(int row);
     void PaintWhereShown(TCanvas& canvas);
 
     std::vector<TRN_RESULTS> m_records;
     std::vector<int> m_widths;
     int m_top { 0 };
     int m_firstColumn { 1 };
+    int m_selected { -1 };
 };

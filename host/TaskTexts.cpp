@@ -1,6 +1,5 @@
 #include "host/TaskTexts.h"
 
-
 namespace {
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator)

@@ -59,7 +59,9 @@ void Row(std::ostream& out, const StoredTraining& training, const JournalTask& t
         csv.Field(std::to_string(number))
             .Field(Number(check->At, raw))
             .Field(CheckTyped(*check))
-            .Field(raw ? YesNo(AllRight(*check), raw) : AllRight(*check) ? "dobrze" : "źle")
+            .Field(raw                 ? YesNo(AllRight(*check), raw)
+                    : AllRight(*check) ? "dobrze"
+                                       : "źle")
             .Field(raw ? RawErrors(*check) : ErrorsCaption(*check));
     } else {
         for (int empty = 0; empty < 5; ++empty)
@@ -81,9 +83,9 @@ void WriteTasksCsvHeader(std::ostream& out, bool raw)
     static const char* const people[] = { "Pacjent", "Początek treningu", "Zadanie", "Poziom", "Zestaw",
         "Pokazane [s]", "Słowo", "Sprawdzenie", "Czas sprawdzenia [s]", "Wpisano", "Wynik sprawdzenia",
         "Błędy", "Wynik zadania", "Czas reakcji [s]", "Poprawki", "Czas minął", "Pomoce" };
-    static const char* const names[] = { "Patient", "Started", "Task", "Level", "Set", "Shown", "Answer",
-        "Check", "CheckedAt", "Typed", "CheckCorrect", "Errors", "Verdict", "ReactionTime", "Corrections",
-        "TimedOut", "Aids" };
+    static const char* const names[]
+        = { "Patient", "Started", "Task", "Level", "Set", "Shown", "Answer", "Check", "CheckedAt", "Typed",
+              "CheckCorrect", "Errors", "Verdict", "ReactionTime", "Corrections", "TimedOut", "Aids" };
     CsvWriter csv = Csv(raw);
     for (const char* caption : raw ? names : people)
         csv.Field(caption);

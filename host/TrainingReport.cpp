@@ -30,6 +30,11 @@ void CountAids(TrainingReport& report, const JournalTask& task)
 
 } // namespace
 
+std::string ReportPeriodText(double from, double to)
+{
+    return DayText(from) + " – " + DayText(to);
+}
+
 TrainingReport GatherReport(PatientSession& patient, std::optional<double> from, std::optional<double> to)
 {
     TrainingReport report;

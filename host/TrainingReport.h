@@ -33,6 +33,9 @@ struct TrainingReport {
     std::string Note; ///< the therapist's note, UTF-8, lines split by '\n'
 };
 
+/// The days from and to as a report names them: "YYYY-MM-DD – YYYY-MM-DD".
+std::string ReportPeriodText(double from, double to);
+
 /// The report of the patient's trainings (PatientSession's selected patient) from the day
 /// from to the day to (day counts, both included; none: no bound).
 TrainingReport GatherReport(PatientSession& patient, std::optional<double> from, std::optional<double> to);
