@@ -10,25 +10,27 @@
 
 namespace {
 
-/// The journal of the training the module handed over, when it gives one that sums to the
-/// record; else empty.
-std::string JournalOf(const TRN_RESULTS& record)
+/// Takes the journal of the training the module handed over into training, when it gives
+/// one that sums to the record.
+void TakeJournal(ReceivedTraining& training)
 {
     if (HostResults::JournalExport == nullptr)
-        return "";
+        return;
     const char* text = HostResults::JournalExport(kTaskJournalVersion);
     if (text == nullptr)
-        return "";
+        return;
     std::string why;
     std::optional<TaskJournal> journal = ParseTaskJournal(text, why);
     if (journal)
-        why = JournalContradiction(*journal, record);
-    if (why.empty())
-        return text;
+        why = JournalContradiction(*journal, training.Record);
+    if (why.empty()) {
+        training.Journal = text;
+        training.Tasks = std::make_shared<const TaskJournal>(std::move(*journal));
+        return;
+    }
     // The record is what counts; a journal that disagrees with it would mislead whoever reads
     // the tasks, so the training is kept without them.
     std::cerr << "kolaris: the module's task journal is left out: " << TerminalText(why) << "\n";
-    return "";
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void HostResults::Receive(TRN_RESULTS& results)
     training.Script = Cp1250ToUtf8(results.Script.Text());
     training.Json = ResultsJson(results);
     training.Id = NewTrainingId();
-    training.Journal = JournalOf(results);
+    TakeJournal(training);
     Trainings().push_back(training);
     if (OnReceived)
         OnReceived(Trainings().back());

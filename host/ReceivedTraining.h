@@ -2,7 +2,10 @@
 
 #include "module/records/TrnResults.h"
 
+#include <memory>
 #include <string>
+
+struct TaskJournal;
 
 /// What the host keeps of one training's results: the record's values, its texts copied
 /// out (UTF-8) while they were valid, and the record as JSON.
@@ -16,4 +19,7 @@ struct ReceivedTraining {
     std::string Id;
     /// The task journal as JSON, when the module gave one; empty otherwise.
     std::string Journal;
+    /// The journal as read when it was received (ParseTaskJournal); the store takes its
+    /// tasks from here, and reads Journal itself only without it (a training from the outbox).
+    std::shared_ptr<const TaskJournal> Tasks;
 };

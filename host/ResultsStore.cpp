@@ -607,8 +607,7 @@ bool ResultsStore::Insert(
     insert.Run();
     if (sqlite3_changes(m_db.get()) == 0)
         return false;
-    if (!training.Journal.empty())
-        InsertTasks(sqlite3_last_insert_rowid(m_db.get()), training.Journal);
+    InsertTasks(sqlite3_last_insert_rowid(m_db.get()), training);
     StatementInUse settingsUse(Statement(late ? SetSettingsIfNewest : SetSettings));
     SqlStatement& settings = *settingsUse;
     settings.Bind(1, id).Bind(2, module).Bind(3, training.Props);

@@ -154,9 +154,9 @@ private:
     std::int64_t PatientId(const std::string& name);
     bool Insert(
         const std::string& patient, const std::string& module, const ReceivedTraining& training, bool late);
-    /// Stores the tasks of the training's journal under the training's row; a journal that
-    /// cannot be read leaves the training without tasks.
-    void InsertTasks(std::int64_t training, const std::string& journal);
+    /// Stores the tasks of the training's journal (as read, else read now) under its row
+    /// trainingKey; a journal that cannot be read leaves the training without tasks.
+    void InsertTasks(std::int64_t trainingKey, const ReceivedTraining& training);
     void StoreTask(std::int64_t training, const JournalTask& task);
     /// LastPatient without the store's error wrapping (raises SqlError).
     std::string LastPatientName() const;

@@ -3,6 +3,7 @@
 // the training's own transaction, and read back as the journal's tasks.
 #include "host/ResultsStore.h"
 
+#include "host/ReceivedTraining.h"
 #include "host/SqlStatement.h"
 #include "host/StatementInUse.h"
 #include "host/StoreError.h"
@@ -70,14 +71,21 @@ std::int64_t Flag(bool value)
 
 } // namespace
 
-void ResultsStore::InsertTasks(std::int64_t training, const std::string& journal)
+void ResultsStore::InsertTasks(std::int64_t trainingKey, const ReceivedTraining& training)
 {
+    if (training.Tasks) {
+        for (const JournalTask& task : training.Tasks->Tasks)
+            StoreTask(trainingKey, task);
+        return;
+    }
+    if (training.Journal.empty())
+        return;
     std::string why;
-    std::optional<TaskJournal> read = ParseTaskJournal(journal, why);
+    std::optional<TaskJournal> read = ParseTaskJournal(training.Journal, why);
     if (!read)
         return;
     for (const JournalTask& task : read->Tasks)
-        StoreTask(training, task);
+        StoreTask(trainingKey, task);
 }
 
 void ResultsStore::StoreTask(std::int64_t training, const JournalTask& task)

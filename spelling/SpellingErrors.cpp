@@ -77,11 +77,24 @@ bool EndsWith(const Letters& text, std::size_t end, std::string_view pair)
     return end >= pair.size() && text.compare(end - pair.size(), pair.size(), pair) == 0;
 }
 
+/// The few steps that can end at one place: kept in place, since the alignment asks for
+/// them at every pair of letters.
+class Steps {
+public:
+    void push_back(const Step& step) { m_steps[m_count++] = step; }
+    const Step* begin() const { return m_steps.data(); }
+    const Step* end() const { return m_steps.data() + m_count; }
+
+private:
+    std::array<Step, 10> m_steps {};
+    std::size_t m_count { 0 };
+};
+
 /// The steps that end at due[0..i) and typed[0..j), in the order that wins a tie.
-std::vector<Step> StepsInto(const Letters& due, const Letters& typed, std::size_t i, std::size_t j)
+Steps StepsInto(const Letters& due, const Letters& typed, std::size_t i, std::size_t j)
 {
     static const char zDot = Cp("ż");
-    std::vector<Step> steps;
+    Steps steps;
     if (i > 0 && j > 0) {
         char d = due[i - 1];
         char t = typed[j - 1];
@@ -121,25 +134,29 @@ std::vector<SpellingError> ClassifyAttempt(std::string_view target, std::string_
 {
     const Letters due = LowerLetters(target);
     const Letters got = LowerLetters(typed);
+    if (due == got)
+        return {};
     const std::size_t n = due.size();
     const std::size_t m = got.size();
-    // best[i][j]: the cheapest alignment of due[0..i) with got[0..j), and its last step.
-    std::vector<std::vector<Step>> best(n + 1, std::vector<Step>(m + 1));
-    best[0][0].Cost = 0;
+    // best[i * (m + 1) + j]: the cheapest alignment of due[0..i) with got[0..j), and its last step.
+    std::vector<Step> best((n + 1) * (m + 1));
+    auto at = [m](std::size_t i, std::size_t j) { return i * (m + 1) + j; };
+    best[0].Cost = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         for (std::size_t j = 0; j <= m; ++j) {
+            Step& cell = best[at(i, j)];
             for (const Step& step : StepsInto(due, got, i, j)) {
-                int cost = best[i - step.DueLetters][j - step.TypedLetters].Cost + step.Cost;
-                if (cost < best[i][j].Cost) {
-                    best[i][j] = step;
-                    best[i][j].Cost = cost;
+                int cost = best[at(i - step.DueLetters, j - step.TypedLetters)].Cost + step.Cost;
+                if (cost < cell.Cost) {
+                    cell = step;
+                    cell.Cost = cost;
                 }
             }
         }
     }
     std::vector<SpellingError> errors;
     for (std::size_t i = n, j = m; i > 0 || j > 0;) {
-        const Step& step = best[i][j];
+        const Step& step = best[at(i, j)];
         i -= step.DueLetters;
         j -= step.TypedLetters;
         if (!step.Kind)

@@ -1,19 +1,23 @@
 // Storing one training as the host does it (the patient's session: one transaction with the
 // patient, the record and the settings text, then the look at the outbox), against a bare
 // SQLite insert of the same row into the same table with the same durability (WAL, the
-// default synchronous level, one transaction per row), in files beside each other.
+// default synchronous level, one transaction per row), in files beside each other; and the
+// same training with a journal of 40 tasks (each with two checks and their spelling errors)
+// against the training alone.
 
 #include "bench/BenchRatio.h"
 #include "host/PatientSession.h"
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
 #include "host/ResultsStore.h"
+#include "host/TaskJournal.h"
 #include "host/TrainingId.h"
 
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -87,20 +91,58 @@ void BareInsert(benchmark::State& state)
 }
 ZAP_BENCHMARK(BareInsert);
 
-void StoreOneTraining(benchmark::State& state)
+/// Keeps training (each time with a new id) through a patient's session on a new file.
+void KeepEachTime(benchmark::State& state, const char* name, ReceivedTraining training)
 {
-    fs::path file = Folder() / "kolaris.db";
+    fs::path file = Folder() / name;
     fs::remove(file);
     PatientSession session(file, "Gapfill");
     session.Select("Jan");
-    ReceivedTraining training = Sample();
     for (auto _ : state) {
         training.Id = NewTrainingId();
         if (session.Keep(training) != PatientSession::Kept::Stored)
             state.SkipWithError(session.Problem().c_str());
     }
 }
+
+void StoreOneTraining(benchmark::State& state)
+{
+    KeepEachTime(state, "kolaris.db", Sample());
+}
 ZAP_BENCHMARK(StoreOneTraining);
+
+/// A journal of 40 tasks: each word first typed with a missing diacritic, then right.
+std::string FortyTaskJournal()
+{
+    TaskJournal journal { kTaskJournalVersion, {} };
+    for (int n = 1; n <= 40; ++n) {
+        JournalTask& task = journal.Tasks.emplace_back();
+        task.Number = n;
+        task.Shown = 6.0 + 9 * (n - 1);
+        task.Level = 3;
+        task.Sentences = { { "Po jeziorze płynie biała", "z żaglem.", "żaglówka" } };
+        task.Aids.Keyboard = "full";
+        task.Aids.GivenLetters = { { 0, 0, "ż" } };
+        task.Checks = { { task.Shown + 1, "detection",
+                            { { { "z", "a", "g", "l", "o", "w", "k", "a" }, false, { 0, 4 } } } },
+            { task.Shown + 6, "detection", { { { "ż", "a", "g", "l", "ó", "w", "k", "a" }, true, {} } } } };
+        task.Corrections = 1;
+        task.ReactionTime = 3;
+        task.Verdict = "correct";
+    }
+    return TaskJournalJson(journal);
+}
+
+void StoreTrainingWithFortyTasks(benchmark::State& state)
+{
+    // As the host hands it over: the journal read (and summed to the record) on receipt.
+    ReceivedTraining training = Sample();
+    training.Journal = FortyTaskJournal();
+    std::string why;
+    training.Tasks = std::make_shared<const TaskJournal>(*ParseTaskJournal(training.Journal, why));
+    KeepEachTime(state, "kolaris-tasks.db", training);
+}
+ZAP_BENCHMARK(StoreTrainingWithFortyTasks);
 
 } // namespace
 
@@ -109,6 +151,7 @@ int main(int argc, char** argv)
     BenchRatio reporter;
     RunBenchmarks(argc, argv, reporter);
     bool met = reporter.Print("StoreOneTraining", "BareInsert", 2.0);
+    met = reporter.Print("StoreTrainingWithFortyTasks", "StoreOneTraining", 3.0) && met;
     fs::remove_all(Folder());
     return met ? 0 : 1;
 }
