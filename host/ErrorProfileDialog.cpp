@@ -73,8 +73,8 @@ void TErrorProfileDialog::Layout()
     LettersLabel->SetBounds(kMargin, top, width, 20);
     Letters->SetBounds(kMargin, top + 22, width, 20);
     WordsLabel->SetBounds(kMargin, top + 52, width, 20);
-    Words->SetBounds(kMargin, top + 74,
-        width, std::max(ClientHeight() - (top + 74) - 2 * kMargin - kButtonHeight, 60));
+    Words->SetBounds(
+        kMargin, top + 74, width, std::max(ClientHeight() - (top + 74) - 2 * kMargin - kButtonHeight, 60));
     CloseButton->SetBounds(ClientWidth() - kMargin - kButtonWidth, ClientHeight() - kMargin - kButtonHeight,
         kButtonWidth, kButtonHeight);
 }

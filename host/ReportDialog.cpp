@@ -29,7 +29,8 @@ bool ReadDay(const AnsiString& text, double& day)
 {
     unsigned year = 0, month = 0, dayOfMonth = 0;
     char end = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4u-%2u-%2u%c", &year, &month, &dayOfMonth, &end) != 3)
+    if (text.size() != 10
+        || std::sscanf(text.c_str(), "%4u-%2u-%2u%c", &year, &month, &dayOfMonth, &end) != 3)
         return false;
     try {
         day = EncodeDate(WORD(year), WORD(month), WORD(dayOfMonth));

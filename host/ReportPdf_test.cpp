@@ -5,29 +5,16 @@
 #include "host/PatientSession.h"
 #include "host/ReceivedTraining.h"
 #include "host/ResultsStore.h"
+#include "testsupport/CommandOutput.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
-
-/// What the command prints on its standard output.
-std::string Output(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::array<char, 4096> chunk {};
-    for (std::size_t got; pipe && (got = fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;)
-        out.append(chunk.data(), got);
-    return out;
-}
 
 class ReportPdfTest : public ::testing::Test {
 protected:
@@ -67,10 +54,10 @@ protected:
         std::string reason;
         EXPECT_TRUE(HostReports::WriteReport(patient, from, to, pdf, reason)) << reason;
         // The first page as a picture, to look at.
-        Output("pdftoppm -r 80 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + ZAP_TEST_OUTPUT_DIR + "/" + name
-            + "'");
-        m_fonts = Output("pdffonts '" + pdf + "'");
-        return Output("pdftotext -layout '" + pdf + "' -");
+        CommandOutput("pdftoppm -r 80 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + ZAP_TEST_OUTPUT_DIR + "/"
+            + name + "'");
+        m_fonts = CommandOutput("pdffonts '" + pdf + "'");
+        return CommandOutput("pdftotext -layout '" + pdf + "' -");
     }
 
     TempFolder m_folder { "report" };

@@ -11,7 +11,8 @@
 // the task, its words due, what stood in the cells, the check's verdict and spelling errors,
 // the task's verdict, times and aids. For people (raw false) as the history's people's CSV
 // (CsvWriter::Polish, byte-order mark, Polish captions and words); raw, RFC 4180 with
-// English names, dots and the journal's own words.
+// English names, dots, 1 and 0, and the journal's own names of verdicts and error kinds
+// (the aids are in Polish words in both).
 
 /// Writes the header line to out.
 void WriteTasksCsvHeader(std::ostream& out, bool raw);

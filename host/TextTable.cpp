@@ -68,7 +68,8 @@ void TTextTable::ScrollTo(int top)
 
 bool TTextTable::WantsKey(WORD key) const
 {
-    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END;
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME
+        || key == VK_END;
 }
 
 void TTextTable::KeyDown(WORD& key, TShiftState shift)
@@ -122,8 +123,8 @@ void TTextTable::Paint()
     const int top = (VisibleLines() + 1) * kLineHeight;
     canvas.Brush().SetStyle(bsSolid);
     canvas.FillRect(TRect(0, top, ClientWidth(), ClientHeight()));
-    AnsiString where = Utf8ToCp1250("wiersze " + std::to_string(m_top + 1) + "–" + std::to_string(m_top + shown)
-        + " z " + std::to_string(LineCount()) + " (strzałki przewijają)");
+    AnsiString where = Utf8ToCp1250("wiersze " + std::to_string(m_top + 1) + "–"
+        + std::to_string(m_top + shown) + " z " + std::to_string(LineCount()) + " (strzałki przewijają)");
     canvas.Brush().SetStyle(bsClear);
     canvas.TextOut(ClientWidth() - canvas.TextWidth(where) - kPadding,
         top + (kLineHeight - canvas.TextHeight(where)) / 2, where);

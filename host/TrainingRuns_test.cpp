@@ -17,6 +17,7 @@
 // - Ticks of the states 1, 2, 3, 5, 6, 8 and 15 are left out of the task's working time.
 #include "host/ResultsStore.h"
 #include "host/TaskJournal.h"
+#include "testsupport/CommandOutput.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TrainingRun.h"
 
@@ -486,6 +487,45 @@ TEST(TrainingRuns, EveryTaskShownIsStoredWithEachCheckClassified)
     EXPECT_EQ(tasks[0].Shown, 6);
     EXPECT_EQ(tasks[1].Checks.at(0).At, 11);
     EXPECT_EQ(tasks[3].Shown, 25.5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TrainingRuns, ATrainingsTasksGoThroughTheJournalIntoTheStoreAndTheReport)
+{
+    // "kot" right at once moves on to level 2 at 10; "dom" typed "dam", "dym", "don" uses up
+    // both corrections and is counted wrong; Esc then ends the training.
+    TrainingFolder folder("journal_report");
+    folder.WriteMaterial(OneTaskPerLevel({ "kot", "dom" }));
+    TrainingRun run = folder.RunFor("Jan",
+        "6.5 text kot\n6.6 key RETURN\n10.5 text dam\n10.6 key RETURN\n15.5 text dym\n15.6 key RETURN\n"
+        "20.5 text don\n20.6 key RETURN\n40.5 key ESCAPE\n41.5 key ESCAPE\n");
+    ExpectClean(run);
+    ASSERT_EQ(run.Number("Total"), 2) << run.Out;
+    ASSERT_EQ(run.Number("Correct"), 1);
+
+    ResultsStore store(folder.AppData() + "/Orvane/Kolaris/kolaris.db", ResultsStore::Use::Query);
+    std::vector<StoredTraining> history = store.History("Jan", "Gapfill");
+    ASSERT_EQ(history.size(), 1u);
+    std::vector<JournalTask> tasks = store.Tasks(history[0].Key);
+    ASSERT_GE(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0].Verdict, "correct");
+    EXPECT_EQ(tasks[1].Verdict, "incorrect");
+    std::vector<std::string> attempts;
+    for (const JournalCheck& check : tasks[1].Checks)
+        attempts.push_back(check.Rows.at(0).Typed() + " " + check.Rows.at(0).Kind);
+    EXPECT_EQ(
+        attempts, (std::vector<std::string> { "dam substitution", "dym substitution", "don substitution" }));
+
+    const std::string pdf = folder.Path() + "/report.pdf";
+    CommandOutput("APPDATA='" + folder.AppData() + "' '" + folder.Path()
+        + "/kolaris' --patient Jan --report '" + pdf + "'");
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    for (const char* expected : { "Pacjent: Jan", "Treningi: 1",
+             "Poziom na początku: 1, na końcu:", "dom – błędnie 3×; wpisano: dam, dym, don", "zamiana" })
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " is not in:\n" << text;
 }
 
 } // namespace

@@ -64,6 +64,7 @@ void TTrainingTasksDialog::SetTasks(const std::string& started, const std::vecto
         lines.push_back(Texts({ std::to_string(task.Number), TaskAnswer(task), typed.empty() ? "—" : typed,
             VerdictCaption(task), std::to_string(task.ReactionTime), AidsCaption(task.Aids) }));
     }
-    Tasks->SetLines(Texts({ "Nr", "Słowo", "Wpisano przy kolejnych sprawdzeniach", "Wynik", "Czas [s]", "Pomoce" }),
+    Tasks->SetLines(
+        Texts({ "Nr", "Słowo", "Wpisano przy kolejnych sprawdzeniach", "Wynik", "Czas [s]", "Pomoce" }),
         std::move(lines));
 }

@@ -278,7 +278,7 @@ void BM_Export(benchmark::State& state, int count)
     const std::string file = (Folder() / "export.csv").string();
     std::string reason;
     for (auto _ : state) {
-        if (!HostReports::WriteHistoryCsv(window.Session(), file, reason))
+        if (!HostReports::WriteHistoryCsv(window.Session(), file, reason, false))
             state.SkipWithError(("the export could not be written: " + reason).c_str());
     }
 }
