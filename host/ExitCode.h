@@ -11,4 +11,5 @@ enum ExitCode : int {
     ExitTraining = 7,   ///< ShowExerForm gave -1, or no results arrived
     ExitOutput = 8,     ///< the results file or a folder could not be written
     ExitWindow = 9,     ///< no display to open the window on
+    ExitRefused = 10,   ///< --import-words refused some lines (the good ones were imported)
 };

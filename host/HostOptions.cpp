@@ -81,6 +81,8 @@ const char* HostOptions::Usage()
            "       kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE [--raw]]\n"
            "               [--export-tasks FILE] [--chart FILE.png]\n"
            "               [--report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]]\n"
+           "       kolaris --patient NAME --import-words FILE.tsv [--pictures DIR]\n"
+           "       kolaris --patient NAME --export-words FILE.tsv\n"
            "       kolaris --check-store\n"
            "\n"
            "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
@@ -108,12 +110,19 @@ const char* HostOptions::Usage()
            "missing). A training the database cannot take waits in kolaris-outbox.jsonl beside\n"
            "it and is stored at the next start. Every page of the database is checked on the first\n"
            "training of a day; --check-store checks the whole file now and says whether it is whole.\n"
+           "--import-words keeps the patient's own words from FILE.tsv, a word a line:\n"
+           "answer<TAB>caption<TAB>level or -<TAB>picture<TAB>sentence[<TAB>sentence]... with \"...\"\n"
+           "as the gap; a picture is a JPEG, PNG or BMP file in --pictures DIR (else beside FILE)\n"
+           "or a shipped picture's name. Bad lines are refused with their number and reason, the\n"
+           "good ones kept. --export-words writes the patient's own words the same way, their\n"
+           "pictures beside FILE.\n"
            "Script lines: <s> key <VK>[+shift][+alt][+ctrl] | <s> text <text> |\n"
            "              <s> click <x> <y> [right] | <s> snapshot <name> | <s> dialog <button>\n"
            "Exit: 0 results arrived, 2 usage, 3 module missing, 4 module cannot run a training,\n"
            "      5 script or --set error, 6 --max-seconds reached, 7 training failed,\n"
            "      8 output not written, a training kept neither in the database nor in the outbox,\n"
-           "      or a results database that is not whole, 9 no display.\n";
+           "      or a results database that is not whole, 9 no display,\n"
+           "      10 --import-words refused some lines.\n";
 }
 
 HostOptions HostOptions::Parse(int argc, const char* const* argv)
@@ -153,7 +162,7 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             || flag == "--max-seconds" || flag == "--quit-after-ms" || flag == "--patient"
             || flag == "--start-time" || flag == "--export-csv" || flag == "--chart" || flag == "--repeat"
             || flag == "--scale" || flag == "--export-tasks" || flag == "--report" || flag == "--from"
-            || flag == "--to";
+            || flag == "--to" || flag == "--import-words" || flag == "--export-words" || flag == "--pictures";
         if (!takesValue)
             throw UsageError("unknown argument '" + EchoText(flag) + "'");
         if (i + 1 >= argc)
@@ -161,8 +170,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         std::string_view value = argv[++i];
         // An empty name would only fail later, after the window or the training was started.
         bool namesAFile = flag == "--script" || flag == "--snapshot-dir" || flag == "--results-json"
-            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart"
-            || flag == "--export-tasks" || flag == "--report";
+            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart" || flag == "--export-tasks"
+            || flag == "--report" || flag == "--import-words" || flag == "--export-words" || flag == "--pictures";
         if (namesAFile && value.empty())
             throw UsageError(std::string(flag) + " needs a file name, not an empty one");
 
@@ -205,6 +214,12 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.StartTime = when;
         } else if (flag == "--export-csv") {
             options.ExportCsvFile = value;
+        } else if (flag == "--import-words") {
+            options.ImportWordsFile = value;
+        } else if (flag == "--export-words") {
+            options.ExportWordsFile = value;
+        } else if (flag == "--pictures") {
+            options.PicturesDir = value;
         } else if (flag == "--chart") {
             options.ChartFile = value;
         } else if (flag == "--export-tasks") {
@@ -232,6 +247,12 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
     }
     if (options.Raw && options.ExportCsvFile.empty() && options.ExportTasksFile.empty())
         throw UsageError("--raw goes with --export-csv or --export-tasks");
+    if (!options.PicturesDir.empty() && options.ImportWordsFile.empty())
+        throw UsageError("--pictures goes with --import-words");
+    if (options.WantsOwnWords() && options.Patient.empty())
+        throw UsageError("--import-words and --export-words need --patient NAME");
+    if (options.WantsOwnWords() && (options.Headless || options.WantsReports() || options.Train))
+        throw UsageError("--import-words and --export-words go with no training and no report");
     if ((options.ReportFrom || options.ReportTo) && options.ReportFile.empty())
         throw UsageError("--from and --to go with --report");
     if (options.ReportFrom && options.ReportTo && *options.ReportFrom > *options.ReportTo)

@@ -17,6 +17,8 @@
 ///     kolaris [--patient NAME] [--history] [--history-table] [--export-csv FILE [--raw]]
 ///             [--export-tasks FILE] [--chart FILE.png]
 ///             [--report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]]
+///     kolaris --patient NAME --import-words FILE.tsv [--pictures DIR]
+///     kolaris --patient NAME --export-words FILE.tsv
 ///     kolaris --check-store
 struct HostOptions {
     bool Headless = false;
@@ -47,6 +49,11 @@ struct HostOptions {
     std::string ReportFile;           ///< write the patient's report as PDF and exit
     std::optional<double> ReportFrom; ///< the report's first day (a day count), none: the first training's
     std::optional<double> ReportTo;   ///< the report's last day (a day count), none: the last training's
+    std::string ImportWordsFile; ///< keep the own words of this file as the patient's and exit
+    std::string PicturesDir;     ///< where the imported words' pictures are; empty: the file's folder
+    std::string ExportWordsFile; ///< write the patient's own words into this file and exit
+    /// Whether the command line imports or exports own words (and does nothing else).
+    bool WantsOwnWords() const { return !ImportWordsFile.empty() || !ExportWordsFile.empty(); }
     bool CheckStore = false; ///< read every page of the results database, say whether it is whole, and exit
 
     /// Whether the command line asks for the history, the export or the chart, which need

@@ -127,6 +127,18 @@ bool PatientSession::SetReportNote(const std::string& period, const std::string&
     return Guard("keeping the report's note", [&] { m_store->SetReportNote(m_patient, period, note); });
 }
 
+std::vector<OwnWord> PatientSession::OwnWords()
+{
+    std::vector<OwnWord> words;
+    Guard("reading the own words", [&] { words = m_store->OwnWords(m_patient); });
+    return words;
+}
+
+bool PatientSession::SetOwnWords(const std::vector<OwnWord>& words)
+{
+    return Guard("keeping the own words", [&] { m_store->SetOwnWords(m_patient, words); });
+}
+
 std::vector<StoredTraining> PatientSession::History()
 {
     std::vector<StoredTraining> history(m_unstored.rbegin(), m_unstored.rend());

@@ -65,6 +65,11 @@ public:
     /// Keeps the note of the selected patient's report of period; false (Problem() says why)
     /// when the store could not.
     bool SetReportNote(const std::string& period, const std::string& note);
+    /// The selected patient's own words, active or not; none without a store.
+    std::vector<OwnWord> OwnWords();
+    /// Keeps the words among the selected patient's own words (a word of an answer the
+    /// patient has replaces that one); false (Problem() says why) when the store could not.
+    bool SetOwnWords(const std::vector<OwnWord>& words);
     /// The selected patient's trainings, newest first; those of this run still in the
     /// outbox come first.
     std::vector<StoredTraining> History();

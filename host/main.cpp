@@ -6,6 +6,7 @@
 #include "host/HostMainForm.h"
 #include "host/HostOptions.h"
 #include "host/HostReports.h"
+#include "host/OwnWordsCommand.h"
 #include "host/ModuleLibrary.h"
 #include "host/PatientSession.h"
 #include "host/ResultsStore.h"
@@ -130,7 +131,7 @@ int main(int argc, char** argv)
         return ExitOk;
     }
     // Listing the settings and the reports need no display.
-    bool headless = options.Headless || options.ListSettings || options.WantsReports();
+    bool headless = options.Headless || options.ListSettings || options.WantsReports() || options.WantsOwnWords();
     if (headless)
         Application->UseHeadless();
     CreateFamilyFolder();
@@ -156,6 +157,8 @@ int main(int argc, char** argv)
         return ExitUsage;
     }
     patient.Select(options.Patient);
+    if (options.WantsOwnWords())
+        return RunOwnWordsCommand(options, patient, std::cout, std::cerr);
     if (options.WantsReports())
         return HostReports(options, patient).Run(std::cout, std::cerr);
     if (headless)

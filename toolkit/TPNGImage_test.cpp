@@ -1,5 +1,6 @@
 #include "toolkit/TPNGImage.h"
 
+#include "testsupport/TestPng.h"
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/SysUtils.h"
 
@@ -34,34 +35,6 @@ Bytes EncodePng(int width, int height, std::uint32_t format, const Bytes& pixel,
     EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, map)) << image.message;
     file.resize(size);
     return file;
-}
-
-std::uint32_t Crc(const std::uint8_t* data, std::size_t size)
-{
-    std::uint32_t crc { 0xFFFFFFFF };
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-void PutBig32(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = std::uint8_t(v >> (24 - 8 * i));
-}
-
-// The file with the size in its header changed (and the header's checksum made right), so
-// only the size can be what a reader refuses.
-Bytes DeclaringSize(Bytes png, std::uint32_t width, std::uint32_t height)
-{
-    // Signature (8), IHDR's length (4) and type (4), then width and height.
-    PutBig32(png, 16, width);
-    PutBig32(png, 20, height);
-    PutBig32(png, 29, Crc(png.data() + 12, 17));
-    return png;
 }
 
 std::string RefusalOf(const Bytes& data)
@@ -103,7 +76,6 @@ TEST(PngTest, DecodesEveryColourTypeIntoTheToolkitPixelFormat)
 
 TEST(PngTest, HeadersDeclaringMoreThanSixteenMegapixelsAreRefusedBeforeDecoding)
 {
-    Bytes small = EncodePng(2, 2, PNG_FORMAT_RGB, { 9, 9, 9 });
     struct Case {
         std::uint32_t width;
         std::uint32_t height;
@@ -112,7 +84,8 @@ TEST(PngTest, HeadersDeclaringMoreThanSixteenMegapixelsAreRefusedBeforeDecoding)
     for (Case c : { Case { 20000, 20000, true }, Case { 4097, 4097, true }, Case { 1000000, 17, true },
              Case { 4096, 4096, false }, Case { 1000000, 16, false } }) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        std::string why = RefusalOf(DeclaringSize(small, c.width, c.height));
+        std::string header = PngHeaderOnly(c.width, c.height);
+        std::string why = RefusalOf(Bytes(header.begin(), header.end()));
         // A size within the limit is refused only for its missing rows.
         EXPECT_EQ(why.find("16 megapikseli") != std::string::npos, c.tooLarge) << why;
         EXPECT_EQ(why.rfind("Nieprawidłowy obraz PNG: ", 0), 0u) << why;
