@@ -18,6 +18,8 @@
 #     A missing $APPDATA folder is made and keeps the training; one that is a file is named,
 #     and a training with no folder for the database or the outbox exits 8.
 #  7. a headless training loads neither SDL nor the toolkit's SDL library.
+#  8. --import-words keeps a word list's good lines, names each bad one with its number and
+#     exits 10; --export-words gives the kept words back.
 # Called as: cmake -DKOLARIS=<path> -DWORK_DIR=<folder> -P HeadlessRuns.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -282,3 +284,26 @@ foreach(library IN ITEMS libSDL2 libtoolkit_sdl)
     message(FATAL_ERROR "a headless run loads ${library}")
   endif()
 endforeach()
+
+# 8. The patient's own words from a file and back.
+file(WRITE ${WORK_DIR}/words.tsv
+  "# wyraz, podpis, poziom, obrazek, zdania\n"
+  "apteka\tapteka\t3\t-\tLekarstwa kupuję w ....\tIdę do ... po syrop.\n"
+  "dom2\tdom\t-\t-\tNasz ... ma ogród.\n")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} ${KOLARIS} --patient "Ewa Lis"
+    --import-words ${WORK_DIR}/words.tsv
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 10)
+  message(FATAL_ERROR "--import-words with a bad line exited with ${status}, not 10:\n${out}\n${err}")
+endif()
+expect("${err}" "words.tsv: linia 3: wyraz do wpisania może mieć tylko litery")
+expect("${out}" "Zaimportowano 1 wyrazów, odrzucono 1.")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} ${KOLARIS} --patient "Ewa Lis"
+    --export-words ${WORK_DIR}/words-out.tsv
+  RESULT_VARIABLE status ERROR_VARIABLE err)
+file(READ ${WORK_DIR}/words-out.tsv exported)
+if(NOT status EQUAL 0 OR NOT exported STREQUAL "apteka\tapteka\t3\t-\tLekarstwa kupuję w ....\tIdę do ... po syrop.\n")
+  message(FATAL_ERROR "--export-words exited with ${status} and wrote:\n${exported}\n${err}")
+endif()

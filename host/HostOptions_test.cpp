@@ -75,6 +75,14 @@ TEST(HostOptions, ReadsThePatientAndItsReports)
     EXPECT_TRUE(report.Raw);
     EXPECT_TRUE(report.WantsReports());
 
+    HostOptions words = ParseArgs(
+        { "--patient", "Jan", "--import-words", "w.tsv", "--pictures", "zdjecia", "--export-words", "o.tsv" });
+    EXPECT_EQ(words.ImportWordsFile, "w.tsv");
+    EXPECT_EQ(words.PicturesDir, "zdjecia");
+    EXPECT_EQ(words.ExportWordsFile, "o.tsv");
+    EXPECT_TRUE(words.WantsOwnWords());
+    EXPECT_FALSE(words.WantsReports());
+
     HostOptions table = ParseArgs({ "--history-table" });
     EXPECT_TRUE(table.HistoryTable);
     EXPECT_FALSE(table.History);
@@ -120,6 +128,11 @@ TEST(HostOptions, RejectsWhatItCannotUse)
         { "--report", "r.pdf", "--from", "2026-02-30" },
         { "--report", "r.pdf", "--to", "1.02.2026" },
         { "--report", "r.pdf", "--from", "2026-03-01", "--to", "2026-02-01" },
+        { "--import-words", "w.tsv" },
+        { "--patient", "Jan", "--import-words", "" },
+        { "--patient", "Jan", "--pictures", "zdjecia" },
+        { "--patient", "Jan", "--export-words", "w.tsv", "--headless" },
+        { "--patient", "Jan", "--import-words", "w.tsv", "--history" },
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseArgs(args), UsageError) << args[0] << " " << (args.size() > 1 ? args[1] : "");
