@@ -40,5 +40,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # with its Polish voice (the spoken cue), are named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${ZAP_BIN_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, espeak-ng-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, espeak-ng-data, libpq5")
 include(CPack)

@@ -41,8 +41,10 @@
 namespace {
 
 constexpr int kMargin = 12;
-/// How often a training waiting in the outbox is offered to the store again.
+/// How often a training waiting in the outbox is offered to the store again: a file every
+/// few seconds, a server (whose answer may take a while when it is away) every minute.
 constexpr unsigned kDeliverRetryMs = 3000;
+constexpr unsigned kServerRetryMs = 60000;
 
 /// A NUL-padded field of the module's description as text.
 AnsiString Field(const char* chars, std::size_t width)
@@ -122,6 +124,7 @@ THostMainForm::THostMainForm(TComponent* owner)
     ChartLabel = MakeControl<TLabel>(this, "ChartLabel");
     ChartLabel->SetCaption(Utf8ToCp1250("Postępy:"));
     Chart = MakeControl<TProgressChart>(this, "Chart");
+    StoreLabel = MakeControl<TLabel>(this, "StoreLabel");
 
     HostResults::OnReceived = [this](const ReceivedTraining& training) { Received(training); };
     OnShow = [this](TObject*) {
@@ -156,11 +159,22 @@ void THostMainForm::Layout()
     SoundLabel->SetBounds(kMargin + 364, kMargin + 98, std::max(ClientWidth() - 376 - kMargin, 0), 20);
     ResultsLabel->SetBounds(kMargin, kMargin + 136, 400, 20);
     // The table and the chart share the height below the buttons; each keeps a readable least.
-    const int room = std::max(ClientHeight() - kMargin - 158 - kMargin - 32, 2 * 120);
+    const int room = std::max(ClientHeight() - kMargin - 158 - kMargin - 32 - 24, 2 * 120);
     const int tableHeight = room / 2;
     Results->SetBounds(kMargin, kMargin + 158, width, tableHeight);
     ChartLabel->SetBounds(kMargin, Results->Top() + tableHeight + 10, 400, 20);
     Chart->SetBounds(kMargin, ChartLabel->Top() + 22, width, room - tableHeight);
+    StoreLabel->SetBounds(kMargin, Chart->Top() + Chart->Height() + 4, width, 20);
+}
+
+void THostMainForm::ShowStore()
+{
+    if (m_patient == nullptr)
+        return;
+    std::string line = "Baza wyników: " + m_patient->Address().Name();
+    if (std::size_t waiting = m_patient->Waiting(); waiting > 0)
+        line += " – " + std::to_string(waiting) + " treningów czeka na wysłanie";
+    StoreLabel->SetCaption(Utf8ToCp1250(line));
 }
 
 bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, PatientSession& patient)
@@ -176,6 +190,9 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, Pa
     GroupLabel->SetCaption("Grupa: " + Field(info.Group, sizeof info.Group));
     CodeLabel->SetCaption("Kod: " + Field(info.Code, sizeof info.Code));
     ShowPatient();
+    ShowStore();
+    if (m_patient->Waiting() > 0)
+        DeliverLater();
 
     if (module.InitializeScriptForms(Application, Screen) != 0) {
         Application->MessageBox(Utf8ToCp1250("Moduł nie może przeprowadzić treningu: nie udało się wczytać "
@@ -432,15 +449,20 @@ void THostMainForm::ShowKeptProblem()
 
 void THostMainForm::DeliverLater()
 {
-    if (!m_patient->HasStore())
+    // A file that could not be opened stays so; a server may answer again.
+    if (!m_patient->HasStore() && !m_patient->Address().Server())
         return;
     if (m_deliverTimer == nullptr) {
         m_deliverTimer = new TTimer(this);
-        m_deliverTimer->SetInterval(kDeliverRetryMs);
+        m_deliverTimer->SetInterval(m_patient->Address().Server() ? kServerRetryMs : kDeliverRetryMs);
         m_deliverTimer->OnTimer = [this](TObject*) {
             // Never waiting for another writer here: the window stays responsive while it
             // holds the store.
-            if (m_training || !m_patient->Deliver(false))
+            if (m_training)
+                return;
+            bool delivered = m_patient->Deliver(false);
+            ShowStore();
+            if (!delivered)
                 return;
             m_deliverTimer->SetEnabled(false);
             std::vector<TRN_RESULTS> history = m_patient->Figures();
@@ -462,4 +484,5 @@ void THostMainForm::Received(const ReceivedTraining& training)
     std::vector<TRN_RESULTS> history = m_patient->Figures();
     Results->SetHistory(history);
     Chart->SetHistory(history);
+    ShowStore();
 }

@@ -73,6 +73,8 @@ public:
     TResultsTable* Results = nullptr;
     TLabel* ChartLabel = nullptr;
     TProgressChart* Chart = nullptr;
+    /// The window's status line: which store is in use, and what waits to be sent to it.
+    TLabel* StoreLabel = nullptr;
 
 private:
     void Layout();
@@ -93,6 +95,8 @@ private:
     void ShowKeptProblem();
     /// Tries the outbox again now and then while a training waits in it.
     void DeliverLater();
+    /// The status line anew.
+    void ShowStore();
 
     ModuleLibrary* m_module = nullptr;
     PatientSession* m_patient = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/WaveSound.h"
 #include "testsupport/MessageBoxAnswers.h"
+#include "testsupport/PostgresServer.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TempAppData.h"
@@ -424,6 +425,36 @@ TEST_F(HostWindow, ATrainingHeldOffByAForeignLockIsStoredSoonAfterTheLockGoes)
     EXPECT_EQ(m_window->Results->RowCount(), 1) << "from the store now, once";
 }
 
+TEST_F(HostWindow, WhileTheServerIsAwayTheStatusLineCountsWhatWaitsAndItIsSentOnceItAnswers)
+{
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    m_patient.emplace(StoreAddress::Parse(server.Conninfo(database)), "Gapfill",
+        std::vector<std::filesystem::path> { m_folders->AppData() / "kolaris-outbox.jsonl" });
+    m_patient->Select("Jan");
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, *m_patient));
+    const std::string store
+        = "Baza wyników: PostgreSQL host=" + server.SocketFolder() + " dbname=" + database + " user=postgres";
+    EXPECT_EQ(Cp1250ToUtf8(m_window->StoreLabel->Caption()), store);
+
+    server.Stop();
+    for (int n = 0; n < 2; ++n) {
+        m_backend->Schedule(2000, [this] { m_backend->Press(VK_ESCAPE); });
+        m_window->TrainingButton->Click();
+    }
+    EXPECT_EQ(Cp1250ToUtf8(m_window->StoreLabel->Caption()), store + " – 2 treningów czeka na wysłanie");
+    EXPECT_EQ(m_window->Results->RowCount(), 2) << "shown while they wait";
+    m_window->PaintPicture();
+    EXPECT_TRUE(
+        m_backend->SaveFormPng(*m_window, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_server_away.png"));
+
+    server.Start();
+    m_backend->Advance(61000);
+    EXPECT_EQ(Cp1250ToUtf8(m_window->StoreLabel->Caption()), store);
+    EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "2") << m_patient->Problem();
+    EXPECT_EQ(m_window->Results->RowCount(), 2) << "from the server now, once each";
+}
+
 TEST_F(HostWindow, TheSettingsDialogHoldsTheModulesPanelWhileItShows)
 {
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("")));
@@ -543,8 +574,9 @@ TEST_F(HostWindow, ResizesItsTableAndPaintsAtTheScaleFactor)
     m_window->SetClientHeight(700);
     EXPECT_EQ(m_window->Results->Width(), 1400 - 24);
     EXPECT_EQ(m_window->Chart->Width(), 1400 - 24);
-    EXPECT_EQ(m_window->Chart->Top() + m_window->Chart->Height(), 700 - 12)
-        << "the chart takes the room left";
+    EXPECT_EQ(m_window->Chart->Top() + m_window->Chart->Height(), 700 - 12 - 24)
+        << "the chart takes the room left above the status line";
+    EXPECT_EQ(m_window->StoreLabel->Top() + m_window->StoreLabel->Height(), 700 - 12);
     EXPECT_GT(m_window->Results->Height(), 200) << "and the table grows with the window";
 
     Application->SetPixelScale(2);

@@ -1,6 +1,7 @@
 #include "host/HostOptions.h"
 
 #include "host/PatientName.h"
+#include "host/StoreAddress.h"
 #include "host/TerminalText.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/EConvertError.h"
@@ -84,6 +85,8 @@ const char* HostOptions::Usage()
            "       kolaris --patient NAME --import-words FILE.tsv [--pictures DIR]\n"
            "       kolaris --patient NAME --export-words FILE.tsv\n"
            "       kolaris --check-store\n"
+           "Every form also takes --store sqlite:PATH or --store CONNINFO (a PostgreSQL\n"
+           "connection string, host=... dbname=..., or URI, postgresql://...; never a password).\n"
            "\n"
            "Without --headless kolaris opens its window; --train starts a training in it at once,\n"
            "--scale N (1 to 4) paints the host's windows N times larger than the desktop's\n"
@@ -108,7 +111,9 @@ const char* HostOptions::Usage()
            "The results database is <data>/Orvane/Kolaris/kolaris.db, where <data> is the first\n"
            "set of $APPDATA, $XDG_DATA_HOME and $HOME/.local/share (in this order; made when\n"
            "missing). A training the database cannot take waits in kolaris-outbox.jsonl beside\n"
-           "it and is stored at the next start. Every page of the database is checked on the first\n"
+           "it and is stored at the next start. --store, else the store= line of\n"
+           "$XDG_CONFIG_HOME/Orvane/Kolaris/kolaris.conf (~/.config/...), names another store.\n"
+           "Every page of the database is checked on the first\n"
            "training of a day; --check-store checks the whole file now and says whether it is whole.\n"
            "--import-words keeps the patient's own words from FILE.tsv, a word a line:\n"
            "answer<TAB>caption<TAB>level or -<TAB>picture<TAB>sentence[<TAB>sentence]... with \"...\"\n"
@@ -162,7 +167,8 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             || flag == "--max-seconds" || flag == "--quit-after-ms" || flag == "--patient"
             || flag == "--start-time" || flag == "--export-csv" || flag == "--chart" || flag == "--repeat"
             || flag == "--scale" || flag == "--export-tasks" || flag == "--report" || flag == "--from"
-            || flag == "--to" || flag == "--import-words" || flag == "--export-words" || flag == "--pictures";
+            || flag == "--to" || flag == "--import-words" || flag == "--export-words" || flag == "--pictures"
+            || flag == "--store";
         if (!takesValue)
             throw UsageError("unknown argument '" + EchoText(flag) + "'");
         if (i + 1 >= argc)
@@ -170,8 +176,9 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
         std::string_view value = argv[++i];
         // An empty name would only fail later, after the window or the training was started.
         bool namesAFile = flag == "--script" || flag == "--snapshot-dir" || flag == "--results-json"
-            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart" || flag == "--export-tasks"
-            || flag == "--report" || flag == "--import-words" || flag == "--export-words" || flag == "--pictures";
+            || flag == "--journal-json" || flag == "--export-csv" || flag == "--chart"
+            || flag == "--export-tasks" || flag == "--report" || flag == "--import-words"
+            || flag == "--export-words" || flag == "--pictures";
         if (namesAFile && value.empty())
             throw UsageError(std::string(flag) + " needs a file name, not an empty one");
 
@@ -201,6 +208,13 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             if (!ReadInt(value, options.QuitAfterMs) || options.QuitAfterMs < 1)
                 throw UsageError(
                     "--quit-after-ms wants a positive whole number, got '" + EchoText(value) + "'");
+        } else if (flag == "--store") {
+            try {
+                StoreAddress::Parse(std::string(value));
+            } catch (const std::invalid_argument& error) {
+                throw UsageError(std::string("--store: ") + error.what());
+            }
+            options.Store = value;
         } else if (flag == "--patient") {
             std::string problem = PatientNameProblem(std::string(value));
             if (!problem.empty())

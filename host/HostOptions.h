@@ -37,6 +37,8 @@ struct HostOptions {
     int Repeat = 1;        ///< headless: the script is played as this many trainings, one after the other
     int QuitAfterMs = 0;   ///< window mode: close the window after this long (0: never), for checks
     std::string Patient;   ///< UTF-8; empty: the patient last used
+    std::string Store; ///< --store URI: sqlite:PATH or a PostgreSQL connection string; empty: the config's or
+                       ///< the file
     /// Headless: when the virtual clock starts (a day count); none: the current time, to the second.
     std::optional<double> StartTime;
     bool ListSettings = false;        ///< print the settings panel's controls instead of training

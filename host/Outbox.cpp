@@ -228,6 +228,29 @@ bool Outbox::Pending() const
     return ::lstat(m_file.c_str(), &status) == 0 && status.st_size > 0;
 }
 
+std::size_t Outbox::Count(const std::function<bool(const OutboxRecord&)>& mine) const
+{
+    if (!Pending())
+        return 0;
+    std::string bytes;
+    std::string reason;
+    {
+        OutboxLock lock(m_file, reason);
+        if (!lock.Held() || !ReadOutbox(m_file, bytes, reason))
+            return 0;
+    }
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (auto record = ParseOutboxLine(std::string_view(bytes.data() + start, next - start));
+            record && mine(*record))
+            ++count;
+        start = next;
+    }
+    return count;
+}
+
 bool Outbox::Deliver(const std::function<bool(const OutboxRecord&)>& mine,
     const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
     std::string& reason) const

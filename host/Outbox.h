@@ -27,6 +27,8 @@ public:
 
     /// The file holds something to deliver.
     bool Pending() const;
+    /// How many whole records of the file are `mine` (0 when it cannot be read).
+    std::size_t Count(const std::function<bool(const OutboxRecord&)>& mine) const;
 
     /// What Deliver did.
     struct Delivery {

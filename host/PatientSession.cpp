@@ -9,28 +9,39 @@
 
 #include <algorithm>
 
-PatientSession::PatientSession(const std::filesystem::path& file, std::string module,
+PatientSession::PatientSession(const StoreAddress& store, std::string module,
     std::vector<std::filesystem::path> outboxes, ResultsStore::Use use)
-    : m_file(file)
+    : m_address(store)
     , m_module(std::move(module))
     , m_use(use)
     , m_outboxes(std::move(outboxes))
 {
-    if (m_outboxes.empty() && !file.empty())
-        m_outboxes.push_back(file.parent_path() / Outbox::FileName);
-    if (file.empty()) {
+    if (m_outboxes.empty() && !m_address.File().empty())
+        m_outboxes.push_back(m_address.File().parent_path() / Outbox::FileName);
+    if (m_address.Empty()) {
         std::string why = AppDataProblem();
         m_problem = "there is no application-data folder for the results database"
             + (why.empty() ? std::string() : " (" + why + ")");
         return;
     }
+    if (OpenStore())
+        Deliver();
+}
+
+bool PatientSession::OpenStore()
+{
+    if (m_store)
+        return true;
+    // A file that could not be opened stays so for the run; a server may come back.
+    if (m_address.Empty() || (!m_address.Server() && !m_problem.empty()))
+        return false;
     try {
-        m_store = std::make_unique<ResultsStore>(file, use);
+        m_store = std::make_unique<ResultsStore>(m_address, m_use);
+        return true;
     } catch (const StoreError& error) {
-        m_problem = std::string(error.what()) + "; the file is left as it is";
-        return;
+        m_problem = std::string(error.what()) + (m_address.Server() ? "" : "; the file is left as it is");
+        return false;
     }
-    Deliver();
 }
 
 PatientSession::~PatientSession() = default;
@@ -193,6 +204,7 @@ std::vector<JournalTask> PatientSession::Tasks(const StoredTraining& training)
 
 PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
 {
+    OpenStore();
     if (Guard("storing the training", [&] { m_store->AddTraining(m_patient, m_module, training); })) {
         if (m_selectPending)
             Select(m_patient);
@@ -202,7 +214,7 @@ PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
     std::string reasons;
     for (const std::filesystem::path& file : m_outboxes) {
         std::string reason;
-        if (Outbox(file).Append({ m_patient, m_module, training, m_file.string() }, reason)) {
+        if (Outbox(file).Append({ m_patient, m_module, training, m_address.Name() }, reason)) {
             m_outboxUsed = file;
             Remember(training);
             return Kept::Outboxed;
@@ -216,6 +228,19 @@ PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
     return Kept::Lost;
 }
 
+bool PatientSession::Mine(const OutboxRecord& record) const
+{
+    return record.Store.empty() || record.Store == m_address.Name();
+}
+
+std::size_t PatientSession::Waiting() const
+{
+    std::size_t waiting = 0;
+    for (const std::filesystem::path& file : m_outboxes)
+        waiting += Outbox(file).Count([this](const OutboxRecord& record) { return Mine(record); });
+    return waiting;
+}
+
 bool PatientSession::Pending() const
 {
     return std::any_of(m_outboxes.begin(), m_outboxes.end(),
@@ -224,7 +249,7 @@ bool PatientSession::Pending() const
 
 bool PatientSession::Deliver(bool wait)
 {
-    if (!m_store)
+    if (!OpenStore())
         return !Pending();
     bool allDelivered = true;
     for (const std::filesystem::path& file : m_outboxes) {
@@ -236,10 +261,7 @@ bool PatientSession::Deliver(bool wait)
         bool delivered = false;
         try {
             // An outbox in a folder another setup shares holds only what was meant for it.
-            delivered = outbox.Deliver(
-                [&](const OutboxRecord& record) {
-                    return record.Store.empty() || record.Store == m_file.string();
-                },
+            delivered = outbox.Deliver([&](const OutboxRecord& record) { return Mine(record); },
                 [&](const std::vector<OutboxRecord>& records) { m_store->AddLateTrainings(records, wait); },
                 done, reason);
             if (!delivered)

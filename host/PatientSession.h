@@ -11,6 +11,7 @@
 #include <vector>
 
 struct JournalTask;
+struct OutboxRecord;
 struct ReceivedTraining;
 
 /// The patient whose trainings the host runs, the results store that keeps them, and the
@@ -21,12 +22,13 @@ struct ReceivedTraining;
 /// Problem() says why.
 class PatientSession {
 public:
-    /// file: the results database; module: the module's Code, under which trainings and
-    /// settings are kept; outboxes: where the outbox may go, the first that takes a record
-    /// winning (every one that holds records is delivered), by default one beside the
-    /// database. An empty file means there is no place for a store. A Query session
-    /// writes nothing of its own (Select only reads).
-    PatientSession(const std::filesystem::path& file, std::string module,
+    /// store: the results database (a file or a server); module: the module's Code, under
+    /// which trainings and settings are kept; outboxes: where the outbox may go, the first
+    /// that takes a record winning (every one that holds records is delivered), by default
+    /// one beside the database file. An empty store means there is no place for one. A
+    /// Query session writes nothing of its own (Select only reads). A server that cannot be
+    /// reached is tried again at the next training and at each delivery.
+    PatientSession(const StoreAddress& store, std::string module,
         std::vector<std::filesystem::path> outboxes = {},
         ResultsStore::Use use = ResultsStore::Use::Training);
     ~PatientSession();
@@ -41,6 +43,8 @@ public:
 
     /// The database could be opened: trainings are kept.
     bool HasStore() const { return m_store != nullptr; }
+    /// Where the store is.
+    const StoreAddress& Address() const { return m_address; }
     /// The last thing that went wrong with the store (English, naming the file); empty when
     /// nothing has.
     const std::string& Problem() const { return m_problem; }
@@ -101,12 +105,19 @@ public:
     bool Deliver(bool wait = true);
     /// Some training waits in an outbox.
     bool Pending() const;
+    /// How many trainings meant for this store wait in the outboxes.
+    std::size_t Waiting() const;
 
 private:
     bool Guard(const char* what, const std::function<void()>& action);
+    /// Opens the store when it is not open; false when it cannot be (Problem() says why).
+    bool OpenStore();
+    /// The outbox's record was meant for this store (or for whichever, from before records
+    /// named theirs).
+    bool Mine(const OutboxRecord& record) const;
     void Remember(const ReceivedTraining& training);
 
-    std::filesystem::path m_file;
+    StoreAddress m_address;
     std::string m_module;
     ResultsStore::Use m_use { ResultsStore::Use::Training };
     std::vector<std::filesystem::path> m_outboxes;

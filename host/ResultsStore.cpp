@@ -1,10 +1,12 @@
 #include "host/ResultsStore.h"
 
 #include "host/OutboxRecord.h"
+#include "host/PgConnection.h"
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
 #include "host/SqlStatement.h"
 #include "host/SqlTransaction.h"
+#include "host/SqliteConnection.h"
 #include "host/StatementInUse.h"
 #include "host/StoreError.h"
 #include "toolkit/DateTime.h"
@@ -218,29 +220,33 @@ void ReadTraining(const SqlStatement& select, StoredTraining& stored)
 std::string InsertTrainingSql()
 {
     return "INSERT INTO trainings(training_id, patient_id, module, started" + Columns().Names
-        + ") VALUES (?, ?, ?, ?" + Columns().Placeholders + ") ON CONFLICT(training_id) DO NOTHING";
+        + ") VALUES (?, ?, ?, ?" + Columns().Placeholders
+        + ") ON CONFLICT(training_id) DO NOTHING RETURNING id";
 }
 
 /// The SQL of each prepared statement, in the order of ResultsStore's Sql.
 const std::string& SqlText(int which)
 {
     static const std::string texts[] = {
-        "INSERT OR IGNORE INTO patients(name) VALUES (?)",
+        "INSERT INTO patients(name) VALUES (?) ON CONFLICT(name) DO NOTHING",
         "SELECT id FROM patients WHERE name = ?",
         "SELECT p.name FROM host_state s JOIN patients p ON p.id = CAST(s.value AS INTEGER)"
         " WHERE s.key = 'last_patient'",
-        "INSERT OR REPLACE INTO host_state(key, value) VALUES ('last_patient', ?)",
+        "INSERT INTO host_state(key, value) VALUES ('last_patient', ?)"
+        " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
         "SELECT name FROM patients ORDER BY name",
         InsertTrainingSql(),
         // A text that did not change is not written again: one page less to flush.
         "INSERT INTO settings(patient_id, module, props) VALUES (?1, ?2, ?3)"
-        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT "
-        "excluded.props",
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props "
+        " WHERE settings.props IS DISTINCT FROM excluded.props",
         // The SELECT's WHERE also keeps the upsert's ON CONFLICT from being read as a join's.
-        "INSERT INTO settings(patient_id, module, props) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
+        // The casts tell the server the values' types, which a SELECT's columns do not.
+        "INSERT INTO settings(patient_id, module, props)"
+        " SELECT CAST(?1 AS BIGINT), CAST(?2 AS TEXT), CAST(?3 AS TEXT) WHERE NOT EXISTS"
         " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND started > ?4)"
-        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props WHERE props IS NOT "
-        "excluded.props",
+        " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props "
+        " WHERE settings.props IS DISTINCT FROM excluded.props",
         TrainingsQuery(TrainingColumns(), kNewestFirst),
         TrainingsQuery(TrainingColumns(), kOldestFirst),
         TrainingsQuery(ShownColumns(), kNewestFirst),
@@ -249,10 +255,10 @@ const std::string& SqlText(int which)
         "INSERT INTO tasks(training_id, number, shown, level, set_name, picture, caption, first_letter,"
         " first_syllable, given_letters, missing_vowels, keyboard, scramble, corrections, pauses,"
         " reaction_time, timed_out, spoken_hints, verdict)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         "INSERT INTO task_sentences(task_id, row, before, after, answer) VALUES (?, ?, ?, ?, ?)",
         "INSERT INTO attempts(task_id, check_number, row, at, by, cells, typed, correct, wrong_cells, kind)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         "INSERT INTO attempt_errors(attempt_id, number, kind, position, target, typed) VALUES (?, ?, ?, ?, "
         "?, ?)",
         "SELECT id, number, shown, level, set_name, picture, caption, first_letter, first_syllable,"
@@ -268,10 +274,11 @@ const std::string& SqlText(int which)
         " WHERE t.training_id = ? ORDER BY t.number, a.check_number, a.row, e.number",
         "SELECT n.note FROM report_notes n JOIN patients p ON p.id = n.patient_id"
         " WHERE p.name = ? AND n.period = ?",
-        "INSERT OR REPLACE INTO report_notes(patient_id, period, note) VALUES (?, ?, ?)",
+        "INSERT INTO report_notes(patient_id, period, note) VALUES (?, ?, ?)"
+        " ON CONFLICT(patient_id, period) DO UPDATE SET note = excluded.note",
         "DELETE FROM own_words WHERE patient_id = ? AND answer = ?",
         "INSERT INTO own_words(patient_id, answer, caption, level, picture, shipped_picture, active)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        " VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
         "INSERT INTO own_word_sentences(word_id, row, sentence) VALUES (?, ?, ?)",
         "SELECT w.id, w.answer, w.caption, w.level, w.picture, w.shipped_picture, w.active"
         " FROM own_words w JOIN patients p ON p.id = w.patient_id WHERE p.name = ? ORDER BY w.id",
@@ -279,12 +286,6 @@ const std::string& SqlText(int which)
         " JOIN patients p ON p.id = w.patient_id WHERE p.name = ? ORDER BY s.word_id, s.row",
     };
     return texts[which];
-}
-
-void Execute(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw SqlError::Last(db);
 }
 
 bool IsBusy(int code)
@@ -295,18 +296,25 @@ bool IsBusy(int code)
 /// Sets the busy wait for as long as it lives, then the store's own again.
 class BusyWait {
 public:
-    BusyWait(sqlite3* db, int ms, int usual)
+    BusyWait(SqlConnection& db, int ms, int usual)
         : m_db(db)
         , m_usual(usual)
     {
-        sqlite3_busy_timeout(m_db, ms);
+        m_db.SetWaitMs(ms);
     }
-    ~BusyWait() { sqlite3_busy_timeout(m_db, m_usual); }
+    ~BusyWait()
+    {
+        try {
+            m_db.SetWaitMs(m_usual);
+        } catch (const SqlError&) {
+            // A server gone takes its setting with it; the next connection gets the usual.
+        }
+    }
     BusyWait(const BusyWait&) = delete;
     BusyWait& operator=(const BusyWait&) = delete;
 
 private:
-    sqlite3* m_db { nullptr };
+    SqlConnection& m_db;
     int m_usual { 0 };
 };
 
@@ -338,11 +346,6 @@ std::string FreeSpaceNote(const std::filesystem::path& file)
 
 } // namespace
 
-void ResultsStore::Closer::operator()(sqlite3* db) const
-{
-    sqlite3_close_v2(db);
-}
-
 int ResultsStore::BusyWaitMs()
 {
     const char* value = std::getenv("KOLARIS_STORE_BUSY_MS");
@@ -358,8 +361,8 @@ const char* ResultsStore::SchemaStep(int from)
     return from >= 0 && from < SchemaVersion ? Migrations[from] : nullptr;
 }
 
-ResultsStore::ResultsStore(const std::filesystem::path& file, Use use)
-    : m_file(file)
+ResultsStore::ResultsStore(const StoreAddress& address, Use use)
+    : m_address(address)
     , m_use(use)
 {
     try {
@@ -371,7 +374,8 @@ ResultsStore::ResultsStore(const std::filesystem::path& file, Use use)
             return;
         UseWal();
         Migrate(version);
-        Execute(m_db.get(), "PRAGMA foreign_keys=ON");
+        if (m_db->Embedded())
+            m_db->Execute("PRAGMA foreign_keys=ON");
     } catch (const SqlError& error) {
         Fail("cannot be opened", error);
     }
@@ -381,42 +385,31 @@ ResultsStore::~ResultsStore() = default;
 
 void ResultsStore::Fail(const std::string& what, const SqlError& error) const
 {
-    std::string message = "the results database " + m_file.string() + " " + what + ": " + error.what();
+    std::string message = "the results database " + m_address.Name() + " " + what + ": " + error.what();
     int primary = error.Code & 0xff;
-    if (primary == SQLITE_FULL || primary == SQLITE_IOERR)
-        message += FreeSpaceNote(m_file);
-    throw StoreError(message, IsBusy(error.Code));
+    if (!m_address.Server() && (primary == SQLITE_FULL || primary == SQLITE_IOERR))
+        message += FreeSpaceNote(m_address.File());
+    throw StoreError(message, error.Busy || (!m_address.Server() && IsBusy(error.Code)));
 }
 
 void ResultsStore::Open()
 {
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | (m_use == Use::Check ? 0 : SQLITE_OPEN_CREATE);
-    int status = sqlite3_open_v2(m_file.c_str(), &db, flags, nullptr);
-    m_db.reset(db);
-    if (status != SQLITE_OK)
-        throw db != nullptr ? SqlError::Last(db) : SqlError(sqlite3_errstr(status), status);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, m_busyMs);
+    if (!m_address.Server()) {
+        m_db = std::make_unique<SqliteConnection>(m_address.File(), m_use != Use::Check, m_busyMs);
+        return;
+    }
+    m_db = std::make_unique<PgConnection>(m_address.Conninfo());
+    m_db->SetWaitMs(m_busyMs);
 }
 
 int ResultsStore::Recognise() const
 {
-    sqlite3* db = m_db.get();
     // Reading the version and the table names reads the whole schema: a file that is no
     // database, or whose first pages are torn, fails here, before anything is written.
-    int version = 0;
-    {
-        SqlStatement read(db, "PRAGMA user_version");
-        if (read.Step())
-            version = static_cast<int>(read.Int(0));
-    }
-    std::set<std::string> tables;
-    {
-        SqlStatement list(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-        while (list.Step())
-            tables.insert(list.Text(0));
-    }
+    int version = m_db->SchemaVersion();
+    std::set<std::string> tables = m_db->Tables();
+    // The server's own bookkeeping table is no sign of another program.
+    tables.erase("schema_version");
     if (version > SchemaVersion)
         throw SqlError("it was written by a newer kolaris (schema " + std::to_string(version)
             + ", this one knows up to " + std::to_string(SchemaVersion) + ")");
@@ -433,22 +426,24 @@ int ResultsStore::Recognise() const
 
 void ResultsStore::CheckPagesOncePerDay(int version)
 {
-    if (m_use == Use::Query || version == 0)
+    if (m_use == Use::Query || version == 0 || !m_db->Embedded())
         return;
-    sqlite3* db = m_db.get();
+    SqlConnection& db = *m_db;
     // Reading every page grows with the file, so it is done on the first training's opening
     // of a day; the day it was last done is kept in the file itself.
     std::string today = DateToStr(SystemNow()).c_str();
     if (m_use == Use::Training) {
-        SqlStatement last(db, "SELECT value FROM host_state WHERE key = 'pages_checked'");
-        if (last.Step() && last.Text(0) == today)
+        std::unique_ptr<SqlStatement> last
+            = db.Prepare("SELECT value FROM host_state WHERE key = 'pages_checked'");
+        if (last->Step() && last->Text(0) == today)
             return;
     }
     {
         // Asked for, the check also compares every index with its table.
-        SqlStatement check(db, m_use == Use::Check ? "PRAGMA integrity_check" : "PRAGMA quick_check");
-        while (check.Step()) {
-            std::string verdict = check.Text(0);
+        std::unique_ptr<SqlStatement> check
+            = db.Prepare(m_use == Use::Check ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+        while (check->Step()) {
+            std::string verdict = check->Text(0);
             if (verdict != "ok")
                 throw SqlError("the file is damaged (" + verdict + ")");
         }
@@ -456,8 +451,8 @@ void ResultsStore::CheckPagesOncePerDay(int version)
     // Noting the day must not hold up the start: another writer makes it wait for tomorrow.
     try {
         BusyWait none(db, 0, m_busyMs);
-        SqlStatement(db, "INSERT OR REPLACE INTO host_state(key, value) VALUES ('pages_checked', ?)")
-            .Bind(1, today)
+        db.Prepare("INSERT OR REPLACE INTO host_state(key, value) VALUES ('pages_checked', ?)")
+            ->Bind(1, today)
             .Run();
     } catch (const SqlError&) {
     }
@@ -465,20 +460,20 @@ void ResultsStore::CheckPagesOncePerDay(int version)
 
 void ResultsStore::UseWal()
 {
-    sqlite3* db = m_db.get();
-    {
-        SqlStatement mode(db, "PRAGMA journal_mode");
-        if (mode.Step() && mode.Text(0) == "wal")
-            return;
-    }
+    if (!m_db->Embedded())
+        return;
+    SqlConnection& db = *m_db;
+    if (std::unique_ptr<SqlStatement> mode = db.Prepare("PRAGMA journal_mode");
+        mode->Step() && mode->Text(0) == "wal")
+        return;
     // Switching a new file to WAL takes it whole for a moment; when many hosts start on it at
     // once the switch may find it busy without the busy handler being asked, so it is tried
     // again within the store's wait.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_busyMs);
     for (;;) {
         try {
-            SqlStatement wal(db, "PRAGMA journal_mode=WAL");
-            if (wal.Step() && wal.Text(0) == "wal")
+            std::unique_ptr<SqlStatement> wal = db.Prepare("PRAGMA journal_mode=WAL");
+            if (wal->Step() && wal->Text(0) == "wal")
                 return;
             throw SqlError("the file cannot be put into WAL mode");
         } catch (const SqlError& error) {
@@ -493,17 +488,17 @@ void ResultsStore::Migrate(int version)
 {
     if (version == SchemaVersion)
         return;
-    sqlite3* db = m_db.get();
-    // The version is read again inside the write transaction: another host may have made
-    // the schema since, and then there is nothing left to do.
-    SqlTransaction steps(db);
+    // The version is read again inside the write transaction (on a server, once no other
+    // host migrates): another host may have made the schema since, and then there is
+    // nothing left to do.
+    SqlTransaction steps(*m_db);
+    m_db->LockSchema();
     version = Recognise();
     if (version == SchemaVersion)
         return;
     for (; version < SchemaVersion; ++version)
-        Execute(db, Migrations[version]);
-    // The version is our own number, not outside input.
-    Execute(db, ("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
+        m_db->Execute(m_db->SchemaStep(Migrations[version]));
+    m_db->SetSchemaVersion(SchemaVersion);
     steps.Commit();
 }
 
@@ -511,7 +506,7 @@ SqlStatement& ResultsStore::Statement(Sql which) const
 {
     std::unique_ptr<SqlStatement>& statement = m_statements[which];
     if (!statement)
-        statement = std::make_unique<SqlStatement>(m_db.get(), SqlText(which).c_str());
+        statement = m_db->Prepare(SqlText(which));
     return statement->Reset();
 }
 
@@ -536,8 +531,8 @@ void ResultsStore::SelectPatient(const std::string& name)
         // a patient's next training would otherwise wait for the disk to flush a write.
         if (LastPatientName() == name)
             return;
-        BusyWait none(m_db.get(), 0, m_busyMs);
-        SqlTransaction transaction(m_db.get());
+        BusyWait none(*m_db, 0, m_busyMs);
+        SqlTransaction transaction(*m_db);
         std::int64_t id = PatientId(name);
         StatementInUse(Statement(SetLastPatient))->Bind(1, std::to_string(id)).Run();
         transaction.Commit();
@@ -588,26 +583,30 @@ bool ResultsStore::Insert(
 {
     std::int64_t id = PatientId(patient);
     std::string started = IsoLocalTime(training.Record.StartTime);
-    StatementInUse use(Statement(InsertTraining));
-    SqlStatement& insert = *use;
-    if (training.Id.empty())
-        insert.BindNull(1);
-    else
-        insert.Bind(1, training.Id);
-    insert.Bind(2, id).Bind(3, module).Bind(4, started);
-    int index = 5;
-    for (const RecordField& field : RecordFields()) {
-        if (field.Kind == FieldKind::Text)
-            insert.Bind(index++, std::string(field.Name) == "Props" ? training.Props : training.Script);
-        else if (field.Kind == FieldKind::Integer)
-            insert.Bind(index++, static_cast<std::int64_t>(field.Get(training.Record)));
+    std::int64_t key = 0;
+    {
+        StatementInUse use(Statement(InsertTraining));
+        SqlStatement& insert = *use;
+        if (training.Id.empty())
+            insert.BindNull(1);
         else
-            insert.Bind(index++, field.Get(training.Record));
+            insert.Bind(1, training.Id);
+        insert.Bind(2, id).Bind(3, module).Bind(4, started);
+        int index = 5;
+        for (const RecordField& field : RecordFields()) {
+            if (field.Kind == FieldKind::Text)
+                insert.Bind(index++, std::string(field.Name) == "Props" ? training.Props : training.Script);
+            else if (field.Kind == FieldKind::Integer)
+                insert.Bind(index++, static_cast<std::int64_t>(field.Get(training.Record)));
+            else
+                insert.Bind(index++, field.Get(training.Record));
+        }
+        // A training id stored already gives no row back.
+        if (!insert.Step())
+            return false;
+        key = insert.Int(0);
     }
-    insert.Run();
-    if (sqlite3_changes(m_db.get()) == 0)
-        return false;
-    InsertTasks(sqlite3_last_insert_rowid(m_db.get()), training);
+    InsertTasks(key, training);
     StatementInUse settingsUse(Statement(late ? SetSettingsIfNewest : SetSettings));
     SqlStatement& settings = *settingsUse;
     settings.Bind(1, id).Bind(2, module).Bind(3, training.Props);
@@ -621,7 +620,7 @@ bool ResultsStore::AddTraining(
     const std::string& patient, const std::string& module, const ReceivedTraining& training)
 {
     try {
-        SqlTransaction transaction(m_db.get());
+        SqlTransaction transaction(*m_db);
         bool added = Insert(patient, module, training, false);
         transaction.Commit();
         return added;
@@ -633,8 +632,8 @@ bool ResultsStore::AddTraining(
 int ResultsStore::AddLateTrainings(const std::vector<OutboxRecord>& records, bool wait)
 {
     try {
-        BusyWait patience(m_db.get(), wait ? m_busyMs : 0, m_busyMs);
-        SqlTransaction transaction(m_db.get());
+        BusyWait patience(*m_db, wait ? m_busyMs : 0, m_busyMs);
+        SqlTransaction transaction(*m_db);
         int added = 0;
         for (const OutboxRecord& record : records)
             added += Insert(record.Patient, record.Module, record.Training, true) ? 1 : 0;
@@ -714,7 +713,7 @@ void ResultsStore::SetReportNote(
     const std::string& patient, const std::string& period, const std::string& note)
 {
     try {
-        SqlTransaction transaction(m_db.get());
+        SqlTransaction transaction(*m_db);
         const std::int64_t id = PatientId(patient);
         StatementInUse(Statement(WriteNote))->Bind(1, id).Bind(2, period).Bind(3, note).Run();
         transaction.Commit();

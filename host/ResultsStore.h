@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/OwnWord.h"
+#include "host/StoreAddress.h"
 #include "host/StoredTraining.h"
 
 #include <array>
@@ -13,12 +14,13 @@
 struct JournalTask;
 struct OutboxRecord;
 struct ReceivedTraining;
+class SqlConnection;
 class SqlError;
 class SqlStatement;
-struct sqlite3;
 
 /// The host's database of patients, their trainings and their last settings per module:
-/// one SQLite file, in WAL mode with a busy wait, so several hosts may write at once.
+/// one SQLite file, in WAL mode with a busy wait, so several hosts may write at once, or a
+/// clinic's PostgreSQL server that its workstations share. Both have the same schema.
 /// Every change is one transaction, and statements are prepared once per store. A file
 /// that is not a readable database of ours is never written to, let alone replaced:
 /// opening it fails with a StoreError that names it, before anything is written.
@@ -34,17 +36,20 @@ public:
     /// A check reads every page of an existing file whatever the day, and makes no file.
     enum class Use { Training, Query, Check };
 
-    /// Opens file, creating it (not its folder) when missing, and brings its schema to
-    /// SchemaVersion in one write transaction. Once a day (for Use::Training) every page is
+    /// Opens the store (a file is created, not its folder, when missing) and brings its
+    /// schema to SchemaVersion in one write transaction (on a server under a lock, so hosts
+    /// starting at once migrate once). Once a day (for Use::Training) every page is
     /// read first, so a damaged file is refused. Throws StoreError naming the file when it
     /// cannot be opened, is damaged or not a database of ours, or has a newer schema.
-    explicit ResultsStore(const std::filesystem::path& file, Use use = Use::Training);
+    explicit ResultsStore(const StoreAddress& address, Use use = Use::Training);
     ~ResultsStore();
     ResultsStore(const ResultsStore&) = delete;
     ResultsStore& operator=(const ResultsStore&) = delete;
 
-    /// The database file.
-    const std::filesystem::path& File() const { return m_file; }
+    /// The database file (empty for a server).
+    const std::filesystem::path& File() const { return m_address.File(); }
+    /// Where the store is.
+    const StoreAddress& Address() const { return m_address; }
 
     /// How long a write waits for another writer, in milliseconds: 10 000, or the value of
     /// $KOLARIS_STORE_BUSY_MS (for tests, which show a lock held past the wait at once),
@@ -140,9 +145,6 @@ private:
         ReadWordSentences,
         SqlCount,
     };
-    struct Closer {
-        void operator()(sqlite3* db) const;
-    };
     void Open();
     /// Reads the version and the tables (every page of the schema); refuses a file that is
     /// not ours. Gives the version.
@@ -162,9 +164,9 @@ private:
     std::string LastPatientName() const;
     [[noreturn]] void Fail(const std::string& what, const SqlError& error) const;
 
-    std::filesystem::path m_file;
+    StoreAddress m_address;
     Use m_use { Use::Training };
     int m_busyMs { BusyWaitMs() };
-    std::unique_ptr<sqlite3, Closer> m_db;
+    std::unique_ptr<SqlConnection> m_db;
     mutable std::array<std::unique_ptr<SqlStatement>, SqlCount> m_statements;
 };

@@ -10,7 +10,6 @@
 #include "host/TaskJournal.h"
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <map>
 
@@ -91,8 +90,8 @@ void ResultsStore::InsertTasks(std::int64_t trainingKey, const ReceivedTraining&
 void ResultsStore::StoreTask(std::int64_t training, const JournalTask& task)
 {
     const JournalAids& aids = task.Aids;
-    StatementInUse(Statement(InsertTask))
-        ->Bind(1, training)
+    StatementInUse taskUse(Statement(InsertTask));
+    taskUse->Bind(1, training)
         .Bind(2, std::int64_t { task.Number })
         .Bind(3, task.Shown)
         .Bind(4, std::int64_t { task.Level })
@@ -110,9 +109,10 @@ void ResultsStore::StoreTask(std::int64_t training, const JournalTask& task)
         .Bind(16, std::int64_t { task.ReactionTime })
         .Bind(17, Flag(task.TimedOut))
         .Bind(18, std::int64_t { task.SpokenHints })
-        .Bind(19, task.Verdict)
-        .Run();
-    const std::int64_t taskKey = sqlite3_last_insert_rowid(m_db.get());
+        .Bind(19, task.Verdict);
+    if (!taskUse->Step())
+        throw SqlError("the task was not stored");
+    const std::int64_t taskKey = taskUse->Int(0);
     for (std::size_t row = 0; row < task.Sentences.size(); ++row) {
         const JournalSentence& sentence = task.Sentences[row];
         StatementInUse(Statement(InsertSentence))
@@ -127,8 +127,8 @@ void ResultsStore::StoreTask(std::int64_t training, const JournalTask& task)
         const JournalCheck& made = task.Checks[check];
         for (std::size_t r = 0; r < made.Rows.size(); ++r) {
             const JournalRow& row = made.Rows[r];
-            StatementInUse(Statement(InsertAttempt))
-                ->Bind(1, taskKey)
+            StatementInUse attemptUse(Statement(InsertAttempt));
+            attemptUse->Bind(1, taskKey)
                 .Bind(2, static_cast<std::int64_t>(check + 1))
                 .Bind(3, static_cast<std::int64_t>(r))
                 .Bind(4, made.At)
@@ -137,9 +137,10 @@ void ResultsStore::StoreTask(std::int64_t training, const JournalTask& task)
                 .Bind(7, row.Typed())
                 .Bind(8, Flag(row.Correct))
                 .Bind(9, ListJson(row.WrongCells))
-                .Bind(10, row.Kind)
-                .Run();
-            const std::int64_t attempt = sqlite3_last_insert_rowid(m_db.get());
+                .Bind(10, row.Kind);
+            if (!attemptUse->Step())
+                throw SqlError("the attempt was not stored");
+            const std::int64_t attempt = attemptUse->Int(0);
             for (std::size_t e = 0; e < row.Errors.size(); ++e) {
                 const SpellingError& error = row.Errors[e];
                 StatementInUse(Statement(InsertError))

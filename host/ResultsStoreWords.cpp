@@ -7,14 +7,12 @@
 #include "host/StatementInUse.h"
 #include "host/StoreError.h"
 
-#include <sqlite3.h>
-
 #include <map>
 
 void ResultsStore::SetOwnWords(const std::string& patient, const std::vector<OwnWord>& words)
 {
     try {
-        SqlTransaction transaction(m_db.get());
+        SqlTransaction transaction(*m_db);
         const std::int64_t id = PatientId(patient);
         for (const OwnWord& word : words) {
             StatementInUse(Statement(DeleteWord))->Bind(1, id).Bind(2, word.Answer).Run();
@@ -27,8 +25,10 @@ void ResultsStore::SetOwnWords(const std::string& patient, const std::vector<Own
                 insert.BindNull(5);
             else
                 insert.BindBlob(5, word.Picture);
-            insert.Bind(6, word.ShippedPicture).Bind(7, std::int64_t { word.Active ? 1 : 0 }).Run();
-            const std::int64_t wordKey = sqlite3_last_insert_rowid(m_db.get());
+            insert.Bind(6, word.ShippedPicture).Bind(7, std::int64_t { word.Active ? 1 : 0 });
+            if (!insert.Step())
+                throw SqlError("the word was not stored");
+            const std::int64_t wordKey = insert.Int(0);
             for (std::size_t row = 0; row < word.Sentences.size(); ++row)
                 StatementInUse(Statement(InsertWordSentence))
                     ->Bind(1, wordKey)
@@ -45,7 +45,7 @@ void ResultsStore::SetOwnWords(const std::string& patient, const std::vector<Own
 void ResultsStore::DeleteOwnWord(const std::string& patient, const std::string& answer)
 {
     try {
-        SqlTransaction transaction(m_db.get());
+        SqlTransaction transaction(*m_db);
         StatementInUse find(Statement(FindPatient));
         if (!find->Bind(1, patient).Step())
             return;

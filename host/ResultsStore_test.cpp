@@ -9,6 +9,7 @@
 #include "host/RecordFields.h"
 #include "host/StoreError.h"
 #include "host/TaskJournal.h"
+#include "testsupport/PostgresServer.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
@@ -64,6 +65,45 @@ protected:
     const std::filesystem::path m_file { m_root / "kolaris.db" };
 };
 
+/// The same cases on both engines: the SQLite file and a fresh database of a server of the
+/// suite's own.
+class StoreEngineTest : public ResultsStoreTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    static void TearDownTestSuite() { s_server.reset(); }
+    void SetUp() override
+    {
+        // One server for the suite's cases, made by the first that needs it.
+        if (GetParam() == "postgresql" && !s_server)
+            s_server = std::make_unique<PostgresServer>();
+        if (GetParam() == "postgresql") {
+            m_database = s_server->CreateDatabase();
+            m_store = StoreAddress::Parse(s_server->Conninfo(m_database));
+        }
+    }
+    bool Server() const { return m_store.Server(); }
+    /// The count of the table's rows, read past the store.
+    int Count(const std::string& table) const
+    {
+        if (Server())
+            return std::stoi(s_server->Query("SELECT count(*) FROM " + table, m_database));
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr);
+        int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return count;
+    }
+
+    static inline std::unique_ptr<PostgresServer> s_server;
+    std::string m_database;
+    StoreAddress m_store { m_file };
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, StoreEngineTest, ::testing::Values("sqlite", "postgresql"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
 std::string Slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -72,16 +112,16 @@ std::string Slurp(const std::filesystem::path& file)
     return text.str();
 }
 
-TEST_F(ResultsStoreTest, ATrainingComesBackFieldByField)
+TEST_P(StoreEngineTest, ATrainingComesBackFieldByField)
 {
     ReceivedTraining sample = Sample(3);
     {
-        ResultsStore store(m_file);
+        ResultsStore store(m_store);
         store.SelectPatient("Łucja Wąs");
         store.AddTraining("Łucja Wąs", "Gapfill", sample);
         store.AddTraining("Jan", "Gapfill", Sample(1));
     }
-    ResultsStore store(m_file); // a second opening reads what the first wrote
+    ResultsStore store(m_store); // a second opening reads what the first wrote
     std::vector<StoredTraining> history = store.History("Łucja Wąs", "Gapfill");
     ASSERT_EQ(history.size(), 1u);
     const StoredTraining& back = history[0];
@@ -103,6 +143,11 @@ TEST_F(ResultsStoreTest, ATrainingComesBackFieldByField)
     EXPECT_EQ(store.Patients(), (std::vector<std::string> { "Jan", "Łucja Wąs" }));
     EXPECT_TRUE(store.History("Nikt", "Gapfill").empty());
 
+    if (Server()) {
+        EXPECT_EQ(s_server->Query("SELECT max(version) FROM schema_version", m_database),
+            std::to_string(ResultsStore::SchemaVersion));
+        return;
+    }
     // The file is in WAL mode at our schema version.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -119,9 +164,9 @@ TEST_F(ResultsStoreTest, ATrainingComesBackFieldByField)
     sqlite3_close(db);
 }
 
-TEST_F(ResultsStoreTest, TheHistoryIsNewestFirst)
+TEST_P(StoreEngineTest, TheHistoryIsNewestFirst)
 {
-    ResultsStore store(m_file);
+    ResultsStore store(m_store);
     for (int n : { 5, 2, 9 })
         store.AddTraining("Jan", "Gapfill", Sample(n));
     std::vector<StoredTraining> history = store.History("Jan", "Gapfill");
@@ -167,9 +212,9 @@ TEST_F(ResultsStoreTest, TakingThePatientTakenLastWritesNothing)
     sqlite3_close(watcher);
 }
 
-TEST_F(ResultsStoreTest, WritersInSeveralProcessesAtOnceLoseNothing)
+TEST_P(StoreEngineTest, WritersInSeveralProcessesAtOnceLoseNothing)
 {
-    ResultsStore(m_file).SelectPatient("Jan");
+    ResultsStore(m_store).SelectPatient("Jan");
     constexpr int Writers = 4;
     constexpr int Each = 25;
     std::vector<pid_t> children;
@@ -179,7 +224,7 @@ TEST_F(ResultsStoreTest, WritersInSeveralProcessesAtOnceLoseNothing)
         if (child == 0) {
             int status = 0;
             try {
-                ResultsStore store(m_file);
+                ResultsStore store(m_store);
                 for (int n = 0; n < Each; ++n)
                     store.AddTraining("Pacjent " + std::to_string(w), "Gapfill", Sample(n));
             } catch (const StoreError&) {
@@ -194,7 +239,7 @@ TEST_F(ResultsStoreTest, WritersInSeveralProcessesAtOnceLoseNothing)
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    ResultsStore store(m_file);
+    ResultsStore store(m_store);
     for (int w = 0; w < Writers; ++w)
         EXPECT_EQ(store.History("Pacjent " + std::to_string(w), "Gapfill").size(), std::size_t { Each });
 }
@@ -373,9 +418,9 @@ TEST_F(ResultsStoreTest, EveryPageIsCheckedOnTheFirstTrainingOpeningOfADay)
     }
 }
 
-TEST_F(ResultsStoreTest, ATrainingIdIsStoredOnce)
+TEST_P(StoreEngineTest, ATrainingIdIsStoredOnce)
 {
-    ResultsStore store(m_file);
+    ResultsStore store(m_store);
     ReceivedTraining first = Sample(1);
     first.Id = "a1";
     ReceivedTraining again = Sample(2);
@@ -491,17 +536,18 @@ TEST_F(ResultsStoreTest, AFileOfAnEarlierReleaseMigratesInPlaceWithEveryRowKept)
     }
 }
 
-TEST_F(ResultsStoreTest, OwnWordsAreKeptPerPatientEachAnswerOnce)
+TEST_P(StoreEngineTest, OwnWordsAreKeptPerPatientEachAnswerOnce)
 {
     const std::string jpeg("\xFF\xD8\x00\x01jpeg", 8);
-    const OwnWord cat { "Burek", "pies Burek", 0, { "Na spacer idę z ....", "Mój ... szczeka." }, jpeg, "", true };
+    const OwnWord cat { "Burek", "pies Burek", 0, { "Na spacer idę z ....", "Mój ... szczeka." }, jpeg, "",
+        true };
     const OwnWord pharmacy { "apteka", "apteka", 3, { "Lekarstwa kupuję w ...." }, "", "apteka.jpg", false };
     {
-        ResultsStore store(m_file);
+        ResultsStore store(m_store);
         store.SetOwnWords("Jan", { cat, pharmacy });
         store.SetOwnWords("Ewa", { pharmacy });
     }
-    ResultsStore store(m_file);
+    ResultsStore store(m_store);
     EXPECT_EQ(store.OwnWords("Jan"), (std::vector<OwnWord> { cat, pharmacy }));
     EXPECT_EQ(store.OwnWords("Nobody"), std::vector<OwnWord> {});
 
@@ -518,7 +564,7 @@ TEST_F(ResultsStoreTest, OwnWordsAreKeptPerPatientEachAnswerOnce)
     EXPECT_EQ(store.OwnWords("Jan"), std::vector<OwnWord> { changed });
 }
 
-TEST_F(ResultsStoreTest, ATrainingsTasksComeBackWithEveryAttemptClassified)
+TEST_P(StoreEngineTest, ATrainingsTasksComeBackWithEveryAttemptClassified)
 {
     ReceivedTraining training = Sample(1);
     training.Id = "with-tasks";
@@ -528,11 +574,11 @@ TEST_F(ResultsStoreTest, ATrainingsTasksComeBackWithEveryAttemptClassified)
     ASSERT_TRUE(sent) << why;
     std::vector<JournalTask> tasks;
     {
-        ResultsStore store(m_file);
+        ResultsStore store(m_store);
         ASSERT_TRUE(store.AddTraining("Jan", "Gapfill", training));
     }
     {
-        ResultsStore store(m_file, ResultsStore::Use::Query);
+        ResultsStore store(m_store, ResultsStore::Use::Query);
         tasks = store.Tasks(store.History("Jan", "Gapfill").at(0).Key);
     }
     EXPECT_EQ(tasks, sent->Tasks);
@@ -559,28 +605,25 @@ TEST_F(ResultsStoreTest, ATrainingsTasksComeBackWithEveryAttemptClassified)
     }
     EXPECT_TRUE(tasks[3].Checks.empty()) << "the timed-out task had no check";
     EXPECT_EQ(tasks[4].Verdict, "skipped");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(Rows(db, "attempts").size(), 7u);
-    EXPECT_EQ(Rows(db, "attempt_errors", "kind").size(), 6u);
-    sqlite3_close(db);
+    EXPECT_EQ(Count("attempts"), 7);
+    EXPECT_EQ(Count("attempt_errors"), 6);
 }
 
-TEST_F(ResultsStoreTest, ATrainingFromTheOutboxKeepsItsTasks)
+TEST_P(StoreEngineTest, ATrainingFromTheOutboxKeepsItsTasks)
 {
     OutboxRecord record { "Jan", "Gapfill", Sample(2) };
     record.Training.Id = "late";
     record.Training.Journal = FiveTaskJournal();
     std::optional<OutboxRecord> back = ParseOutboxLine(OutboxLine(record));
     ASSERT_TRUE(back);
-    ResultsStore store(m_file);
+    ResultsStore store(m_store);
     EXPECT_EQ(store.AddLateTrainings({ *back }), 1);
     EXPECT_EQ(store.Tasks(store.History("Jan", "Gapfill").at(0).Key).size(), 5u);
 }
 
-TEST_F(ResultsStoreTest, AJournalThatCannotBeReadLeavesTheTrainingWithoutTasks)
+TEST_P(StoreEngineTest, AJournalThatCannotBeReadLeavesTheTrainingWithoutTasks)
 {
-    ResultsStore store(m_file);
+    ResultsStore store(m_store);
     const char* journals[]
         = { "not json", R"({"journal": 2, "tasks": []})", R"({"journal": 1, "tasks": [{}]})" };
     int n = 0;

@@ -1,13 +1,12 @@
 #pragma once
 
-struct sqlite3;
+class SqlConnection;
 
-/// A write transaction (BEGIN IMMEDIATE, so a second writer waits for the busy timeout at
-/// the start instead of failing halfway). Rolled back when destroyed without Commit.
+/// A write transaction, rolled back when destroyed without Commit.
 class SqlTransaction {
 public:
     /// Throws SqlError when the transaction cannot begin.
-    explicit SqlTransaction(sqlite3* db);
+    explicit SqlTransaction(SqlConnection& connection);
     ~SqlTransaction();
     SqlTransaction(const SqlTransaction&) = delete;
     SqlTransaction& operator=(const SqlTransaction&) = delete;
@@ -16,6 +15,6 @@ public:
     void Commit();
 
 private:
-    sqlite3* m_db;
-    bool m_open = true;
+    SqlConnection& m_connection;
+    bool m_open { true };
 };

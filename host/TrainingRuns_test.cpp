@@ -445,7 +445,8 @@ TEST(TrainingRuns, EveryTaskShownIsStoredWithEachCheckClassified)
     EXPECT_EQ(run.Number("TimeExp"), 1);
     EXPECT_EQ(run.Number("Corrections"), 3);
 
-    ResultsStore store(folder.AppData() + "/Orvane/Kolaris/kolaris.db", ResultsStore::Use::Query);
+    ResultsStore store(
+        std::filesystem::path(folder.AppData() + "/Orvane/Kolaris/kolaris.db"), ResultsStore::Use::Query);
     std::vector<StoredTraining> history = store.History("Pacjent", "Gapfill");
     ASSERT_EQ(history.size(), 1u);
     std::vector<JournalTask> tasks = store.Tasks(history[0].Key);

@@ -10,6 +10,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/PatientSession.h"
 #include "host/ResultsStore.h"
+#include "host/StoreChoice.h"
 #include "host/StoreError.h"
 #include "host/TerminalText.h"
 #include "platform/Paths.h"
@@ -145,9 +146,15 @@ int main(int argc, char** argv)
         std::cerr << "kolaris: " << error.what() << "\n";
         return ExitModule;
     }
+    StoreAddress store;
+    try {
+        store = StoreChoice::Choose(options.Store, PatientSession::DefaultFile());
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "kolaris: " << TerminalText(error.what()) << "\n";
+        return ExitUsage;
+    }
     // A query (history, export, chart) writes nothing of its own, not even the patient.
-    PatientSession patient(PatientSession::DefaultFile(), ModuleCode(*module),
-        PatientSession::DefaultOutboxes(),
+    PatientSession patient(store, ModuleCode(*module), PatientSession::DefaultOutboxes(),
         options.WantsReports() ? ResultsStore::Use::Query : ResultsStore::Use::Training);
     if (!patient.Problem().empty())
         std::cerr << "kolaris: " << TerminalText(patient.Problem()) << "\n";

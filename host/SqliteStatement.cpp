@@ -1,4 +1,4 @@
-#include "host/SqlStatement.h"
+#include "host/SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -17,49 +17,49 @@ SqlError SqlError::Last(sqlite3* db)
     return SqlError(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
 }
 
-SqlStatement::SqlStatement(sqlite3* db, const char* sql)
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql)
     : m_db(db)
 {
     Check(m_db, sqlite3_prepare_v2(m_db, sql, -1, &m_statement, nullptr));
 }
 
-SqlStatement::~SqlStatement()
+SqliteStatement::~SqliteStatement()
 {
     sqlite3_finalize(m_statement);
 }
 
-SqlStatement& SqlStatement::Bind(int index, std::int64_t value)
+SqlStatement& SqliteStatement::Bind(int index, std::int64_t value)
 {
     Check(m_db, sqlite3_bind_int64(m_statement, index, value));
     return *this;
 }
 
-SqlStatement& SqlStatement::Bind(int index, double value)
+SqlStatement& SqliteStatement::Bind(int index, double value)
 {
     Check(m_db, sqlite3_bind_double(m_statement, index, value));
     return *this;
 }
 
-SqlStatement& SqlStatement::Bind(int index, const std::string& value)
+SqlStatement& SqliteStatement::Bind(int index, const std::string& value)
 {
     Check(m_db,
         sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     return *this;
 }
 
-SqlStatement& SqlStatement::BindBlob(int index, const std::string& bytes)
+SqlStatement& SqliteStatement::BindBlob(int index, const std::string& bytes)
 {
     Check(m_db, sqlite3_bind_blob64(m_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
     return *this;
 }
 
-SqlStatement& SqlStatement::BindNull(int index)
+SqlStatement& SqliteStatement::BindNull(int index)
 {
     Check(m_db, sqlite3_bind_null(m_statement, index));
     return *this;
 }
 
-bool SqlStatement::Step()
+bool SqliteStatement::Step()
 {
     int status = sqlite3_step(m_statement);
     if (status == SQLITE_ROW)
@@ -69,22 +69,17 @@ bool SqlStatement::Step()
     throw SqlError::Last(m_db);
 }
 
-void SqlStatement::Run()
-{
-    while (Step()) { }
-}
-
-std::int64_t SqlStatement::Int(int column) const
+std::int64_t SqliteStatement::Int(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
 }
 
-double SqlStatement::Real(int column) const
+double SqliteStatement::Real(int column) const
 {
     return sqlite3_column_double(m_statement, column);
 }
 
-std::string SqlStatement::Text(int column) const
+std::string SqliteStatement::Text(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     if (text == nullptr)
@@ -92,7 +87,7 @@ std::string SqlStatement::Text(int column) const
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
 }
 
-SqlStatement& SqlStatement::Reset()
+SqlStatement& SqliteStatement::Reset()
 {
     // A failed earlier run reports its error from reset too; that run was already reported.
     sqlite3_reset(m_statement);

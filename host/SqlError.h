@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+
+/// A database call that failed; the message is the engine's, the code SQLite's extended
+/// result code (0 for the server's failures and for the host's own findings, such as a
+/// foreign file). Lost tells a server that could not be reached or went away.
+class SqlError : public std::runtime_error {
+public:
+    explicit SqlError(const std::string& message, int code = 0, bool lost = false)
+        : std::runtime_error(message)
+        , Code(code)
+        , Lost(lost)
+    {
+    }
+    /// The failure as an SQLite code of db's last call.
+    static SqlError Last(sqlite3* db);
+
+    int Code { 0 };
+    bool Lost { false };
+    /// Another writer held what the call needed past the wait.
+    bool Busy { false };
+};
