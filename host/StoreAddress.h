@@ -15,6 +15,11 @@ public:
         : m_file(file)
     {
     }
+    /// The SQLite file of that path (a server is named only through Parse).
+    StoreAddress(const std::string& file) // NOLINT: as a path
+        : m_file(file)
+    {
+    }
 
     /// `sqlite:PATH`, or a connection string (`host=… dbname=…`) or URI (`postgresql://…`).
     /// Throws std::invalid_argument with a message a person reads: text that is neither,
