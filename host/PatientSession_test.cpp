@@ -8,6 +8,7 @@
 #include "host/Outbox.h"
 #include "host/ReceivedTraining.h"
 #include "host/ResultsStore.h"
+#include "testsupport/PostgresServer.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TempFolder.h"
 #include "toolkit/DateTime.h"
@@ -249,6 +250,57 @@ TEST_F(PatientSessionTest, AFullDiskIsNamedWithItsFreeSpace)
     EXPECT_EQ(after.Problem(), "");
     EXPECT_EQ(Stored(), 1u);
     umount(disk.c_str());
+}
+
+TEST_F(PatientSessionTest, TheServerStoppedInTheMiddleOfASeriesGetsEveryTrainingOnceWhenItIsBack)
+{
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    const fs::path outbox = m_root / "spare" / Outbox::FileName;
+    PatientSession session(StoreAddress::Parse(server.Conninfo(database)), "Gapfill", { outbox });
+    session.Select("Jan");
+    struct Step {
+        int Trainings;
+        bool ServerUp;
+        PatientSession::Kept Kept;
+        std::size_t Waiting; ///< in the outbox afterwards
+    };
+    const Step series[] = {
+        { 4, true, PatientSession::Kept::Stored, 0 }, { 3, false, PatientSession::Kept::Outboxed, 3 },
+        { 1, true, PatientSession::Kept::Stored, 0 }, // the next training takes the three along
+    };
+    int n = 0;
+    for (const Step& step : series) {
+        if (step.ServerUp)
+            server.Start();
+        else
+            server.Stop();
+        for (int t = 0; t < step.Trainings; ++t)
+            EXPECT_EQ(session.Keep(Sample(++n)), step.Kept) << n << ": " << session.Problem();
+        EXPECT_EQ(session.Waiting(), step.Waiting) << n;
+    }
+    EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "8");
+    EXPECT_EQ(server.Query("SELECT count(DISTINCT training_id) FROM trainings", database), "8");
+    EXPECT_EQ(session.History().size(), 8u) << "none twice: the outbox's are the server's now";
+    // The newest training's settings, though three older ones arrived after it.
+    EXPECT_EQ(session.SettingsText(), Sample(8).Props);
+}
+
+TEST_F(PatientSessionTest, AServerAwayAtTheStartIsTriedAgainAtTheNextTraining)
+{
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    server.Stop();
+    const fs::path outbox = m_root / "spare" / Outbox::FileName;
+    PatientSession session(StoreAddress::Parse(server.Conninfo(database)), "Gapfill", { outbox });
+    EXPECT_FALSE(session.HasStore());
+    EXPECT_NE(session.Problem().find("the server cannot be reached"), std::string::npos) << session.Problem();
+    session.Select("Jan");
+    EXPECT_EQ(session.Keep(Sample(1)), PatientSession::Kept::Outboxed);
+    server.Start();
+    EXPECT_EQ(session.Keep(Sample(2)), PatientSession::Kept::Stored) << session.Problem();
+    EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "2");
+    EXPECT_EQ(session.Waiting(), 0u);
 }
 
 } // namespace

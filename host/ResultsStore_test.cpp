@@ -639,4 +639,33 @@ TEST_P(StoreEngineTest, AJournalThatCannotBeReadLeavesTheTrainingWithoutTasks)
         EXPECT_TRUE(store.Tasks(stored.Key).empty()) << stored.Id;
 }
 
+TEST(ResultsStoreServer, ANewerSchemaOrAnotherProgramsDatabaseOnTheServerIsLeftAlone)
+{
+    PostgresServer server;
+    struct Case {
+        const char* Sql;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        { "CREATE TABLE schema_version(version INTEGER NOT NULL, migrated TIMESTAMPTZ DEFAULT now());"
+          "INSERT INTO schema_version(version) VALUES (99);",
+            "newer kolaris (schema 99" },
+        { "CREATE TABLE recipes(name TEXT);", "another program" },
+    };
+    for (const Case& c : cases) {
+        const std::string database = server.CreateDatabase();
+        server.Execute(c.Sql, database);
+        const std::string tables = "SELECT string_agg(tablename, ',' ORDER BY tablename) FROM pg_tables"
+                                   " WHERE schemaname = 'public'";
+        const std::string before = server.Query(tables, database);
+        try {
+            ResultsStore store(StoreAddress::Parse(server.Conninfo(database)));
+            ADD_FAILURE() << c.Sql;
+        } catch (const StoreError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Reason), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(server.Query(tables, database), before) << c.Sql;
+    }
+}
+
 } // namespace

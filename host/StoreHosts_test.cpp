@@ -3,6 +3,7 @@
 // held past the store's wait goes to the outbox and into the store once the lock is gone.
 // The wait is shortened for the test ($KOLARIS_STORE_BUSY_MS) so nothing here sleeps.
 
+#include "testsupport/PostgresServer.h"
 #include "testsupport/TrainingRun.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,23 @@ TEST(StoreHosts, AForeignLockHeldPastTheWaitSendsTheTrainingToTheOutboxAndThenIn
     EXPECT_EQ(stored.Rows, 3u);
     EXPECT_EQ(stored.Ids, 3u);
     EXPECT_FALSE(fs::exists(outbox));
+}
+
+TEST(StoreHosts, TenHostsOfTwentyTrainingsEachOnANewServerDatabaseStoreTwoHundredAndMigrateOnce)
+{
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    TrainingFolder folder("store_hosts_server");
+    folder.UseRealArchive();
+    std::vector<TrainingRun> runs
+        = folder.RunTogether(10, kGiveUp, { "--store", server.Conninfo(database), "--repeat", "20" });
+    for (const TrainingRun& run : runs)
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "200");
+    EXPECT_EQ(server.Query("SELECT count(DISTINCT training_id) FROM trainings", database), "200");
+    EXPECT_EQ(server.Query("SELECT count(*) FROM patients", database), "10");
+    EXPECT_EQ(server.Query("SELECT count(*) FROM schema_version", database), "1") << "migrated once";
+    EXPECT_FALSE(fs::exists(folder.AppData() + "/Orvane/Kolaris/kolaris-outbox.jsonl"));
 }
 
 } // namespace

@@ -129,6 +129,8 @@ PostgresServer::~PostgresServer()
 
 void PostgresServer::Start()
 {
+    if (m_running)
+        return;
     // No TCP at all: the socket in our own folder only.
     Run("pg_ctl",
         { "start", "-w", "-D", DataFolder(), "-l", (m_folder.Root() / "server.log").string(), "-o",
@@ -138,6 +140,8 @@ void PostgresServer::Start()
 
 void PostgresServer::Stop()
 {
+    if (!m_running)
+        return;
     Run("pg_ctl", { "stop", "-D", DataFolder(), "-m", "immediate", "-w" });
     m_running = false;
 }

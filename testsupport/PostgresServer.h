@@ -35,7 +35,7 @@ public:
 
     /// Stops the server at once (pg_ctl stop -m immediate): connections break as on a crash.
     void Stop();
-    /// Starts it again.
+    /// Starts it again (nothing when it runs).
     void Start();
     /// Makes a standby the primary (pg_ctl promote, waiting).
     void Promote();
