@@ -294,7 +294,7 @@ TEST_F(PatientSessionTest, AServerAwayAtTheStartIsTriedAgainAtTheNextTraining)
     const fs::path outbox = m_root / "spare" / Outbox::FileName;
     PatientSession session(StoreAddress::Parse(server.Conninfo(database)), "Gapfill", { outbox });
     EXPECT_FALSE(session.HasStore());
-    EXPECT_NE(session.Problem().find("the server cannot be reached"), std::string::npos) << session.Problem();
+    EXPECT_NE(session.Problem().find("cannot connect to the server"), std::string::npos) << session.Problem();
     session.Select("Jan");
     EXPECT_EQ(session.Keep(Sample(1)), PatientSession::Kept::Outboxed);
     server.Start();

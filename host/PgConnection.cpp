@@ -47,7 +47,11 @@ PgConnection::~PgConnection()
 void PgConnection::Connect()
 {
     PQfinish(m_conn);
-    m_conn = PQconnectdb(m_conninfo.c_str());
+    // A server across a network that does not answer must not hold the window for long; a
+    // connect_timeout of the connection string's own wins over this one.
+    const char* keywords[] = { "connect_timeout", "dbname", nullptr };
+    const char* values[] = { "5", m_conninfo.c_str(), nullptr };
+    m_conn = PQconnectdbParams(keywords, values, 1);
     ++m_generation;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         // libpq's message names the host and port, never the password.
@@ -56,7 +60,7 @@ void PgConnection::Connect()
             message.pop_back();
         PQfinish(m_conn);
         m_conn = nullptr;
-        throw SqlError("the server cannot be reached: " + message, 0, true);
+        throw SqlError("cannot connect to the server: " + message, 0, true);
     }
     // Notices (such as "relation already exists") are the host's own business.
     PQsetNoticeProcessor(

@@ -221,11 +221,15 @@ pid_t TrainingFolder::Spawn(const std::string& tag, const std::vector<std::strin
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> variables { "APPDATA=" + appData.string() };
+    // The folder's own (empty) configuration: a kolaris.conf of the person running the tests
+    // never sends a test's trainings to their store.
+    std::vector<std::string> variables { "APPDATA=" + appData.string(),
+        "XDG_CONFIG_HOME=" + (folder / "config").string() };
     variables.insert(variables.end(), environment.begin(), environment.end());
     for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string(*variable).rfind("APPDATA=", 0) != 0)
-            variables.emplace_back(*variable);
+        std::string text = *variable;
+        if (text.rfind("APPDATA=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0)
+            variables.emplace_back(std::move(text));
     }
     std::vector<char*> envp;
     for (std::string& variable : variables)
