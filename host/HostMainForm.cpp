@@ -250,9 +250,7 @@ void THostMainForm::ShowPatient()
         PatientList->Items().Add(Utf8ToCp1250(name));
     }
     PatientList->SetItemIndex(selected);
-    std::vector<TRN_RESULTS> history = m_patient->Figures();
-    Results->SetHistory(history);
-    Chart->SetHistory(history);
+    ShowHistory();
 }
 
 void THostMainForm::ApplyStoredSettings()
@@ -447,6 +445,13 @@ void THostMainForm::ShowKeptProblem()
         Application->Title(), MB_OK | MB_ICONWARNING);
 }
 
+void THostMainForm::ShowHistory()
+{
+    std::vector<TRN_RESULTS> history = m_patient->Figures();
+    Results->SetHistory(history);
+    Chart->SetHistory(history);
+}
+
 void THostMainForm::DeliverLater()
 {
     // A file that could not be opened stays so; a server may answer again.
@@ -465,9 +470,7 @@ void THostMainForm::DeliverLater()
             if (!delivered)
                 return;
             m_deliverTimer->SetEnabled(false);
-            std::vector<TRN_RESULTS> history = m_patient->Figures();
-            Results->SetHistory(history);
-            Chart->SetHistory(history);
+            ShowHistory();
         };
     }
     m_deliverTimer->SetEnabled(true);
@@ -481,8 +484,6 @@ void THostMainForm::Received(const ReceivedTraining& training)
     PatientSession::Kept kept = m_patient->Keep(training);
     m_storeFailed = m_storeFailed || kept == PatientSession::Kept::Lost;
     m_outboxed = m_outboxed || kept == PatientSession::Kept::Outboxed;
-    std::vector<TRN_RESULTS> history = m_patient->Figures();
-    Results->SetHistory(history);
-    Chart->SetHistory(history);
+    ShowHistory();
     ShowStore();
 }

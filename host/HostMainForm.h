@@ -82,6 +82,8 @@ private:
     /// The stored settings, then the command line's --set values, into the module's panel.
     void ApplyStoredSettings();
     void ShowPatient();
+    /// Reads the patient's history from the store once, into the table and the chart.
+    void ShowHistory();
     /// Says in a message box that file could not be written, and why.
     void ShowWriteFailure(const std::filesystem::path& file, const std::string& reason);
     void ShowStoreProblem();
