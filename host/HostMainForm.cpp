@@ -148,10 +148,12 @@ void THostMainForm::Layout()
     const int width = ClientWidth() - 2 * kMargin;
     PatientLabel->SetBounds(kMargin, kMargin + 4, 60, 20);
     PatientList->SetBounds(kMargin + 64, kMargin + 1, 280, 24);
-    NewPatientButton->SetBounds(kMargin + 356, kMargin - 1, 140, 28);
-    ExportButton->SetBounds(kMargin + 506, kMargin - 1, 140, 28);
-    ProfileButton->SetBounds(kMargin + 656, kMargin - 1, 140, 28);
-    ReportButton->SetBounds(kMargin + 806, kMargin - 1, 140, 28);
+    // The four buttons of the patient's row fit the window kolaris opens on a 1024 x 768 screen.
+    int left = kMargin + 356;
+    for (TButton* button : { NewPatientButton, ExportButton, ProfileButton, ReportButton }) {
+        button->SetBounds(left, kMargin - 1, 124, 28);
+        left += 132;
+    }
     GroupLabel->SetBounds(kMargin, kMargin + 42, 400, 20);
     CodeLabel->SetBounds(kMargin, kMargin + 64, 400, 20);
     SettingsButton->SetBounds(kMargin, kMargin + 92, 160, 30);

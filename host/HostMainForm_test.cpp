@@ -625,6 +625,9 @@ TEST_F(HostWindow, OnA1024x768ScreenTheHistorysLastColumnCanBeScrolledTo)
     for (int c = table.FirstColumn(); c <= last; ++c)
         shown += table.ColumnWidth(c);
     EXPECT_LE(shown, table.ClientWidth()) << "the last column shows whole";
+    for (const TButton* button : { m_window->NewPatientButton, m_window->ExportButton, m_window->ProfileButton,
+             m_window->ReportButton })
+        EXPECT_LE(button->Left() + button->Width(), m_window->ClientWidth()) << "the button shows whole";
     m_window->PaintPicture();
     EXPECT_TRUE(
         m_backend->SaveFormPng(*m_window, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_main_window_1024.png"));
