@@ -1,10 +1,9 @@
 #include "host/HostOptions.h"
 
+#include "host/DayText.h"
 #include "host/PatientName.h"
 #include "host/StoreAddress.h"
 #include "host/TerminalText.h"
-#include "toolkit/DateTime.h"
-#include "toolkit/EConvertError.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -28,32 +27,6 @@ bool ReadPair(std::string_view text, char separator, Int& first, Int& second)
     if (at == std::string_view::npos)
         return false;
     return ReadInt(text.substr(0, at), first) && ReadInt(text.substr(at + 1), second);
-}
-
-/// "YYYY-MM-DD HH:MM:SS" as a day count; false when it is not a real moment.
-bool ReadStartTime(std::string_view text, double& when)
-{
-    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':'
-        || text[16] != ':')
-        return false;
-    if (!ReadInt(text.substr(0, 4), year) || !ReadInt(text.substr(5, 2), month)
-        || !ReadInt(text.substr(8, 2), day) || !ReadInt(text.substr(11, 2), hour)
-        || !ReadInt(text.substr(14, 2), minute) || !ReadInt(text.substr(17, 2), second))
-        return false;
-    try {
-        when = EncodeDate(WORD(year), WORD(month), WORD(day))
-            + EncodeTime(WORD(hour), WORD(minute), WORD(second), 0);
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return true;
-}
-
-/// "YYYY-MM-DD" as a day count; false when it is not a real day.
-bool ReadDay(std::string_view text, double& day)
-{
-    return text.size() == 10 && ReadStartTime(std::string(text) + " 00:00:00", day);
 }
 
 /// A scale factor from 1 to 4 ("1.5" or "1,5").
@@ -222,7 +195,7 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
             options.Patient = value;
         } else if (flag == "--start-time") {
             double when = 0;
-            if (!ReadStartTime(value, when))
+            if (!ReadMoment(value, when))
                 throw UsageError("--start-time wants \"YYYY-MM-DD HH:MM:SS\", a real moment, got '"
                     + EchoText(value) + "'");
             options.StartTime = when;

@@ -1,11 +1,11 @@
 #include "host/ReportDialog.h"
 
+#include "host/DayText.h"
 #include "host/FormControls.h"
 #include "host/NoteEdit.h"
 #include "host/SaveAsDialog.h"
 #include "host/TrainingReport.h"
 #include "toolkit/DateTime.h"
-#include "toolkit/EConvertError.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
@@ -14,7 +14,6 @@
 #include "toolkit/TLabel.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -23,22 +22,6 @@ constexpr int kButtonWidth = 120;
 constexpr int kButtonHeight = 28;
 constexpr int kDialogWidth = 600;
 constexpr int kNoteHeight = 200;
-
-/// "YYYY-MM-DD" as a day count; false when it is not a real day.
-bool ReadDay(const AnsiString& text, double& day)
-{
-    unsigned year = 0, month = 0, dayOfMonth = 0;
-    char end = 0;
-    if (text.size() != 10
-        || std::sscanf(text.c_str(), "%4u-%2u-%2u%c", &year, &month, &dayOfMonth, &end) != 3)
-        return false;
-    try {
-        day = EncodeDate(WORD(year), WORD(month), WORD(dayOfMonth));
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
