@@ -26,13 +26,7 @@ TErrorProfileDialog::TErrorProfileDialog(TComponent* owner, std::function<ErrorP
     : TForm(owner)
     , m_profileOf(std::move(profileOf))
 {
-    SetName("ErrorProfileDialog");
-    SetCaption(Utf8ToCp1250("Profil błędów"));
-    SetBorderStyle(bsSizeable);
-    SetPosition(poScreenCenter);
-    Font().SetName("Arial");
-    Font().SetHeight(-13);
-    SetClientWidth(760);
+    SetUpDialog(*this, "ErrorProfileDialog", Utf8ToCp1250("Profil błędów"), 760, bsSizeable);
     SetClientHeight(640);
 
     CountLabel = MakeControl<TLabel>(this, "CountLabel");

@@ -1,5 +1,5 @@
 #pragma once
-// Making the controls of the host's own forms.
+// Making the host's own dialogs and their controls.
 
 #include "toolkit/SysUtils.h"
 #include "toolkit/TButton.h"
@@ -13,6 +13,21 @@ T* MakeControl(TForm* form, const char* name)
     control->SetName(name);
     control->SetParent(form);
     return control;
+}
+
+/// Makes form a dialog named name with caption, in the middle of the screen, in the font of
+/// the host's dialogs, its client area clientWidth wide; fixed in size unless border says
+/// otherwise.
+inline void SetUpDialog(TForm& form, const char* name, const AnsiString& caption, int clientWidth,
+    TFormBorderStyle border = bsDialog)
+{
+    form.SetName(name);
+    form.SetCaption(caption);
+    form.SetBorderStyle(border);
+    form.SetPosition(poScreenCenter);
+    form.Font().SetName("Arial");
+    form.Font().SetHeight(-13);
+    form.SetClientWidth(clientWidth);
 }
 
 /// The dialog's "OK" button (OkButton), its default button; what it does is the dialog's.

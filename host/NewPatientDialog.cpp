@@ -21,13 +21,7 @@ constexpr int kDialogWidth = 360;
 TNewPatientDialog::TNewPatientDialog(TComponent* owner)
     : TForm(owner)
 {
-    SetName("NewPatientDialog");
-    SetCaption("Nowy pacjent");
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
-    Font().SetName("Arial");
-    Font().SetHeight(-13);
-    SetClientWidth(kDialogWidth);
+    SetUpDialog(*this, "NewPatientDialog", "Nowy pacjent", kDialogWidth);
     SetClientHeight(kMargin + 20 + 6 + 24 + kMargin + kButtonHeight + kMargin);
 
     Prompt = MakeControl<TLabel>(this, "Prompt");

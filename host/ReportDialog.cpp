@@ -29,13 +29,7 @@ TReportDialog::TReportDialog(TComponent* owner, std::function<std::string(const 
     : TForm(owner)
     , m_noteOf(std::move(noteOf))
 {
-    SetName("ReportDialog");
-    SetCaption("Raport PDF");
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
-    Font().SetName("Arial");
-    Font().SetHeight(-13);
-    SetClientWidth(kDialogWidth);
+    SetUpDialog(*this, "ReportDialog", "Raport PDF", kDialogWidth);
     const int width = kDialogWidth - 2 * kMargin;
     FromLabel = MakeControl<TLabel>(this, "FromLabel");
     FromLabel->SetCaption(Utf8ToCp1250("Od dnia (RRRR-MM-DD):"));

@@ -20,13 +20,7 @@ constexpr int kDialogWidth = 560;
 TSaveAsDialog::TSaveAsDialog(TComponent* owner, const AnsiString& caption)
     : TForm(owner)
 {
-    SetName("SaveAsDialog");
-    SetCaption(caption);
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
-    Font().SetName("Arial");
-    Font().SetHeight(-13);
-    SetClientWidth(kDialogWidth);
+    SetUpDialog(*this, "SaveAsDialog", caption, kDialogWidth);
     SetClientHeight(kMargin + 20 + 6 + 24 + kMargin + kButtonHeight + kMargin);
     Prompt = MakeControl<TLabel>(this, "Prompt");
     Prompt->SetCaption("Zapisz w pliku:");

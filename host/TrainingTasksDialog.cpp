@@ -26,13 +26,7 @@ std::vector<AnsiString> Texts(std::initializer_list<std::string> utf8)
 TTrainingTasksDialog::TTrainingTasksDialog(TComponent* owner)
     : TForm(owner)
 {
-    SetName("TrainingTasksDialog");
-    SetCaption("Zadania treningu");
-    SetBorderStyle(bsSizeable);
-    SetPosition(poScreenCenter);
-    Font().SetName("Arial");
-    Font().SetHeight(-13);
-    SetClientWidth(900);
+    SetUpDialog(*this, "TrainingTasksDialog", "Zadania treningu", 900, bsSizeable);
     SetClientHeight(480);
     Title = MakeControl<TLabel>(this, "Title");
     Tasks = MakeControl<TTextTable>(this, "Tasks");
