@@ -1,12 +1,14 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundPlayer.h"
+#include "platform/WaveImage.h"
 #include "platform/WaveSound.h"
 #include "testsupport/HeadlessTest.h"
 #include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -14,39 +16,13 @@
 
 namespace {
 
-void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void putTag(std::vector<std::uint8_t>& out, char const* tag)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(tag[i]));
-}
-
 // A 16-bit PCM mono WAVE image of `frames` samples of a quiet square wave.
 std::vector<std::uint8_t> makeWave(int frequency, int frames)
 {
-    std::vector<std::uint8_t> wave;
-    std::uint32_t const dataBytes = static_cast<std::uint32_t>(frames) * 2;
-    putTag(wave, "RIFF");
-    putLe(wave, 36 + dataBytes, 4);
-    putTag(wave, "WAVE");
-    putTag(wave, "fmt ");
-    putLe(wave, 16, 4);
-    putLe(wave, 1, 2); // PCM
-    putLe(wave, 1, 2); // mono
-    putLe(wave, static_cast<std::uint32_t>(frequency), 4);
-    putLe(wave, static_cast<std::uint32_t>(frequency) * 2, 4);
-    putLe(wave, 2, 2);
-    putLe(wave, 16, 2);
-    putTag(wave, "data");
-    putLe(wave, dataBytes, 4);
+    std::vector<std::int16_t> samples;
     for (int i = 0; i < frames; ++i)
-        putLe(wave, (i / 50) % 2 ? 0x0400 : 0xFC00, 2);
-    return wave;
+        samples.push_back(static_cast<std::int16_t>((i / 50) % 2 ? 0x0400 : -0x0400));
+    return WaveImage(samples, frequency);
 }
 
 std::string writeFile(char const* name, const std::vector<std::uint8_t>& bytes)

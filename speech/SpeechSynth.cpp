@@ -1,6 +1,6 @@
 #include "speech/SpeechSynth.h"
 
-#include "speech/WaveImage.h"
+#include "platform/WaveImage.h"
 
 #include <espeak-ng/speak_lib.h>
 

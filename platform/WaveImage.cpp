@@ -1,4 +1,4 @@
-#include "speech/WaveImage.h"
+#include "platform/WaveImage.h"
 
 #include <cstring>
 
