@@ -4,6 +4,7 @@
 #include "host/HostSettingsDialog.h"
 #include "host/MessageBoxEcho.h"
 #include "host/ModuleLibrary.h"
+#include "host/OwnMaterial.h"
 #include "host/PanelSettings.h"
 #include "host/PatientSession.h"
 #include "host/ScriptError.h"
@@ -243,6 +244,9 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     FormsGuard forms(m_module);
     m_module.SetCallbackFunction(&HostResults::Receive);
     HostResults::JournalExport = m_module.GetTaskJournal;
+    // Before the settings: the stored ones may choose the patient's own set.
+    if (std::string problem = OwnMaterial::HandOver(m_module, m_patient); !problem.empty())
+        err << "kolaris: " << TerminalText(problem) << "; the shipped material alone is trained\n";
     if (!ApplySettings(out, err))
         return ExitScript;
     if (m_options.ListSettings)

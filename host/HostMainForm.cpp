@@ -8,6 +8,7 @@
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
 #include "host/NewPatientDialog.h"
+#include "host/OwnMaterial.h"
 #include "host/PanelLoan.h"
 #include "host/PanelSettings.h"
 #include "host/PatientSession.h"
@@ -264,7 +265,11 @@ void THostMainForm::ApplyStoredSettings()
     // the values go in by clicks and typing as in the settings dialog, without a dialog.
     PanelLoan loan(m_module->GetPanelAddress(), this, TPoint(0, ClientHeight()));
     PanelSettings settings(m_module->GetPanelAddress(), PatientList);
+    // Before the settings: the stored ones may choose the patient's own set.
+    std::string ownProblem = OwnMaterial::HandOver(*m_module, *m_patient);
     std::vector<std::string> problems = settings.ApplyStored(m_patient->SettingsText());
+    if (!ownProblem.empty())
+        problems.push_back(ownProblem);
     for (const auto& [name, value] : m_options.Settings) {
         try {
             settings.Apply(name, value);

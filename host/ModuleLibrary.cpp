@@ -21,6 +21,7 @@ ModuleLibrary::ModuleLibrary(const std::string& path)
         Bind(GetPanelAddress, "GetPanelAddress");
         Bind(FinalizeScriptForms, "FinalizeScriptForms");
         BindOptional(GetTaskJournal, "GetTaskJournal");
+        BindOptional(SetOwnMaterial, "SetOwnMaterial");
     } catch (...) {
         dlclose(m_handle);
         throw;

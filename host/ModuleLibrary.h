@@ -29,6 +29,8 @@ public:
     FinalizeScriptFormsFn FinalizeScriptForms = nullptr;
     /// The task journal extension; null when the module does not have it, which is no fault.
     GetTaskJournalFn GetTaskJournal = nullptr;
+    /// The own material extension; null when the module does not have it.
+    SetOwnMaterialFn SetOwnMaterial = nullptr;
 
 private:
     template <typename Fn>

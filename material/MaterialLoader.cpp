@@ -12,10 +12,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -169,9 +171,39 @@ int MaterialLoader::Load()
         return 0;
     }
     memistream stream(m_archive, kMaterialMember, false);
+    Read(stream.Release());
+    return 1;
+}
+
+int MaterialLoader::LoadFile(const AnsiString& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path.c_str()), error);
+    if (error) {
+        LogWrite(GapfillLogName,
+            Utf8ToCp1250("Brak materiału ") + LogQuoted(Utf8ToCp1250(path))
+                + Utf8ToCp1250(" – nie został wczytany."));
+        return 0;
+    }
+    LogWrite(
+        GapfillLogName, Utf8ToCp1250("Rozpoczęcie ładowania zasobów ") + LogQuoted(Utf8ToCp1250(path)) + ".");
+    if (size > static_cast<std::uintmax_t>(kMaxMaterialBytes)) {
+        LogWrite(GapfillLogName,
+            Utf8ToCp1250("Materiał ma ") + std::to_string(size)
+                + Utf8ToCp1250(" bajtów, więcej niż 16 MiB: nie został wczytany."));
+        return 0;
+    }
+    memistream stream(m_archive, path, true);
+    m_ownMaterial = true;
+    Read(stream.Release());
+    return 1;
+}
+
+void MaterialLoader::Read(std::vector<char> bytes)
+{
     // The exercises read the texts in place: the store holds the bytes for as long as any
     // exercise read from them lives.
-    m_store = std::make_shared<TextStore>(stream.Release());
+    m_store = std::make_shared<TextStore>(std::move(bytes));
     m_lines = LineReader(m_store->Text());
     // The material may hold categories already: exercises of a header of the same name join them.
     m_categoryIndex.Clear();
@@ -206,7 +238,6 @@ int MaterialLoader::Load()
     LogWrite(GapfillLogName,
         Utf8ToCp1250(anyExercise ? "Ładowanie zasobów zakończone pomyślnie."
                                  : "Materiał nie zawiera żadnego ćwiczenia."));
-    return 1;
 }
 
 void MaterialLoader::Unrecognised(const Line& line)
@@ -236,8 +267,8 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     m_currentName = AnsiString(line.tokens[1]);
     m_currentIndex = kNoCategory;
     // Only these categories say how many sentences an exercise has.
-    m_countGiven
-        = m_currentName == "OKRESLENIA" || (m_headerIndex >= kCountedFrom && m_headerIndex < kLevels);
+    m_countGiven = m_ownMaterial || m_currentName == "OKRESLENIA"
+        || (m_headerIndex >= kCountedFrom && m_headerIndex < kLevels);
     if (m_currentName.empty())
         return;
     // Looked up by name in a flat index, so a material of many categories loads in linear time.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class CKategoria;
 class CVektorKategorii;
@@ -51,7 +52,17 @@ public:
     /// material holds an exercise; else it says the material has none.
     int Load();
 
+    /// Load for a loose material text at path (a file-system path, UTF-8) in the archive's
+    /// format and encoding, read after the archive's: headers of categories the material holds
+    /// already add to them, so a level header adds to that level and a new set comes after
+    /// the others. Every exercise of it gives its sentence count, as those of the last four
+    /// levels do, since an own word has one to four sentences wherever it stands. 0 when the
+    /// file cannot be had or is over 16 MiB (logged, nothing read).
+    int LoadFile(const AnsiString& path);
+
 private:
+    /// Reads the material text of bytes into the material, logging as Load says.
+    void Read(std::vector<char> bytes);
     using Line = LineReader::Line;
 
     void ReadCategoryHeader(const Line& line);
@@ -96,6 +107,8 @@ private:
     int m_headerIndex = -1;
     /// The current category's exercises give their sentence count (t1).
     bool m_countGiven = false;
+    /// An own material is read (LoadFile): every category gives the sentence count.
+    bool m_ownMaterial { false };
     /// The lines up to the next header belong to an exercise refused for its count.
     bool m_passingOver = false;
     /// Lines of no known kind seen so far.

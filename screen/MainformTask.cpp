@@ -28,6 +28,8 @@
 #include "toolkit/TUpDown.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -100,8 +102,7 @@ bool TGapfillFormMain::CaptionSwitchedOff() const
     if (GapfillPanelForm == nullptr)
         return false;
     if (s.Zestaw) {
-        TComboBox* sets = GapfillPanelForm->CBKategoria;
-        return sets->ItemIndex() == sets->Items().Count() - 1;
+        return GapfillPanelForm->CBKategoria->ItemIndex() == CThisPanelCont::CaptionlessSet;
     }
     // The hardest levels ask for the word without its written form under the picture.
     return s.Poziom >= 19 && s.Poziom < GapfillPanelForm->UDPoziom->Max();
@@ -299,8 +300,19 @@ void TGapfillFormMain::ShowPicture()
     AnsiString name = "v:\\" + Context.Task.NazwaObrazka + ".jpg";
     if (Context.Archive.FindEntry(name) < 0)
         name = "fot\\" + Context.Task.NazwaObrazka + ".jpg";
+    // The own material's folder holds its pictures only; a shipped picture's name is not there.
+    bool fromDisk = false;
+    if (!Context.OwnFolder.empty()) {
+        std::filesystem::path own = std::filesystem::path(Context.OwnFolder.c_str())
+            / (Cp1250ToUtf8(Context.Task.NazwaObrazka) + ".jpg");
+        std::error_code error;
+        if (std::filesystem::is_regular_file(own, error)) {
+            name = own.string();
+            fromDisk = true;
+        }
+    }
     try {
-        Context.Archive.LoadJpeg(name, Image, false);
+        Context.Archive.LoadJpeg(name, Image, fromDisk);
     } catch (const EInvalidGraphic&) {
         // A picture that does not decode leaves the square empty; the task goes on.
         Image->Picture().Assign(nullptr);

@@ -191,9 +191,9 @@ void CThisPanelCont::BuildHints(TPanel* panel, TComponent* owner, TColor groupCo
 
 void CThisPanelCont::ApplyCaption()
 {
-    const bool lastSet = CkZestawy != nullptr && CkZestawy->Checked()
-        && CBKategoria->ItemIndex() == CBKategoria->Items().Count() - 1;
-    const bool allowed = CkObrazek->Checked() && !lastSet;
+    const bool captionless
+        = CkZestawy != nullptr && CkZestawy->Checked() && CBKategoria->ItemIndex() == CaptionlessSet;
+    const bool allowed = CkObrazek->Checked() && !captionless;
     if (!allowed)
         CkPodpisObrazka->SetChecked(false);
     CkPodpisObrazka->SetEnabled(allowed);
@@ -217,6 +217,22 @@ void CThisPanelCont::BuildMaterial(TPanel* panel, TComponent* owner, TColor grou
         });
     };
     CBKategoria->OnChange = [this](TObject*) { Rule([this] { ApplyCaption(); }); };
+}
+
+void CThisPanelCont::ShowOwnSet(bool shown)
+{
+    TStrings& items = CBKategoria->Items();
+    const bool present = items.Count() > ShippedSetCount;
+    if (shown == present)
+        return;
+    if (shown) {
+        items.Add(Utf8ToCp1250(OwnSetName));
+        return;
+    }
+    if (CBKategoria->ItemIndex() == ShippedSetCount)
+        CBKategoria->SetItemIndex(0);
+    items.Delete(ShippedSetCount);
+    ApplyCaption();
 }
 
 void CThisPanelCont::ApplyMaterial()

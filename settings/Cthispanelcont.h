@@ -17,6 +17,16 @@ public:
     static constexpr TColor GroupColour = RGB(166, 202, 240);
     /// The number of levels the level spinner offers.
     static constexpr int LevelCount = 23;
+    /// The shipped sets of the set list, in the material's order.
+    static constexpr int ShippedSetCount = 9;
+    /// The shipped set whose tasks never show the caption (the describing words).
+    static constexpr int CaptionlessSet = ShippedSetCount - 1;
+    /// The set list's entry of the patient's own words, after the shipped sets.
+    static constexpr const char* OwnSetName = "Własne słowa";
+
+    /// Adds "Własne słowa" after the shipped sets of the set list when shown, else takes it
+    /// away (a selection of it then falls back to the first set).
+    void ShowOwnSet(bool shown);
 
     /// Builds every group and control on panel (owned by owner), names them all with the
     /// "Gapfill" prefix and adds the dialog buttons to form. Unless keepColour is set,

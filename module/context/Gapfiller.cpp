@@ -3,6 +3,7 @@
 #include "material/MaterialLoader.h"
 #include "material/ResourceCheck.h"
 #include "model/Mytime.h"
+#include "model/TaskDraw.h"
 #include "module/context/ReportItem.h"
 #include "module/log/Log.h"
 #include "platform/Paths.h"
@@ -11,6 +12,7 @@
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 
 AnsiString CGapfiller::ArchivePath()
 {
@@ -59,6 +61,23 @@ void CGapfiller::ResetContext()
 int CGapfiller::LoadMaterial()
 {
     return ::LoadMaterial(Archive, Categories);
+}
+
+int CGapfiller::LoadOwnMaterial(const AnsiString& folder)
+{
+    Categories.Clear();
+    OwnFolder = folder;
+    int loaded = LoadMaterial();
+    if (folder.empty() || loaded != 1)
+        return loaded;
+    return MaterialLoader(Archive, Categories)
+        .LoadFile((std::filesystem::path(folder.c_str()) / OwnMaterialName).string());
+}
+
+bool CGapfiller::HasOwnSet(int shippedSets) const
+{
+    const std::size_t own = static_cast<std::size_t>(TaskDraw::MaterialLevels + shippedSets);
+    return own < Categories.Kategorie.size() && !Categories.Kategorie[own].Cwiczenia.empty();
 }
 
 bool CGapfiller::HasExercises() const

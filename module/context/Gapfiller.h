@@ -44,6 +44,20 @@ public:
     /// the archive has no material text; the log says which. A count that is not a number
     /// raises EConvertError.
     int LoadMaterial();
+    /// The own material's text in its folder, in the archive's format and encoding.
+    static constexpr const char* OwnMaterialName = "kol_Gapfill.txt";
+    /// Reads the archive's material again, then, for a folder that is not empty, the own
+    /// material in it (OwnMaterialName, its pictures as "<name>.jpg" beside it) after it, so
+    /// its level headers add to the levels and its set comes after the shipped ones. The
+    /// folder becomes OwnFolder. 1 when the archive's material and the own material were
+    /// read, 0 when one of them was not; the log says why.
+    int LoadOwnMaterial(const AnsiString& folder);
+    /// Whether the material holds the own set (the one after the shipped sets) with an
+    /// exercise in it.
+    bool HasOwnSet(int shippedSets) const;
+    /// The folder of the own material read last (UTF-8); empty when there is none.
+    AnsiString OwnFolder;
+
     /// Whether the loaded material holds at least one exercise: one that holds none leaves
     /// the module nothing to train with.
     bool HasExercises() const;

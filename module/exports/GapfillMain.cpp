@@ -183,4 +183,25 @@ GAPFILL_EXPORT const char* GetTaskJournal(std::int32_t version)
     return text.empty() ? nullptr : text.c_str();
 }
 
+GAPFILL_EXPORT std::int32_t SetOwnMaterial(std::int32_t version, const char* utf8Folder)
+{
+    if (version != 1 || GapfillFormMain == nullptr || GapfillFormMain->Visible())
+        return -1;
+    CGapfiller& context = GapfillFormMain->Context;
+    const AnsiString folder = utf8Folder != nullptr ? AnsiString(utf8Folder) : AnsiString();
+    int loaded = 0;
+    try {
+        loaded = context.LoadOwnMaterial(folder);
+    } catch (const std::exception& error) {
+        LogWrite(GapfillLogName, AnsiString("SetOwnMaterial: ") + error.what());
+    }
+    if (loaded != 1 && !folder.empty()) {
+        // What the own material broke must not cost the patient the shipped exercises.
+        context.LoadOwnMaterial(AnsiString());
+    }
+    if (GapfillPanelForm != nullptr)
+        GapfillPanelForm->ShowOwnSet(context.HasOwnSet(CThisPanelCont::ShippedSetCount));
+    return loaded == 1 ? 0 : -1;
+}
+
 } // extern "C"

@@ -63,6 +63,17 @@ void FinalizeScriptForms();
 /// and stays valid until the next training is handed over or FinalizeScriptForms.
 const char* GetTaskJournal(std::int32_t version);
 
+/// An extension beyond the host contract, which a host may look for and need not: the
+/// patient's own material of the format `version` (the module reads 1) for the trainings
+/// from now on. utf8Folder holds "kol_Gapfill.txt", a material text in the archive's format
+/// and encoding read after the archive's (its level headers add to those levels, its set
+/// comes after the shipped sets), and its pictures as "<name>.jpg"; a null or empty folder
+/// goes back to the archive's material alone. The set list shows "Własne słowa" while that
+/// set holds an exercise. 0 when read; -1 when the version is not 1, there is no exercise
+/// form, a training is showing, or the own material could not be read (logged; the
+/// archive's material alone then stays).
+std::int32_t SetOwnMaterial(std::int32_t version, const char* utf8Folder);
+
 } // extern "C"
 
 /// The exported form pointers (null while the forms do not exist). Global variables keep
@@ -80,3 +91,4 @@ using GetPanelAddressFn = TPanel* (*)();
 using ShowExerFormFn = int (*)(std::int32_t, std::int32_t);
 using FinalizeScriptFormsFn = void (*)();
 using GetTaskJournalFn = const char* (*)(std::int32_t);
+using SetOwnMaterialFn = std::int32_t (*)(std::int32_t, const char*);
