@@ -385,6 +385,7 @@ ResultsStore::~ResultsStore() = default;
 
 void ResultsStore::Fail(const std::string& what, const SqlError& error) const
 {
+    m_patientIds.clear();
     std::string message = "the results database " + m_address.Name() + " " + what + ": " + error.what();
     int primary = error.Code & 0xff;
     if (!m_address.Server() && (primary == SQLITE_FULL || primary == SQLITE_IOERR))
@@ -517,11 +518,16 @@ std::string ResultsStore::IsoLocalTime(double dateTime)
 
 std::int64_t ResultsStore::PatientId(const std::string& name)
 {
+    // Patients are never removed, so an id once found stays right; on a server that saves
+    // two of a training's round trips. A failure forgets them all (Fail): the row of a
+    // patient added in a transaction rolled back is not there.
+    if (auto known = m_patientIds.find(name); known != m_patientIds.end())
+        return known->second;
     StatementInUse(Statement(AddPatient))->Bind(1, name).Run();
     StatementInUse find(Statement(FindPatient));
     if (!find->Bind(1, name).Step())
         throw SqlError("the patient could not be added");
-    return find->Int(0);
+    return m_patientIds[name] = find->Int(0);
 }
 
 void ResultsStore::SelectPatient(const std::string& name)

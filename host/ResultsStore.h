@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,4 +170,6 @@ private:
     int m_busyMs { BusyWaitMs() };
     std::unique_ptr<SqlConnection> m_db;
     mutable std::array<std::unique_ptr<SqlStatement>, SqlCount> m_statements;
+    /// The patients' ids found so far, by name.
+    mutable std::map<std::string, std::int64_t> m_patientIds;
 };

@@ -3,7 +3,9 @@
 // SQLite insert of the same row into the same table with the same durability (WAL, the
 // default synchronous level, one transaction per row), in files beside each other; and the
 // same training with a journal of 40 tasks (each with two checks and their spelling errors)
-// against the training alone.
+// against the training alone. On a PostgreSQL server of the run's own (over its Unix socket),
+// the same training kept through the session against a bare libpq insert of the row, each
+// committed on its own with the server's default durability.
 
 #include "bench/BenchRatio.h"
 #include "host/PatientSession.h"
@@ -12,6 +14,9 @@
 #include "host/ResultsStore.h"
 #include "host/TaskJournal.h"
 #include "host/TrainingId.h"
+#include "testsupport/PostgresServer.h"
+
+#include <libpq-fe.h>
 
 #include <sqlite3.h>
 
@@ -144,6 +149,72 @@ void StoreTrainingWithFortyTasks(benchmark::State& state)
 }
 ZAP_BENCHMARK(StoreTrainingWithFortyTasks);
 
+/// The run's server, started on first use, with a database for each side.
+PostgresServer& Server()
+{
+    static PostgresServer server;
+    return server;
+}
+
+void BareServerInsert(benchmark::State& state)
+{
+    static const std::string database = Server().CreateDatabase();
+    {
+        // The schema as the store makes it.
+        ResultsStore made(StoreAddress::Parse(Server().Conninfo(database)));
+        made.SelectPatient("Jan");
+    }
+    PGconn* conn = PQconnectdb(Server().Conninfo(database).c_str());
+    std::string columns;
+    std::string values;
+    int n = 2;
+    for (const RecordField& field : RecordFields()) {
+        columns += std::string(", ") + field.Name;
+        values += ", $" + std::to_string(n++);
+    }
+    std::string sql = "INSERT INTO trainings(training_id, patient_id, module, started" + columns
+        + ") VALUES ($1, 1, 'Gapfill', '2026-01-05T09:00:00'" + values + ")";
+    PQclear(PQprepare(conn, "insert", sql.c_str(), 0, nullptr));
+    ReceivedTraining training = Sample();
+    std::vector<std::string> texts;
+    for (auto _ : state) {
+        texts = { NewTrainingId() };
+        for (const RecordField& field : RecordFields()) {
+            if (field.Kind == FieldKind::Text)
+                texts.push_back(training.Props);
+            else if (field.Kind == FieldKind::Integer)
+                texts.push_back(std::to_string(static_cast<std::int64_t>(field.Get(training.Record))));
+            else
+                texts.push_back(std::to_string(field.Get(training.Record)));
+        }
+        std::vector<const char*> params;
+        for (const std::string& text : texts)
+            params.push_back(text.c_str());
+        PGresult* result = PQexecPrepared(
+            conn, "insert", static_cast<int>(params.size()), params.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_COMMAND_OK)
+            state.SkipWithError(PQresultErrorMessage(result));
+        PQclear(result);
+    }
+    PQfinish(conn);
+}
+ZAP_BENCHMARK(BareServerInsert);
+
+void StoreOneTrainingOnServer(benchmark::State& state)
+{
+    static const std::string database = Server().CreateDatabase();
+    PatientSession session(
+        StoreAddress::Parse(Server().Conninfo(database)), "Gapfill", { Folder() / "server-outbox.jsonl" });
+    session.Select("Jan");
+    ReceivedTraining training = Sample();
+    for (auto _ : state) {
+        training.Id = NewTrainingId();
+        if (session.Keep(training) != PatientSession::Kept::Stored)
+            state.SkipWithError(session.Problem().c_str());
+    }
+}
+ZAP_BENCHMARK(StoreOneTrainingOnServer);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +223,7 @@ int main(int argc, char** argv)
     RunBenchmarks(argc, argv, reporter);
     bool met = reporter.Print("StoreOneTraining", "BareInsert", 2.0);
     met = reporter.Print("StoreTrainingWithFortyTasks", "StoreOneTraining", 3.0) && met;
+    met = reporter.Print("StoreOneTrainingOnServer", "BareServerInsert", 2.0) && met;
     fs::remove_all(Folder());
     return met ? 0 : 1;
 }
