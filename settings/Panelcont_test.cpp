@@ -280,6 +280,24 @@ TEST_F(PanelFormTest, RowsCarryTheirHints)
     EXPECT_TRUE(m_form->Panel_Gapfill->ShowHint());
 }
 
+TEST_F(PanelRulesTest, WithThePatientsOwnSetListedTheDescribingWordsStayTheSetWithoutCaptions)
+{
+    m_form->ShowOwnSet(true);
+    const RuleCase cases[] = {
+        { "the describing words have no captions",
+            { { Step::Click, "GapfillCkZestawy" }, { Step::Choose, "GapfillCBKategoria", "Okreslenia" } },
+            { { "GapfillCkPodpisObrazka", "0", 0 } } },
+        { "the own words, listed last, have them", { { Step::Choose, "GapfillCBKategoria", "Własne słowa" } },
+            { { "GapfillCkPodpisObrazka", nullptr, 1 } } },
+    };
+    for (const RuleCase& c : cases)
+        Run(c);
+    EXPECT_EQ(Get<TComboBox>("GapfillCBKategoria").ItemIndex(), 9);
+    m_form->ShowOwnSet(false);
+    EXPECT_EQ(Get<TComboBox>("GapfillCBKategoria").ItemIndex(), 0) << "the own set's choice falls back";
+    EXPECT_EQ(Get<TComboBox>("GapfillCBKategoria").Items().Count(), 9);
+}
+
 TEST_F(PanelRulesTest, ControlsKeepEachOtherConsistent)
 {
     const RuleCase cases[] = {

@@ -4,6 +4,7 @@
 #include "settings/Panelcont.h"
 #include "testsupport/ShellFixture.h"
 #include "toolkit/TCheckBox.h"
+#include "toolkit/TComboBox.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -95,6 +97,49 @@ TEST_F(ShellExports, ASecondInitializeReplacesTheFormsOfTheFirst)
     ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
     EXPECT_EQ(Application->ComponentCount(), components);
     EXPECT_NE(GetPanelAddress(), nullptr);
+}
+
+TEST_F(ShellExports, AnOwnMaterialJoinsAfterTheShippedSetsAndGoesAgainWithoutItsFolder)
+{
+    // The shipped levels and sets in their places, so the own set is the tenth set.
+    std::string material = Material();
+    for (int level = 2; level <= 23; ++level)
+        material += "POZIOM " + std::to_string(level) + "\n";
+    for (const char* set : { "LUDZIE", "OWOCE_I_WARZYWA", "JEDZENIE", "DOM", "KLIMAT", "UBRANIA", "TRANSPORT",
+             "PRZEDMIOTY_ROZNE", "OKRESLENIA" })
+        material += std::string("KATEGORIA ") + set + "\n";
+    WriteArchive(material);
+    ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+    const std::vector<CKategoria>& categories = GapfillFormMain->Context.Categories.Kategorie;
+    TComboBox* sets = GapfillPanelForm->CBKategoria;
+    ASSERT_EQ(categories.size(), 32u);
+
+    const std::filesystem::path own = m_root / "own";
+    EXPECT_EQ(SetOwnMaterial(2, own.c_str()), -1) << "a format the module does not read";
+    EXPECT_EQ(SetOwnMaterial(1, own.c_str()), -1) << "a folder without its text";
+    EXPECT_EQ(categories.size(), 32u);
+    EXPECT_EQ(sets->Items().Count(), 9);
+
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "kol_Gapfill.txt", std::ios::binary)
+        << Utf8ToCp1250("POZIOM 1\nCWICZENIE 1 wlasne_1 / dom\n1. Mój ... stoi. dom\n"
+                        "KATEGORIA WLASNE_SLOWA\nCWICZENIE 1 wlasne_1 / dom\n1. Mój ... stoi. dom\n");
+    ASSERT_EQ(SetOwnMaterial(1, own.c_str()), 0);
+    ASSERT_EQ(categories.size(), 33u);
+    EXPECT_EQ(categories[0].Cwiczenia.size(), 2u);
+    EXPECT_EQ(categories[32].Nazwa, "WLASNE_SLOWA");
+    ASSERT_EQ(sets->Items().Count(), 10);
+    EXPECT_EQ(Cp1250ToUtf8(sets->Items()[9]), "Własne słowa");
+    ASSERT_EQ(SetOwnMaterial(1, own.c_str()), 0) << "read again, not added twice";
+    EXPECT_EQ(categories[0].Cwiczenia.size(), 2u);
+    EXPECT_EQ(sets->Items().Count(), 10);
+
+    sets->SetItemIndex(9);
+    EXPECT_EQ(SetOwnMaterial(1, nullptr), 0);
+    EXPECT_EQ(categories.size(), 32u);
+    EXPECT_EQ(categories[0].Cwiczenia.size(), 1u);
+    EXPECT_EQ(sets->Items().Count(), 9);
+    EXPECT_EQ(sets->ItemIndex(), 0);
 }
 
 TEST_F(ShellExports, UnreadableMaterialFailsInitialisationButTheFormStillClosesAndReports)
