@@ -189,6 +189,10 @@ GAPFILL_EXPORT std::int32_t SetOwnMaterial(std::int32_t version, const char* utf
         return -1;
     CGapfiller& context = GapfillFormMain->Context;
     const AnsiString folder = utf8Folder != nullptr ? AnsiString(utf8Folder) : AnsiString();
+    // A patient without own words after one without them: the material stands as it is,
+    // and the log is the same as without the extension.
+    if (folder.empty() && context.OwnFolder.empty())
+        return 0;
     int loaded = 0;
     try {
         loaded = context.LoadOwnMaterial(folder);

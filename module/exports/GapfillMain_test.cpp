@@ -114,6 +114,9 @@ TEST_F(ShellExports, AnOwnMaterialJoinsAfterTheShippedSetsAndGoesAgainWithoutIts
     TComboBox* sets = GapfillPanelForm->CBKategoria;
     ASSERT_EQ(categories.size(), 32u);
 
+    const std::size_t logged = LogLines().size();
+    EXPECT_EQ(SetOwnMaterial(1, nullptr), 0);
+    EXPECT_EQ(LogLines().size(), logged) << "no own words, nothing read again";
     const std::filesystem::path own = m_root / "own";
     EXPECT_EQ(SetOwnMaterial(2, own.c_str()), -1) << "a format the module does not read";
     EXPECT_EQ(SetOwnMaterial(1, own.c_str()), -1) << "a folder without its text";

@@ -68,10 +68,10 @@ const char* GetTaskJournal(std::int32_t version);
 /// from now on. utf8Folder holds "kol_Gapfill.txt", a material text in the archive's format
 /// and encoding read after the archive's (its level headers add to those levels, its set
 /// comes after the shipped sets), and its pictures as "<name>.jpg"; a null or empty folder
-/// goes back to the archive's material alone. The set list shows "Własne słowa" while that
-/// set holds an exercise. 0 when read; -1 when the version is not 1, there is no exercise
-/// form, a training is showing, or the own material could not be read (logged; the
-/// archive's material alone then stays).
+/// goes back to the archive's material alone (nothing is read when no own material was). The set list shows
+/// "Własne słowa" while that set holds an exercise. 0 when read; -1 when the version is not 1, there is no
+/// exercise form, a training is showing, or the own material could not be read (logged; the archive's
+/// material alone then stays).
 std::int32_t SetOwnMaterial(std::int32_t version, const char* utf8Folder);
 
 } // extern "C"
