@@ -20,6 +20,7 @@
 #include "host/TaskJournal.h"
 #include "host/TrainingReport.h"
 #include "host/TrainingTasksDialog.h"
+#include "host/TrainingsWaiting.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
@@ -176,7 +177,7 @@ void THostMainForm::ShowStore()
         return;
     std::string line = "Baza wyników: " + m_patient->Address().Name();
     if (std::size_t waiting = m_patient->Waiting(); waiting > 0)
-        line += " – " + std::to_string(waiting) + " treningów czeka na wysłanie";
+        line += " – " + TrainingsWaitingText(waiting);
     StoreLabel->SetCaption(Utf8ToCp1250(line));
 }
 

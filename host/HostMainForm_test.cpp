@@ -442,7 +442,7 @@ TEST_F(HostWindow, WhileTheServerIsAwayTheStatusLineCountsWhatWaitsAndItIsSentOn
         m_backend->Schedule(2000, [this] { m_backend->Press(VK_ESCAPE); });
         m_window->TrainingButton->Click();
     }
-    EXPECT_EQ(Cp1250ToUtf8(m_window->StoreLabel->Caption()), store + " – 2 treningów czeka na wysłanie");
+    EXPECT_EQ(Cp1250ToUtf8(m_window->StoreLabel->Caption()), store + " – 2 treningi czekają na wysłanie");
     EXPECT_EQ(m_window->Results->RowCount(), 2) << "shown while they wait";
     m_window->PaintPicture();
     EXPECT_TRUE(
