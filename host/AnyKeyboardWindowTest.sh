@@ -35,12 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-rm -rf "$WORK_DIR"
-mkdir -p "$WORK_DIR/appdata" "$WORK_DIR/archive" "$SHOT_DIR"
-rm -f "$SHOT_DIR"/any_keyboard_*.png
-for file in kolaris kol_Gapfill.so libtoolkit.so libtoolkit_sdl.so; do
-    cp "$BIN_DIR/$file" "$WORK_DIR/"
-done
+make_host_folder any_keyboard_
 cat >"$WORK_DIR/archive/material.txt" <<'TASKS'
 POZIOM 1
 POJEDYNCZE 1 kot / kot

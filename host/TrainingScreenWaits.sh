@@ -1,5 +1,18 @@
-# Waiting on what a real window of the training shows, for the window tests to source.
-# The sourcing script sets WAIT_SECONDS, KOLARIS_PID (once the host runs) and a fail function.
+# Waiting on what a real window of the training shows, and the host folder it runs from, for
+# the window tests to source. The sourcing script sets WAIT_SECONDS, KOLARIS_PID (once the host
+# runs) and a fail function.
+
+# make_host_folder SHOT_PREFIX: a fresh WORK_DIR holding the host, the module and the toolkit
+# (with its SDL library) from BIN_DIR, empty appdata/ and archive/ folders, and a SHOT_DIR
+# without the earlier run's SHOT_PREFIX*.png pictures.
+make_host_folder() {
+    rm -rf "$WORK_DIR"
+    mkdir -p "$WORK_DIR/appdata" "$WORK_DIR/archive" "$SHOT_DIR"
+    rm -f "$SHOT_DIR"/"$1"*.png
+    for file in kolaris kol_Gapfill.so libtoolkit.so libtoolkit_sdl.so; do
+        cp "$BIN_DIR/$file" "$WORK_DIR/"
+    done
+}
 
 # The colour of the letter cursor's frame while a task waits for its answer.
 readonly CURSOR_COLOUR='rgb(255,232,48)'

@@ -61,12 +61,8 @@ trap cleanup EXIT
 
 # ---- the host folder: host, module, toolkit (with its SDL library) and a small archive ----
 
-rm -rf "$WORK_DIR"
-mkdir -p "$WORK_DIR/appdata" "$WORK_DIR/archive" "$SHOT_DIR"
-rm -f "$SHOT_DIR"/window_training_*.png
-for file in kolaris kol_Gapfill.so libtoolkit.so libtoolkit_sdl.so; do
-    cp "$BIN_DIR/$file" "$WORK_DIR/"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/TrainingScreenWaits.sh"
+make_host_folder window_training_
 
 cat >"$WORK_DIR/archive/material.txt" <<'EOF'
 # one single-sentence task per level
@@ -117,7 +113,6 @@ shot() {
     import -window root "$SHOT_DIR/window_training_$1.png"
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/TrainingScreenWaits.sh"
 
 # answer NAME KEYS...: waits for the task, types KEYS (xdotool key names; a number is an X
 # keycode), shows what was typed, checks it with Enter and waits for the verdict.
