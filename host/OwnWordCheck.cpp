@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kMaxSentences { 4 };
-
 const AnsiString& PolishLetters()
 {
     static const AnsiString letters = Utf8ToCp1250("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
@@ -53,6 +51,21 @@ std::string AnswerGivenAway(const AnsiString& sentence, const AnsiString& answer
     return {};
 }
 
+// The answer's reason, or empty; answer gets the answer in the material's code page when it
+// is one (else it stays empty, and no sentence is checked against it).
+std::string AnswerFault(const std::string& utf8, AnsiString& answer)
+{
+    if (utf8.empty())
+        return "brak wyrazu do wpisania";
+    AnsiString text;
+    if (!TryUtf8ToCp1250(utf8, text) || !std::all_of(text.begin(), text.end(), IsLetter))
+        return "wyraz do wpisania może mieć tylko litery";
+    if (text.size() > std::size_t(kOwnWordMaxLetters))
+        return "wyraz do wpisania dłuższy niż " + std::to_string(kOwnWordMaxLetters) + " liter";
+    answer = text;
+    return {};
+}
+
 std::string SentenceFault(const OwnWord& word, std::size_t index, const AnsiString& answer)
 {
     const std::string& sentence = word.Sentences[index];
@@ -68,35 +81,55 @@ std::string SentenceFault(const OwnWord& word, std::size_t index, const AnsiStri
     for (std::size_t earlier = 0; earlier < index; ++earlier)
         if (word.Sentences[earlier] == sentence)
             return which + " powtarza zdanie " + std::to_string(earlier + 1);
+    if (answer.empty())
+        return {};
     std::string given = AnswerGivenAway(text, answer);
     if (!given.empty())
         return which + " zdradza odpowiedź słowem „" + given + "”";
     return {};
 }
 
+void Add(std::vector<OwnWordIssue>& issues, OwnWordField field, std::string text, bool warning = false,
+    int sentence = 0)
+{
+    if (!text.empty())
+        issues.push_back({ field, sentence, std::move(text), warning });
+}
+
 } // namespace
+
+std::vector<OwnWordIssue> OwnWordIssues(const OwnWord& word)
+{
+    std::vector<OwnWordIssue> issues;
+    AnsiString answer;
+    Add(issues, OwnWordField::Answer, AnswerFault(word.Answer, answer));
+    AnsiString caption;
+    if (!TryUtf8ToCp1250(word.Caption, caption))
+        Add(issues, OwnWordField::Caption, "podpis ma znak spoza polskiego alfabetu");
+    else if (word.Caption.empty())
+        Add(issues, OwnWordField::Caption, "bez podpisu pomoc „podpis obrazka” nic nie pokaże", true);
+    if (word.Level < 0 || word.Level > kOwnWordMaxLevel)
+        Add(issues, OwnWordField::Level, "poziom " + std::to_string(word.Level) + " poza zakresem 1..23");
+    const int count = int(word.Sentences.size());
+    if (count < 1 || count > kOwnWordMaxSentences)
+        Add(issues, OwnWordField::Sentence, "liczba zdań " + std::to_string(count) + " poza zakresem 1..4",
+            false, std::clamp(count, 1, kOwnWordMaxSentences + 1));
+    for (std::size_t i = 0; i < word.Sentences.size(); ++i)
+        Add(issues, OwnWordField::Sentence, SentenceFault(word, i, answer), false, int(i + 1));
+    if (word.Picture.empty() && word.ShippedPicture.empty())
+        Add(issues, OwnWordField::Picture, "bez obrazka pomoc „obrazek” nic nie pokaże", true);
+    return issues;
+}
+
+std::string FirstRefusal(const std::vector<OwnWordIssue>& issues)
+{
+    for (const OwnWordIssue& issue : issues)
+        if (!issue.Warning)
+            return issue.Text;
+    return {};
+}
 
 std::string OwnWordFault(const OwnWord& word)
 {
-    AnsiString answer;
-    if (word.Answer.empty())
-        return "brak wyrazu do wpisania";
-    if (!TryUtf8ToCp1250(word.Answer, answer) || !std::all_of(answer.begin(), answer.end(), IsLetter))
-        return "wyraz do wpisania może mieć tylko litery";
-    if (answer.size() > std::size_t(kOwnWordMaxLetters))
-        return "wyraz do wpisania dłuższy niż " + std::to_string(kOwnWordMaxLetters) + " liter";
-    AnsiString caption;
-    if (!TryUtf8ToCp1250(word.Caption, caption))
-        return "podpis ma znak spoza polskiego alfabetu";
-    if (word.Level < 0 || word.Level > kOwnWordMaxLevel)
-        return "poziom " + std::to_string(word.Level) + " poza zakresem 1..23";
-    const int count = int(word.Sentences.size());
-    if (count < 1 || count > kMaxSentences)
-        return "liczba zdań " + std::to_string(count) + " poza zakresem 1..4";
-    for (std::size_t i = 0; i < word.Sentences.size(); ++i) {
-        std::string fault = SentenceFault(word, i, answer);
-        if (!fault.empty())
-            return fault;
-    }
-    return {};
+    return FirstRefusal(OwnWordIssues(word));
 }

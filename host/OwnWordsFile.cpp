@@ -1,16 +1,11 @@
 #include "host/OwnWordsFile.h"
 
+#include "host/OwnPicture.h"
 #include "host/OwnWordCheck.h"
 #include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
-#include "toolkit/EInvalidGraphic.h"
-#include "toolkit/JpegWriter.h"
 #include "toolkit/SysUtils.h"
-#include "toolkit/TBitmap.h"
-#include "toolkit/TJPEGImage.h"
-#include "toolkit/TPNGImage.h"
 
-#include <memory>
 #include <set>
 #include <sstream>
 
@@ -31,18 +26,6 @@ std::vector<std::string> Fields(const std::string& line)
     }
 }
 
-std::unique_ptr<TGraphic> DecoderFor(const std::string& extension)
-{
-    std::string lower = Cp1250ToUtf8(LowerCase(extension));
-    if (lower == ".jpg" || lower == ".jpeg")
-        return std::make_unique<TJPEGImage>();
-    if (lower == ".png")
-        return std::make_unique<TPNGImage>();
-    if (lower == ".bmp")
-        return std::make_unique<TBitmap>();
-    return nullptr;
-}
-
 // Fills the word's picture from the field; gives why it cannot, or empty.
 std::string ReadPicture(const std::string& field, const std::filesystem::path& pictures, OwnWord& word)
 {
@@ -53,19 +36,7 @@ std::string ReadPicture(const std::string& field, const std::filesystem::path& p
         word.ShippedPicture = field;
         return {};
     }
-    std::unique_ptr<TGraphic> decoder = DecoderFor(name.extension().string());
-    if (!decoder)
-        return "obrazek „" + field + "” nie jest plikiem JPEG, PNG ani BMP";
-    std::string bytes, reason;
-    if (!ReadRegularFile(pictures / name, kOwnWordsMaxFileBytes, bytes, reason))
-        return "obrazka „" + field + "” nie można przeczytać: " + reason;
-    try {
-        decoder->LoadFromMemory(bytes.data(), bytes.size());
-    } catch (const EInvalidGraphic& error) {
-        return "obrazek „" + field + "”: " + Cp1250ToUtf8(error.Message());
-    }
-    word.Picture = JpegFitting(*decoder, kOwnPictureBox);
-    return {};
+    return ReadOwnPicture(pictures / name, field, word.Picture);
 }
 
 // The word of one line, or why the line is refused.
@@ -120,7 +91,8 @@ OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::fi
     return result;
 }
 
-bool WriteOwnWordsFile(const std::filesystem::path& file, const std::vector<OwnWord>& words, std::string& reason)
+bool WriteOwnWordsFile(
+    const std::filesystem::path& file, const std::vector<OwnWord>& words, std::string& reason)
 {
     std::string text;
     for (const OwnWord& word : words) {
@@ -130,8 +102,8 @@ bool WriteOwnWordsFile(const std::filesystem::path& file, const std::vector<OwnW
             if (!WriteOutputFile(file.parent_path() / picture, word.Picture, reason))
                 return false;
         }
-        text += word.Answer + "\t" + word.Caption + "\t" + (word.Level ? std::to_string(word.Level) : "-") + "\t"
-            + picture;
+        text += word.Answer + "\t" + word.Caption + "\t" + (word.Level ? std::to_string(word.Level) : "-")
+            + "\t" + picture;
         for (const std::string& sentence : word.Sentences)
             text += "\t" + sentence;
         text += "\n";

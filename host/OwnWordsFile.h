@@ -8,6 +8,7 @@
 // passed over. The picture is a JPEG, PNG or BMP file (by its extension) in the pictures
 // folder, or, without an extension, the name of a shipped picture; "-" or nothing is none.
 
+#include "host/OwnPicture.h"
 #include "host/OwnWord.h"
 
 #include <filesystem>
@@ -25,8 +26,6 @@ struct OwnWordsImport {
 
 /// The most bytes an own-words file or one of its pictures may have.
 constexpr std::uint64_t kOwnWordsMaxFileBytes { 64ull * 1024 * 1024 };
-/// The square own pictures are scaled into.
-constexpr int kOwnPictureBox { 512 };
 
 /// Reads the file; each line is checked by OwnWordFault, its picture decoded (a picture
 /// that is none, or larger than 16 megapixels, refuses its line) and kept as a JPEG scaled
@@ -36,4 +35,5 @@ OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::fi
 /// Writes the words as such a file, whole or not at all; each own picture goes beside it as
 /// "<answer>.jpg" and is named so in its line. False with the reason when a file cannot be
 /// written.
-bool WriteOwnWordsFile(const std::filesystem::path& file, const std::vector<OwnWord>& words, std::string& reason);
+bool WriteOwnWordsFile(
+    const std::filesystem::path& file, const std::vector<OwnWord>& words, std::string& reason);

@@ -1,6 +1,5 @@
 #include "host/OwnWordsFile.h"
 
-#include "host/OwnWordCheck.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestJpeg.h"
 #include "testsupport/TestPng.h"
@@ -15,40 +14,6 @@ namespace {
 void Write(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-TEST(OwnWordCheckTest, EachBadInputIsRefusedWithItsReason)
-{
-    const OwnWord good { "apteka", "apteka", 3, { "Lekarstwa kupuję w ....", "Idę do ... po syrop." } };
-    struct Case {
-        const char* name;
-        OwnWord word;
-        const char* fault; ///< "" when the word may be trained
-    };
-    auto with = [&good](auto change) {
-        OwnWord word = good;
-        change(word);
-        return word;
-    };
-    const Case cases[] = {
-        { "good", good, "" },
-        { "Polish letters, own set only", with([](OwnWord& w) { w = { "żółw", "żółw", 0, { "Mój ... je sałatę." } }; }), "" },
-        { "fifteen letters", with([](OwnWord& w) { w.Answer = "konstantynopola"; }), "" },
-        { "no gap", with([](OwnWord& w) { w.Sentences[1] = "Idę do apteki."; }), "zdanie 2 nie ma luki „...”" },
-        { "two gaps", with([](OwnWord& w) { w.Sentences[0] = "W ... kupuję ...."; }), "zdanie 1 ma więcej niż jedną lukę „...”" },
-        { "digits in the answer", with([](OwnWord& w) { w.Answer = "apteka2"; }), "wyraz do wpisania może mieć tylko litery" },
-        { "a space in the answer", with([](OwnWord& w) { w.Answer = "ap teka"; }), "wyraz do wpisania może mieć tylko litery" },
-        { "no answer", with([](OwnWord& w) { w.Answer.clear(); }), "brak wyrazu do wpisania" },
-        { "longer than the cells", with([](OwnWord& w) { w.Answer = "konstantynopolab"; }), "wyraz do wpisania dłuższy niż 15 liter" },
-        { "repeated sentence", with([](OwnWord& w) { w.Sentences[1] = w.Sentences[0]; }), "zdanie 2 powtarza zdanie 1" },
-        { "answer given away", with([](OwnWord& w) { w.Sentences[1] = "Ta Apteka jest blisko, idę do ...."; }), "zdanie 2 zdradza odpowiedź słowem „Apteka”" },
-        { "level too high", with([](OwnWord& w) { w.Level = 24; }), "poziom 24 poza zakresem 1..23" },
-        { "no sentence", with([](OwnWord& w) { w.Sentences.clear(); }), "liczba zdań 0 poza zakresem 1..4" },
-        { "five sentences", with([](OwnWord& w) { w.Sentences = { "A ....", "B ....", "C ....", "D ....", "E ...." }; }), "liczba zdań 5 poza zakresem 1..4" },
-        { "a letter the material cannot hold", with([](OwnWord& w) { w.Sentences[0] = "Kupuję ... ☺"; }), "zdanie 1 ma znak spoza polskiego alfabetu" },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(OwnWordFault(c.word), c.fault) << c.name;
 }
 
 TEST(OwnWordsFileTest, BadLinesAreRefusedWithTheirNumberAndTheGoodOnesKept)

@@ -1,0 +1,49 @@
+#include "host/OwnPicture.h"
+
+#include "platform/RegularFile.h"
+#include "toolkit/EInvalidGraphic.h"
+#include "toolkit/JpegWriter.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TBitmap.h"
+#include "toolkit/TJPEGImage.h"
+#include "toolkit/TPNGImage.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TGraphic> DecoderFor(const std::filesystem::path& file)
+{
+    std::string lower = Cp1250ToUtf8(LowerCase(file.extension().string()));
+    if (lower == ".jpg" || lower == ".jpeg")
+        return std::make_unique<TJPEGImage>();
+    if (lower == ".png")
+        return std::make_unique<TPNGImage>();
+    if (lower == ".bmp")
+        return std::make_unique<TBitmap>();
+    return nullptr;
+}
+
+} // namespace
+
+bool IsOwnPictureFile(const std::filesystem::path& file)
+{
+    return DecoderFor(file) != nullptr;
+}
+
+std::string ReadOwnPicture(const std::filesystem::path& file, const std::string& shown, std::string& jpeg)
+{
+    std::unique_ptr<TGraphic> decoder = DecoderFor(file);
+    if (!decoder)
+        return "obrazek „" + shown + "” nie jest plikiem JPEG, PNG ani BMP";
+    std::string bytes, reason;
+    if (!ReadRegularFile(file, kOwnPictureMaxFileBytes, bytes, reason))
+        return "obrazka „" + shown + "” nie można przeczytać: " + reason;
+    try {
+        decoder->LoadFromMemory(bytes.data(), bytes.size());
+    } catch (const EInvalidGraphic& error) {
+        return "obrazek „" + shown + "”: " + Cp1250ToUtf8(error.Message());
+    }
+    jpeg = JpegFitting(*decoder, kOwnPictureBox);
+    return {};
+}
