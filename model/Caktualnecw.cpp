@@ -80,6 +80,16 @@ AnsiString CAktualneCw::GetLitera(int position, int row) const
     return letters[position];
 }
 
+AnsiString CAktualneCw::Answer(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(ZnakiWyrazow.size()))
+        return {};
+    AnsiString word;
+    for (const AnsiString& letter : ZnakiWyrazow[row].Znaki)
+        word += letter;
+    return word;
+}
+
 bool CAktualneCw::CzyOdkryta(int row, int position) const
 {
     if (row < 0 || row >= MaxSentences)

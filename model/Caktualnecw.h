@@ -60,6 +60,10 @@ public:
     /// the task has no such letter.
     AnsiString GetLitera(int position, int row) const;
 
+    /// The answer of sentence `row` as one text: every letter Ustaw took, which is what
+    /// the row's cells ask the patient to type; empty when the task has no such sentence.
+    AnsiString Answer(int row) const;
+
     /// Whether the letter at position of row was given to the patient already.
     bool CzyOdkryta(int row, int position) const;
 

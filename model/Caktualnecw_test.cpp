@@ -69,6 +69,7 @@ TEST(CAktualneCw, UstawKeepsTheTaskInsideTheGrid)
     EXPECT_EQ(task.ZnakiWyrazow[0].Znaki.size(), 15u);
     EXPECT_EQ(task.GetLitera(14, 0), "i");
     EXPECT_EQ(task.GetLitera(15, 0), "");
+    EXPECT_EQ(task.Answer(0), "konstantynopoli");
 }
 
 TEST(CAktualneCw, OutOfRangeReadsGiveEmptyValues)
@@ -81,6 +82,9 @@ TEST(CAktualneCw, OutOfRangeReadsGiveEmptyValues)
     EXPECT_EQ(task.GetLitera(3, 0), "a");
     for (auto [position, row] : { std::pair { 4, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } })
         EXPECT_EQ(task.GetLitera(position, row), "") << position << "," << row;
+    EXPECT_EQ(task.Answer(0), "kota");
+    EXPECT_EQ(task.Answer(1), "");
+    EXPECT_EQ(task.Answer(-1), "");
 }
 
 TEST(CAktualneCw, GivenLettersAreRecordedOncePerRow)

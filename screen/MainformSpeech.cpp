@@ -68,9 +68,7 @@ std::string TGapfillFormMain::SpokenCueText() const
     const int row = CursorRow();
     if (row < 0 || row >= static_cast<int>(task.ZnakiWyrazow.size()))
         return {};
-    AnsiString word;
-    for (const AnsiString& letter : task.ZnakiWyrazow[row].Znaki)
-        word += letter;
+    const AnsiString word = task.Answer(row);
     if (!Context.Settings.CaleZdanie)
         return Cp1250ToUtf8(word);
     AnsiString sentence = Trim(task.GetPrzed(row)) + " " + word;

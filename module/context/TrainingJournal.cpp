@@ -64,10 +64,7 @@ void TrainingJournal::BeginTask(const CAktualneCw& task, const CProperties& show
     for (int r = 0; r < static_cast<int>(cells.size()); ++r) {
         begun.Before.push_back(task.GetPrzed(r));
         begun.After.push_back(task.GetPo(r));
-        AnsiString answer;
-        for (int c = 0; c < cells[r]; ++c)
-            answer += task.GetLitera(c, r);
-        begun.Answers.push_back(answer);
+        begun.Answers.push_back(task.Answer(r));
         for (int c = 0; c < cells[r]; ++c) {
             if (!task.CzyOdkryta(r, c))
                 continue;

@@ -30,8 +30,8 @@ public:
     void Start(TDateTime start);
 
     /// A task is on the screen at now: its sentences (the first `cells.size()` rows, each
-    /// with that many letters), the aids of `shown` (the settings as the task shows them)
-    /// and the letters given so far. keyboard: whether an on-screen keyboard exists;
+    /// with its answer), the aids of `shown` (the settings as the task shows them) and the
+    /// letters given so far within each row's `cells`. keyboard: whether an on-screen keyboard exists;
     /// set: the thematic set's name in set mode, else empty. A task still open is left
     /// unfinished, without counts.
     void BeginTask(const CAktualneCw& task, const CProperties& shown, const std::vector<int>& cells,
