@@ -25,6 +25,12 @@ public:
     virtual void MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) = 0;
     virtual void MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) = 0;
     virtual void MouseMove(TForm* form, TPoint screen, TShiftState shift) = 0;
+    /// The wheel turned by `notches` (positive away from the user) with the pointer at
+    /// `screen`. A sink that has no use for the wheel leaves it.
+    virtual void MouseWheel(TForm* form, TPoint screen, int notches, TShiftState shift)
+    {
+        (void)form, (void)screen, (void)notches, (void)shift;
+    }
     /// A finger touched the screen, moved on it or left it (screen coordinates); `finger`
     /// tells the fingers apart. The window system's mouse events made of the same touch come
     /// marked ssTouch.

@@ -137,6 +137,12 @@ void HeadlessBackend::MouseMove(int x, int y, TShiftState shift)
     Sink().MouseMove(nullptr, m_cursorPos, shift);
 }
 
+void HeadlessBackend::MouseWheel(int x, int y, int notches, TShiftState shift)
+{
+    m_cursorPos = TPoint(x, y);
+    Sink().MouseWheel(nullptr, m_cursorPos, notches, shift);
+}
+
 void HeadlessBackend::Click(int x, int y, TMouseButton button)
 {
     MouseDown(x, y, button);

@@ -41,6 +41,7 @@ public:
     void MouseDown(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {}) override;
     void MouseUp(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {}) override;
     void MouseMove(int x, int y, TShiftState shift = {}) override;
+    void MouseWheel(int x, int y, int notches, TShiftState shift = {}) override;
     void Click(int x, int y, TMouseButton button = mbLeft) override;
     void ClickControl(const TControl& control, TMouseButton button = mbLeft) override;
     void TouchDown(int x, int y, std::int64_t finger = 0) override;

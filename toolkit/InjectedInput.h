@@ -28,6 +28,8 @@ public:
     virtual void MouseDown(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {}) = 0;
     virtual void MouseUp(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {}) = 0;
     virtual void MouseMove(int x, int y, TShiftState shift = {}) = 0;
+    /// The wheel turned by `notches` (positive away from the user, scrolling up) at (x, y).
+    virtual void MouseWheel(int x, int y, int notches, TShiftState shift = {}) = 0;
     /// Down and up at one point.
     virtual void Click(int x, int y, TMouseButton button = mbLeft) = 0;
     /// Clicks the centre of a showing control.

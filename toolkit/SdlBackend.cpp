@@ -565,6 +565,17 @@ void SdlBackend::Dispatch(const SDL_Event& event, EventSink& sink)
         sink.MouseMove(form, ToScreen(*form, event.motion.x, event.motion.y), shift);
         return;
     }
+    case SDL_MOUSEWHEEL: {
+        TForm* form = FormOfWindow(event.wheel.windowID);
+        if (!form || event.wheel.y == 0)
+            return;
+        int x = 0;
+        int y = 0;
+        TShiftState const shift = mouseShift(SDL_GetMouseState(&x, &y));
+        int const notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        sink.MouseWheel(form, ToScreen(*form, x, y), notches, shift);
+        return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

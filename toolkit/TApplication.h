@@ -156,6 +156,7 @@ public:
     void MouseDown(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
     void MouseUp(TForm* form, TPoint screen, TMouseButton button, TShiftState shift) override;
     void MouseMove(TForm* form, TPoint screen, TShiftState shift) override;
+    void MouseWheel(TForm* form, TPoint screen, int notches, TShiftState shift) override;
     /// A finger acts as the left mouse button: the first one down, until it leaves; the
     /// window system's mouse events made of touches are left out, so a touch acts once.
     void FingerDown(TForm* form, TPoint screen, std::int64_t finger) override;

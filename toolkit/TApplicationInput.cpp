@@ -241,6 +241,22 @@ void TApplication::MouseMove(TForm* form, TPoint screen, TShiftState shift)
     }
 }
 
+void TApplication::MouseWheel(TForm* form, TPoint screen, int notches, TShiftState shift)
+{
+    try {
+        CancelHint();
+        TPoint p;
+        // The control under the pointer, else the nearest parent that scrolls.
+        for (TControl* target = MouseTarget(form, screen, p); target; target = target->Parent()) {
+            TPoint const client = target->ScreenToClient(screen);
+            if (target->MouseWheel(shift, notches, client.x, client.y))
+                return;
+        }
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
 void TApplication::CursorChanged(ToolkitKey, TCursor cursor)
 {
     m_appliedCursor = cursor;

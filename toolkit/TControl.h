@@ -145,6 +145,13 @@ public:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
+    /// The wheel turned by `notches` (positive away from the user) over the control at client
+    /// (x, y); true when the control used it, else its parent is asked. Default: not used.
+    virtual bool MouseWheel(TShiftState shift, int notches, int x, int y)
+    {
+        (void)shift, (void)notches, (void)x, (void)y;
+        return false;
+    }
     /// True for windowed controls (TWinControl).
     virtual bool IsWindowed() const { return false; }
 

@@ -1,5 +1,7 @@
 #include "toolkit/TStrings.h"
 
+#include "toolkit/TObject.h"
+
 #include <algorithm>
 
 const AnsiString& TStrings::Strings(int index) const
@@ -18,9 +20,31 @@ void TStrings::SetStrings(int index, const AnsiString& text)
     Changed();
 }
 
+const std::shared_ptr<TObject>& TStrings::Objects(int index) const
+{
+    static const std::shared_ptr<TObject> none;
+    if (index < 0 || index >= Count())
+        return none;
+    return m_objects[size_t(index)];
+}
+
+void TStrings::SetObjects(int index, std::shared_ptr<TObject> object)
+{
+    if (index < 0 || index >= Count())
+        return;
+    m_objects[size_t(index)] = std::move(object);
+    Changed();
+}
+
 int TStrings::Add(const AnsiString& text)
 {
+    return AddObject(text, nullptr);
+}
+
+int TStrings::AddObject(const AnsiString& text, std::shared_ptr<TObject> object)
+{
     m_items.push_back(text);
+    m_objects.push_back(std::move(object));
     Changed();
     return Count() - 1;
 }
@@ -29,6 +53,7 @@ void TStrings::Insert(int index, const AnsiString& text)
 {
     index = std::clamp(index, 0, Count());
     m_items.insert(m_items.begin() + index, text);
+    m_objects.insert(m_objects.begin() + index, nullptr);
     Changed();
 }
 
@@ -37,6 +62,7 @@ void TStrings::Delete(int index)
     if (index < 0 || index >= Count())
         return;
     m_items.erase(m_items.begin() + index);
+    m_objects.erase(m_objects.begin() + index);
     Changed();
 }
 
@@ -45,6 +71,7 @@ void TStrings::Clear()
     if (m_items.empty())
         return;
     m_items.clear();
+    m_objects.clear();
     Changed();
 }
 
@@ -57,5 +84,6 @@ int TStrings::IndexOf(const AnsiString& text) const
 void TStrings::Assign(const std::vector<AnsiString>& texts)
 {
     m_items = texts;
+    m_objects.assign(texts.size(), nullptr);
     Changed();
 }
