@@ -40,8 +40,6 @@ public:
         else
             unsetenv(name);
     }
-    /// Removes name from the environment.
-    void Unset(const char* name) { Set(name, nullptr); }
 
 private:
     void Remember(const char* name)
