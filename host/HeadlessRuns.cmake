@@ -304,6 +304,6 @@ execute_process(
     --export-words ${WORK_DIR}/words-out.tsv
   RESULT_VARIABLE status ERROR_VARIABLE err)
 file(READ ${WORK_DIR}/words-out.tsv exported)
-if(NOT status EQUAL 0 OR NOT exported STREQUAL "apteka\tapteka\t3\t-\tLekarstwa kupuję w ....\tIdę do ... po syrop.\n")
+if(NOT status EQUAL 0 OR NOT exported STREQUAL "apteka\tapteka\t3\t-\ttak\tLekarstwa kupuję w ....\tIdę do ... po syrop.\n")
   message(FATAL_ERROR "--export-words exited with ${status} and wrote:\n${exported}\n${err}")
 endif()

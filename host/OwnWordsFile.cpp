@@ -12,6 +12,10 @@
 namespace {
 
 constexpr std::size_t kFixedFields { 4 };
+// The optional column after the picture: whether trainings use the word. No sentence is
+// either, since a sentence holds its gap; a file without the column has every word active.
+constexpr const char* kActive { "tak" };
+constexpr const char* kInactive { "nie" };
 
 std::vector<std::string> Fields(const std::string& line)
 {
@@ -55,7 +59,12 @@ std::string ReadLine(const std::string& line, const std::filesystem::path& pictu
             return "poziom „" + level + "” nie jest liczbą 1..23 ani „-”";
         word.Level = read;
     }
-    word.Sentences.assign(fields.begin() + kFixedFields, fields.end());
+    std::size_t firstSentence { kFixedFields };
+    if (fields[kFixedFields] == kActive || fields[kFixedFields] == kInactive) {
+        word.Active = fields[kFixedFields] == kActive;
+        ++firstSentence;
+    }
+    word.Sentences.assign(fields.begin() + firstSentence, fields.end());
     std::string fault = OwnWordFault(word);
     if (!fault.empty())
         return fault;
@@ -103,7 +112,7 @@ bool WriteOwnWordsFile(
                 return false;
         }
         text += word.Answer + "\t" + word.Caption + "\t" + (word.Level ? std::to_string(word.Level) : "-")
-            + "\t" + picture;
+            + "\t" + picture + "\t" + (word.Active ? kActive : kInactive);
         for (const std::string& sentence : word.Sentences)
             text += "\t" + sentence;
         text += "\n";

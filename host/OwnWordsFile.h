@@ -2,11 +2,13 @@
 // The patient's own words as a text file a line a word, for scripted set-up and for taking
 // them to another installation:
 //
-//     answer<TAB>caption<TAB>level or -<TAB>picture<TAB>sentence[<TAB>sentence]...
+//     answer<TAB>caption<TAB>level or -<TAB>picture[<TAB>tak|nie]<TAB>sentence[<TAB>sentence]...
 //
 // UTF-8; "..." marks the gap in each sentence; empty lines and lines starting with "#" are
 // passed over. The picture is a JPEG, PNG or BMP file (by its extension) in the pictures
 // folder, or, without an extension, the name of a shipped picture; "-" or nothing is none.
+// "tak" or "nie" after it says whether trainings use the word; without it (files written
+// before the column) the word is used.
 
 #include "host/OwnPicture.h"
 #include "host/OwnWord.h"
@@ -32,8 +34,8 @@ constexpr std::uint64_t kOwnWordsMaxFileBytes { 64ull * 1024 * 1024 };
 /// into kOwnPictureBox. A line of an answer met before refuses the later one.
 OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::filesystem::path& pictures);
 
-/// Writes the words as such a file, whole or not at all; each own picture goes beside it as
-/// "<answer>.jpg" and is named so in its line. False with the reason when a file cannot be
+/// Writes the words as such a file, whole or not at all, every line with its "tak" or "nie";
+/// each own picture goes beside it as "<answer>.jpg" and is named so in its line. False with the reason when a file cannot be
 /// written.
 bool WriteOwnWordsFile(
     const std::filesystem::path& file, const std::vector<OwnWord>& words, std::string& reason);

@@ -89,6 +89,28 @@ TEST(OwnWordsFileTest, BadLinesAreRefusedWithTheirNumberAndTheGoodOnesKept)
     EXPECT_FALSE(again.Words[0].Picture.empty());
 }
 
+TEST(OwnWordsFileTest, TheActiveColumnIsOptionalAndComesBackAsItWas)
+{
+    TempFolder folder("own_words_active");
+    const std::string file = folder.Path("słowa.tsv");
+    Write(file,
+        "dom\tdom\t3\t-\tMieszkamy w starym ....\n" // written before the column: active
+        "kot\tkot\t1\t-\ttak\tMój ... śpi.\n"
+        "las\tlas\t-\t-\tnie\tIdę do ....\tW ... rosną grzyby.\n");
+    OwnWordsImport read = ReadOwnWordsFile(file, folder.Root());
+    ASSERT_TRUE(read.Refused.empty()) << read.Refused.front();
+    ASSERT_EQ(read.Words.size(), 3u);
+    const bool active[] = { true, true, false };
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(read.Words[i].Active, active[i]) << read.Words[i].Answer;
+    EXPECT_EQ(read.Words[2].Sentences, (std::vector<std::string> { "Idę do ....", "W ... rosną grzyby." }));
+
+    const std::string out = folder.Path("eksport.tsv");
+    std::string reason;
+    ASSERT_TRUE(WriteOwnWordsFile(out, read.Words, reason)) << reason;
+    EXPECT_EQ(ReadOwnWordsFile(out, folder.Root()).Words, read.Words);
+}
+
 TEST(OwnWordsFileTest, AFileThatCannotBeReadSaysWhy)
 {
     OwnWordsImport read = ReadOwnWordsFile("/nonexistent/słowa.tsv", "/nonexistent");
