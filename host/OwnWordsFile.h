@@ -35,7 +35,7 @@ constexpr std::uint64_t kOwnWordsMaxFileBytes { 64ull * 1024 * 1024 };
 OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::filesystem::path& pictures);
 
 /// Writes the words as such a file, whole or not at all, every line with its "tak" or "nie";
-/// each own picture goes beside it as "<answer>.jpg" and is named so in its line. False with the reason when a file cannot be
-/// written.
+/// each own picture goes beside it as "<answer>.jpg" and is named so in its line. False with
+/// the reason when a file cannot be written.
 bool WriteOwnWordsFile(
     const std::filesystem::path& file, const std::vector<OwnWord>& words, std::string& reason);

@@ -5,6 +5,8 @@
 #include "module/log/Log.h"
 #include "toolkit/SysUtils.h"
 
+#include <algorithm>
+
 AnsiString PictureMemberName(std::string_view picture)
 {
     return AnsiString("v:\\").append(picture).append(".jpg");
@@ -18,6 +20,24 @@ AnsiString PictureFallbackName(std::string_view picture)
     for (std::size_t at = name.find(from); at != AnsiString::npos; at = name.find(from, at + to.size()))
         name.replace(at, from.size(), to);
     return name;
+}
+
+std::vector<AnsiString> ShippedPictureNames(const RESDATFILE& archive)
+{
+    const AnsiString extension = ".jpg";
+    std::vector<AnsiString> names;
+    for (const FILEENTRY& entry : archive.Entries()) {
+        const std::string_view name = entry.name;
+        if (name.size() <= extension.size() || !name.ends_with(extension))
+            continue;
+        for (std::string_view folder : { "fot\\", "v:\\" })
+            if (name.starts_with(folder) && name.size() > folder.size() + extension.size())
+                names.emplace_back(
+                    name.substr(folder.size(), name.size() - folder.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 AnsiString MissingResourcesText(const RESDATFILE& archive, const CVektorKategorii& material)

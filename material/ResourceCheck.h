@@ -3,6 +3,7 @@
 #include "toolkit/Types.h"
 
 #include <string_view>
+#include <vector>
 
 class CVektorKategorii;
 class RESDATFILE;
@@ -11,6 +12,10 @@ class RESDATFILE;
 AnsiString PictureMemberName(std::string_view picture);
 /// The name tried when the first is missing: the first with every "v:\" made "fot\".
 AnsiString PictureFallbackName(std::string_view picture);
+
+/// The names of the task pictures the archive holds (its members "fot\<name>.jpg" and
+/// "v:\<name>.jpg", lower case, CP1250), each once, in byte order.
+std::vector<AnsiString> ShippedPictureNames(const RESDATFILE& archive);
 
 /// "Lista brakujących zasobów:" followed, for every exercise whose picture is in the
 /// archive under neither name, by "\nPoziom: <category>\t<exercise>:\t<fot\ name>"

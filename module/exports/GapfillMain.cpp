@@ -2,8 +2,10 @@
 
 #include "module/records/GapfillExports.h"
 
+#include "material/ResourceCheck.h"
 #include "module/log/Log.h"
 #include "screen/Mainform.h"
+#include "screen/OwnExerciseCheck.h"
 #include "settings/Panelcont.h"
 #include "toolkit/EIdleLoop.h"
 #include "toolkit/Exception.h"
@@ -12,6 +14,9 @@
 #include "toolkit/TScreen.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #define GAPFILL_EXPORT __attribute__((visibility("default")))
 
@@ -44,6 +49,35 @@ void CreateForms()
     } keep;
     Application->CreateForm(GapfillPanelForm);
     Application->CreateForm(GapfillFormMain);
+}
+
+/// The texts the extensions hand out, kept until they are asked again or the forms go.
+struct HandedTexts {
+    std::string ShippedPictures;
+    std::string OwnExerciseVerdicts;
+};
+
+HandedTexts& Handed()
+{
+    static HandedTexts texts;
+    return texts;
+}
+
+/// The sentences of a text, one a line (a last line end is no sentence of its own).
+std::vector<std::string> Lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+    std::size_t start { 0 };
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return lines;
+        start = end + 1;
+    }
 }
 
 template <class Form>
@@ -173,6 +207,7 @@ GAPFILL_EXPORT void FinalizeScriptForms()
 {
     DestroyForm(GapfillPanelForm);
     DestroyForm(GapfillFormMain);
+    Handed() = HandedTexts {};
 }
 
 GAPFILL_EXPORT const char* GetTaskJournal(std::int32_t version)
@@ -206,6 +241,40 @@ GAPFILL_EXPORT std::int32_t SetOwnMaterial(std::int32_t version, const char* utf
     if (GapfillPanelForm != nullptr)
         GapfillPanelForm->ShowOwnSet(context.HasOwnSet(CThisPanelCont::ShippedSetCount));
     return loaded == 1 ? 0 : -1;
+}
+
+GAPFILL_EXPORT const char* GetShippedPictures(std::int32_t version)
+{
+    if (version != 1 || GapfillFormMain == nullptr)
+        return nullptr;
+    std::string& text = Handed().ShippedPictures;
+    text.clear();
+    for (const AnsiString& name : ShippedPictureNames(GapfillFormMain->Context.Archive))
+        text += Cp1250ToUtf8(name) + "\n";
+    return text.c_str();
+}
+
+GAPFILL_EXPORT const char* CheckOwnExercise(
+    std::int32_t version, const char* utf8Answer, const char* utf8Sentences)
+{
+    if (version != 1 || GapfillFormMain == nullptr || utf8Answer == nullptr || utf8Sentences == nullptr)
+        return nullptr;
+    std::string& text = Handed().OwnExerciseVerdicts;
+    text.clear();
+    try {
+        const OwnExerciseCheck check(GapfillFormMain->Font());
+        for (const OwnSentenceVerdict& verdict : check.Check(utf8Answer, Lines(utf8Sentences))) {
+            if (!verdict.Refusal.empty())
+                text += "!" + verdict.Refusal;
+            else if (!verdict.Warning.empty())
+                text += "?" + verdict.Warning;
+            text += "\n";
+        }
+    } catch (const std::exception& error) {
+        LogWrite(GapfillLogName, AnsiString("CheckOwnExercise: ") + error.what());
+        return nullptr;
+    }
+    return text.c_str();
 }
 
 } // extern "C"

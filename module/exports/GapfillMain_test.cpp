@@ -145,6 +145,53 @@ TEST_F(ShellExports, AnOwnMaterialJoinsAfterTheShippedSetsAndGoesAgainWithoutIts
     EXPECT_EQ(sets->ItemIndex(), 0);
 }
 
+TEST_F(ShellExports, TheOwnWordChecksAnswerFromTheExercisesLayoutAndArchive)
+{
+    TestArchive archive;
+    archive.Add("kol_Gapfill.txt", Material());
+    archive.Add("fot\\kot.jpg", "x").Add(Utf8ToCp1250("fot\\żółw.jpg"), "x").Add("v:\\dom.jpg", "x");
+    archive.Add("std_dobrze.wav", "x");
+    archive.Write((m_root / "kol_Gapfill.dat").string());
+    EXPECT_EQ(CheckOwnExercise(1, "kot", "Na dachu siedzi ...."), nullptr) << "no exercise form yet";
+    ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
+
+    const std::string longWords = "Wczoraj przedpołudniem sympatyczniejsza sąsiadka przyniosła niespodziewanie "
+                                  "przepięknie zapakowany ...";
+    const std::string tooMany = "A b c d e f g h i j k l m n ...";
+    const struct {
+        const char* name;
+        std::int32_t version;
+        const char* answer;
+        std::string sentences;
+        const char* verdicts; ///< null: the module answers none
+    } cases[] = {
+        { "fits", 1, "kot", "Na dachu siedzi ....", "\n" },
+        { "the longest answer fits in a short sentence", 1, "konstantynopola", "Jadę do ....", "\n" },
+        { "too long for 1024 x 768", 1, "niespodziewanka", longWords, "!jest za długie na ekran 1024 × 768 (krótsze zdanie albo krótszy wyraz)\n" },
+        { "each sentence its own line", 1, "kot", "Mój ... śpi.\n" + tooMany + "\nTo jest ....\n",
+            "\n!ma za dużo wyrazów (najwyżej 14 razem z luką „...”)\n\n" },
+        { "a word longer than the material's", 1, "kot", "Ten ... jest najdziwaczniejszyzwierzak.",
+            "!ma wyraz dłuższy niż 19 znaków: „najdziwaczniejszyzwierzak.”\n" },
+        { "outside the code page", 1, "kot", "Mój ... ☺", "!ma znak spoza polskiego alfabetu\n" },
+        { "another version", 2, "kot", "Na dachu siedzi ....", nullptr },
+    };
+    for (const auto& c : cases) {
+        const char* verdicts = CheckOwnExercise(c.version, c.answer, c.sentences.c_str());
+        if (c.verdicts == nullptr) {
+            EXPECT_EQ(verdicts, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(verdicts, nullptr) << c.name;
+        EXPECT_EQ(std::string(verdicts), c.verdicts) << c.name;
+    }
+
+    // The shipped pictures an own word may name: the task pictures of the archive, nothing
+    // else of it; a name not among them is unknown.
+    ASSERT_NE(GetShippedPictures(1), nullptr);
+    EXPECT_EQ(std::string(GetShippedPictures(1)), "dom\nkot\nżółw\n");
+    EXPECT_EQ(GetShippedPictures(2), nullptr);
+}
+
 TEST_F(ShellExports, UnreadableMaterialFailsInitialisationButTheFormStillClosesAndReports)
 {
     struct Case {

@@ -74,6 +74,25 @@ const char* GetTaskJournal(std::int32_t version);
 /// material alone then stays).
 std::int32_t SetOwnMaterial(std::int32_t version, const char* utf8Folder);
 
+/// An extension beyond the host contract, which a host may look for and need not: the names
+/// of the shipped pictures an own word may take instead of a picture of its own (README,
+/// "The own words' checks"), in the list format `version` (the module writes 1): UTF-8, one
+/// name a line, each line ended by '\n', in the archive's order. Null for another version or
+/// when there is no exercise form. The text is the module's and stays valid until the next
+/// call or FinalizeScriptForms.
+const char* GetShippedPictures(std::int32_t version);
+
+/// An extension beyond the host contract, which a host may look for and need not: the
+/// exercise's own verdict on an own word's sentences (utf8Sentences, one a line, each with
+/// its gap "...") for the answer utf8Answer, in the verdict format `version` (the module
+/// writes 1): one line per sentence, in order, each ended by '\n': empty when the sentence
+/// may be trained, "!" and the Polish reason when it cannot (it does not fit the exercise
+/// screen at 1024 × 768, or the material's line cannot hold it), "?" and a Polish warning
+/// (never a refusal) for what the therapist should look at. Null for another version, a
+/// null argument, or no exercise form. The text is the module's and stays valid until the
+/// next call or FinalizeScriptForms.
+const char* CheckOwnExercise(std::int32_t version, const char* utf8Answer, const char* utf8Sentences);
+
 } // extern "C"
 
 /// The exported form pointers (null while the forms do not exist). Global variables keep
@@ -92,3 +111,5 @@ using ShowExerFormFn = int (*)(std::int32_t, std::int32_t);
 using FinalizeScriptFormsFn = void (*)();
 using GetTaskJournalFn = const char* (*)(std::int32_t);
 using SetOwnMaterialFn = std::int32_t (*)(std::int32_t, const char*);
+using GetShippedPicturesFn = const char* (*)(std::int32_t);
+using CheckOwnExerciseFn = const char* (*)(std::int32_t, const char*, const char*);
