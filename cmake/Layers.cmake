@@ -55,7 +55,7 @@ endmacro()
 zap_layer(toolkit FOLDERS toolkit LIBRARY toolkit
   DOC "forms, controls, canvas, timers, message boxes, fonts, the headless and SDL2 backends")
 zap_layer(platform FOLDERS platform LIBRARY toolkit USES toolkit
-  DOC "files and folders, the app-data folder, sound, the random generator (built into the toolkit's library)")
+  DOC "files and folders, the app-data folder, sound, the random generator, the number of levels (built into the toolkit's library)")
 zap_layer(spelling FOLDERS spelling LIBRARY spelling USES platform
   DOC "the spelling-error classification of a row attempt (the same letters and letter case as the check): omissions, insertions, substitutions, transpositions and the Polish confusions")
 zap_layer(gallery FOLDERS toolkit/gallery LIBRARY toolkit_gallery USES toolkit

@@ -2,6 +2,7 @@
 
 #include "host/ChartColumns.h"
 #include "module/records/TrnResults.h"
+#include "platform/MaterialLevels.h"
 #include "toolkit/TCustomControl.h"
 #include "toolkit/TPoint.h"
 #include "toolkit/TRect.h"
@@ -40,7 +41,7 @@ public:
     static constexpr TColor CorrectColor = 0x3C9628; ///< RGB 40, 150, 60 (green)
     static constexpr TColor LevelColor = 0x1E78D2;   ///< RGB 210, 120, 30 (orange)
     /// The levels of the exercise, the right axis's range.
-    static constexpr int kLevels = 23;
+    static constexpr int kLevels = kMaterialLevels;
 
 protected:
     void Paint() override;

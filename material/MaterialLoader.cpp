@@ -4,6 +4,7 @@
 #include "material/Resdatfile.h"
 #include "model/Cvektorkategorii.h"
 #include "module/log/Log.h"
+#include "platform/MaterialLevels.h"
 #include "toolkit/EConvertError.h"
 #include "toolkit/SysUtils.h"
 
@@ -50,7 +51,6 @@ constexpr std::uint32_t Bits(std::size_t first, std::size_t end)
 // The thematic sets as the settings panel lists them, in its order; they follow the levels.
 constexpr std::string_view kSetNames[] = { "LUDZIE", "OWOCE_I_WARZYWA", "JEDZENIE", "DOM", "KLIMAT",
     "UBRANIA", "TRANSPORT", "PRZEDMIOTY_ROZNE", "OKRESLENIA" };
-constexpr int kLevels = 23;
 // The header count from which on the levels' exercises give their sentence count.
 constexpr int kCountedFrom = 19;
 constexpr int kSets = static_cast<int>(std::size(kSetNames));
@@ -93,20 +93,22 @@ int NamedPlace(std::string_view keyword, std::string_view name)
 {
     if (keyword == "KATEGORIA") {
         const auto* found = std::find(std::begin(kSetNames), std::end(kSetNames), name);
-        return found == std::end(kSetNames) ? -1 : kLevels + static_cast<int>(found - std::begin(kSetNames));
+        return found == std::end(kSetNames)
+            ? -1
+            : kMaterialLevels + static_cast<int>(found - std::begin(kSetNames));
     }
     if (name.empty() || name.size() > 2
         || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     int level = std::stoi(std::string(name));
-    return level >= 1 && level <= kLevels ? level - 1 : -1;
+    return level >= 1 && level <= kMaterialLevels ? level - 1 : -1;
 }
 
 // "poziom 5", "poziomy 5–7", "zestaw DOM", "zestawy DOM, KLIMAT" for places first..last.
 std::string PlacesText(int first, int last)
 {
     std::vector<std::string> parts;
-    int levelEnd = std::min(last, kLevels - 1);
+    int levelEnd = std::min(last, kMaterialLevels - 1);
     if (first <= levelEnd) {
         parts.push_back(first == levelEnd
                 ? "poziom " + std::to_string(first + 1)
@@ -114,9 +116,10 @@ std::string PlacesText(int first, int last)
     }
     std::string sets;
     int setCount = 0;
-    for (int place = std::max(first, kLevels); place <= last; ++place, ++setCount)
+    for (int place = std::max(first, kMaterialLevels); place <= last; ++place, ++setCount)
         sets += (sets.empty() ? "" : ", ")
-            + (place - kLevels < kSets ? std::string(kSetNames[place - kLevels]) : std::to_string(place + 1));
+            + (place - kMaterialLevels < kSets ? std::string(kSetNames[place - kMaterialLevels])
+                                               : std::to_string(place + 1));
     if (setCount > 0)
         parts.push_back((setCount == 1 ? "zestaw " : "zestawy ") + sets);
     std::string text;
@@ -128,8 +131,8 @@ std::string PlacesText(int first, int last)
 // What the header at a place is taken for: "poziomem 5", "zestawem 2".
 std::string PlaceTaken(int place)
 {
-    return place < kLevels ? "poziomem " + std::to_string(place + 1)
-                           : "zestawem " + std::to_string(place - kLevels + 1);
+    return place < kMaterialLevels ? "poziomem " + std::to_string(place + 1)
+                                   : "zestawem " + std::to_string(place - kMaterialLevels + 1);
 }
 
 // "1 nagłówek", "2 nagłówki", "5 nagłówków".
@@ -268,7 +271,7 @@ void MaterialLoader::ReadCategoryHeader(const Line& line)
     m_currentIndex = kNoCategory;
     // Only these categories say how many sentences an exercise has.
     m_countGiven = m_ownMaterial || m_currentName == "OKRESLENIA"
-        || (m_headerIndex >= kCountedFrom && m_headerIndex < kLevels);
+        || (m_headerIndex >= kCountedFrom && m_headerIndex < kMaterialLevels);
     if (m_currentName.empty())
         return;
     // Looked up by name in a flat index, so a material of many categories loads in linear time.
@@ -306,7 +309,7 @@ void MaterialLoader::CheckPlace(const Line& line)
         : "o " + Headers(change) + " za dużo "
             + (previousLine > 0 ? "między liniami " + std::to_string(previousLine) + " i " : "przed linią ")
             + std::to_string(line.number);
-    std::string moved = " – " + std::string(named < kLevels ? "poziomy" : "zestawy") + " od linii "
+    std::string moved = " – " + std::string(named < kMaterialLevels ? "poziomy" : "zestawy") + " od linii "
         + std::to_string(line.number);
     if (shift == 0) {
         LogWrite(GapfillLogName, Utf8ToCp1250("Materiał: " + fault + moved + " znów na swoich miejscach."));
@@ -322,9 +325,9 @@ void MaterialLoader::CheckCounted(const Line& line, int place)
 {
     // The sentence count is read by the header count, so a header repeated (or one before
     // the levels) moves it to other levels than the last four.
-    if (line.tokens[0] != "POZIOM" || place >= kLevels)
+    if (line.tokens[0] != "POZIOM" || place >= kMaterialLevels)
         return;
-    bool counted = m_headerIndex >= kCountedFrom && m_headerIndex < kLevels;
+    bool counted = m_headerIndex >= kCountedFrom && m_headerIndex < kMaterialLevels;
     bool meant = place >= kCountedFrom;
     if (counted == meant)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LetterHints.h"
+#include "platform/MaterialLevels.h"
 #include "toolkit/Types.h"
 
 #include <array>
@@ -29,7 +30,7 @@ class TaskDraw {
 public:
     /// Number of difficulty levels: categories 0..22 of the material are the levels, the
     /// thematic sets follow from here on.
-    static constexpr int MaterialLevels = 23;
+    static constexpr int MaterialLevels = kMaterialLevels;
     /// Only this many exercises of a category ever take part.
     static constexpr int MaxExercises = 299;
     /// One flag per exercise of the current category: drawn already, or not eligible in

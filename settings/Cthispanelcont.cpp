@@ -1,5 +1,6 @@
 #include "settings/Cthispanelcont.h"
 
+#include "platform/MaterialLevels.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
@@ -54,7 +55,7 @@ void CThisPanelCont::Buduj(TPanel* panel, TComponent* owner, TForm* form, bool k
     panel->Font().SetSize(RozmiarCzcionkiList);
 
     BudujUstawienia(panel, owner, groupColour, -1, -1);
-    ApplyRange(UDPoziom, EPoziom, 1, LevelCount, 1);
+    ApplyRange(UDPoziom, EPoziom, 1, kMaterialLevels, 1);
     ApplyRange(UDCzasReakcji, ECzasReakcji, 1, 5, 1);
     UDLiczbaPoprawek->SetMin(0);
 

@@ -15,8 +15,6 @@ public:
     static constexpr TColor PanelColour = RGB(140, 169, 217);
     /// The colour of every group.
     static constexpr TColor GroupColour = RGB(166, 202, 240);
-    /// The number of levels the level spinner offers.
-    static constexpr int LevelCount = 23;
     /// The shipped sets of the set list, in the material's order.
     static constexpr int ShippedSetCount = 9;
     /// The shipped set whose tasks never show the caption (the describing words).
