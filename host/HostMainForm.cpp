@@ -17,6 +17,7 @@
 #include "host/ReportPdf.h"
 #include "host/ResultsTable.h"
 #include "host/SaveAsDialog.h"
+#include "host/ServerAway.h"
 #include "host/TaskJournal.h"
 #include "host/TrainingReport.h"
 #include "host/TrainingTasksDialog.h"
@@ -127,6 +128,10 @@ THostMainForm::THostMainForm(TComponent* owner)
     ChartLabel->SetCaption(Utf8ToCp1250("Postępy:"));
     Chart = MakeControl<TProgressChart>(this, "Chart");
     StoreLabel = MakeControl<TLabel>(this, "StoreLabel");
+    ServerLabel = MakeControl<TLabel>(this, "ServerLabel");
+    ServerLabel->Font().SetColor(clMaroon);
+    ServerLabel->Font().SetStyle(fsBold);
+    ServerLabel->SetVisible(false);
 
     HostResults::OnReceived = [this](const ReceivedTraining& training) { Received(training); };
     OnShow = [this](TObject*) {
@@ -161,14 +166,17 @@ void THostMainForm::Layout()
     SettingsButton->SetBounds(kMargin, kMargin + 92, 160, 30);
     TrainingButton->SetBounds(kMargin + 172, kMargin + 92, 180, 30);
     SoundLabel->SetBounds(kMargin + 364, kMargin + 98, std::max(ClientWidth() - 376 - kMargin, 0), 20);
-    ResultsLabel->SetBounds(kMargin, kMargin + 136, 400, 20);
+    ResultsLabel->SetBounds(kMargin, kMargin + 136, width, 20);
     // The table and the chart share the height below the buttons; each keeps a readable least.
-    const int room = std::max(ClientHeight() - kMargin - 158 - kMargin - 32 - 24, 2 * 120);
+    // The status line takes a second row while the server is away.
+    const int status = ServerLabel->Visible() ? 44 : 24;
+    const int room = std::max(ClientHeight() - kMargin - 158 - kMargin - 32 - status, 2 * 120);
     const int tableHeight = room / 2;
     Results->SetBounds(kMargin, kMargin + 158, width, tableHeight);
     ChartLabel->SetBounds(kMargin, Results->Top() + tableHeight + 10, 400, 20);
     Chart->SetBounds(kMargin, ChartLabel->Top() + 22, width, room - tableHeight);
-    StoreLabel->SetBounds(kMargin, Chart->Top() + Chart->Height() + 4, width, 20);
+    ServerLabel->SetBounds(kMargin, Chart->Top() + Chart->Height() + 4, width, 20);
+    StoreLabel->SetBounds(kMargin, Chart->Top() + Chart->Height() + status - 20, width, 20);
 }
 
 void THostMainForm::ShowStore()
@@ -179,6 +187,27 @@ void THostMainForm::ShowStore()
     if (std::size_t waiting = m_patient->Waiting(); waiting > 0)
         line += " – " + TrainingsWaitingText(waiting);
     StoreLabel->SetCaption(Utf8ToCp1250(line));
+    ServerLabel->SetCaption(Utf8ToCp1250(ServerAwayNote(m_patient->CopiedAt())));
+    if (ServerLabel->Visible() == m_patient->Away())
+        return;
+    ServerLabel->SetVisible(m_patient->Away());
+    Layout();
+}
+
+void THostMainForm::TellAway()
+{
+    if (!m_patient->Away()) {
+        // Told again should the server go away once more.
+        m_awayTold = false;
+        return;
+    }
+    DeliverLater();
+    if (m_awayTold)
+        return;
+    m_awayTold = true;
+    Application->MessageBox(
+        Utf8ToCp1250(ServerAwayMessage(m_patient->CopiedAt()) + "\n\n" + m_patient->Problem()),
+        Application->Title(), MB_OK | MB_ICONWARNING);
 }
 
 bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, PatientSession& patient)
@@ -195,7 +224,7 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, Pa
     CodeLabel->SetCaption("Kod: " + Field(info.Code, sizeof info.Code));
     ShowPatient();
     ShowStore();
-    if (m_patient->Waiting() > 0)
+    if (m_patient->Waiting() > 0 || m_patient->Away())
         DeliverLater();
 
     if (module.InitializeScriptForms(Application, Screen) != 0) {
@@ -221,14 +250,23 @@ bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, Pa
 
 void THostMainForm::ShowStoreProblem()
 {
-    if (m_patient == nullptr || m_patient->HasStore())
+    if (m_patient == nullptr)
         return;
-    Application->MessageBox(
-        Utf8ToCp1250("Nie można otworzyć bazy wyników. Wyniki treningów będą zachowywane "
-                     "w pliku zapasowym i trafią do bazy, gdy znów będzie dostępna. Plik bazy "
-                     "pozostaje nietknięty.\n\n")
-            + Utf8ToCp1250(m_patient->Problem()),
-        Application->Title(), MB_OK | MB_ICONWARNING);
+    if (m_patient->Away()) {
+        TellAway();
+        return;
+    }
+    if (m_patient->HasStore())
+        return;
+    const char* text = m_patient->Address().Server()
+        ? "Nie można otworzyć bazy wyników na serwerze. Wyniki treningów będą zachowywane w pliku "
+          "zapasowym na tym stanowisku i trafią na serwer, gdy baza znów będzie dostępna. Baza na "
+          "serwerze pozostaje nietknięta.\n\n"
+        : "Nie można otworzyć bazy wyników. Wyniki treningów będą zachowywane "
+          "w pliku zapasowym i trafią do bazy, gdy znów będzie dostępna. Plik bazy "
+          "pozostaje nietknięty.\n\n";
+    Application->MessageBox(Utf8ToCp1250(text) + Utf8ToCp1250(m_patient->Problem()), Application->Title(),
+        MB_OK | MB_ICONWARNING);
 }
 
 void THostMainForm::SelectPatient(const std::string& name)
@@ -240,6 +278,8 @@ void THostMainForm::SelectPatient(const std::string& name)
             Utf8ToCp1250(m_patient->Problem()), Application->Title(), MB_OK | MB_ICONERROR);
     ShowPatient();
     ApplyStoredSettings();
+    ShowStore();
+    TellAway();
 }
 
 void THostMainForm::ShowPatient()
@@ -443,6 +483,11 @@ void THostMainForm::ShowKeptProblem()
     if (!m_outboxed)
         return;
     DeliverLater();
+    // While the server is away the status line counts what waits; the therapist is told once.
+    if (m_patient->Away()) {
+        TellAway();
+        return;
+    }
     Application->MessageBox(
         Utf8ToCp1250("Baza wyników nie mogła teraz przyjąć wyników treningu, więc zostały "
                      "zachowane w pliku:\n")
@@ -458,12 +503,20 @@ void THostMainForm::ShowHistory()
     std::vector<TRN_RESULTS> history = m_patient->Figures();
     Results->SetHistory(history);
     Chart->SetHistory(history);
+    const char* caption = "Historia treningów (najnowsze na górze):";
+    if (m_patient->Away())
+        caption = history.empty() ? "Historia treningów niedostępna – serwer nie odpowiada."
+                                  : "Historia treningów z kopii na tym stanowisku i czekających na wysłanie "
+                                    "(najnowsze na górze; może być niepełna):";
+    ResultsLabel->SetCaption(Utf8ToCp1250(caption));
 }
 
 void THostMainForm::DeliverLater()
 {
     // A file that could not be opened stays so; a server may answer again.
     if (!m_patient->HasStore() && !m_patient->Address().Server())
+        return;
+    if (m_deliverTimer != nullptr && m_deliverTimer->Enabled())
         return;
     if (m_deliverTimer == nullptr) {
         m_deliverTimer = new TTimer(this);
@@ -473,8 +526,17 @@ void THostMainForm::DeliverLater()
             // holds the store.
             if (m_training)
                 return;
+            const bool wasAway = m_patient->Away();
             bool delivered = m_patient->Deliver(false);
             ShowStore();
+            if (m_patient->Away()) {
+                TellAway();
+                return;
+            }
+            m_awayTold = false;
+            // The server answers again: its patients and history replace the copy's.
+            if (wasAway)
+                ShowPatient();
             if (!delivered)
                 return;
             m_deliverTimer->SetEnabled(false);

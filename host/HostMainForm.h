@@ -75,6 +75,9 @@ public:
     TProgressChart* Chart = nullptr;
     /// The window's status line: which store is in use, and what waits to be sent to it.
     TLabel* StoreLabel = nullptr;
+    /// The status line's row above it while the server is away: the patients' data are this
+    /// workstation's copy, of when, and may be out of date.
+    TLabel* ServerLabel = nullptr;
 
 private:
     void Layout();
@@ -97,8 +100,10 @@ private:
     void ShowKeptProblem();
     /// Tries the outbox again now and then while a training waits in it.
     void DeliverLater();
-    /// The status line anew.
+    /// The status line anew (with the server away, that the patients' data are the copy's).
     void ShowStore();
+    /// While the server is away: says so once (in a message box) and tries it again now and then.
+    void TellAway();
 
     ModuleLibrary* m_module = nullptr;
     PatientSession* m_patient = nullptr;
@@ -108,6 +113,7 @@ private:
     bool m_settingsPending = false;                ///< the window was hidden when the patient was chosen
     bool m_storeFailed = false;                    ///< a training of the last run was kept nowhere
     bool m_outboxed = false;                       ///< a training of the last run went to the outbox
+    bool m_awayTold = false;                       ///< the server's absence was said in a message box
     class TTimer* m_deliverTimer = nullptr;        ///< the outbox's retries while one waits there
     class THostSettingsDialog* m_dialog = nullptr; ///< the settings dialog while it shows
     bool m_training = false;

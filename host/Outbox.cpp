@@ -230,25 +230,30 @@ bool Outbox::Pending() const
 
 std::size_t Outbox::Count(const std::function<bool(const OutboxRecord&)>& mine) const
 {
+    return Records(mine).size();
+}
+
+std::vector<OutboxRecord> Outbox::Records(const std::function<bool(const OutboxRecord&)>& mine) const
+{
+    std::vector<OutboxRecord> records;
     if (!Pending())
-        return 0;
+        return records;
     std::string bytes;
     std::string reason;
     {
         OutboxLock lock(m_file, reason);
         if (!lock.Held() || !ReadOutbox(m_file, bytes, reason))
-            return 0;
+            return records;
     }
-    std::size_t count = 0;
     for (std::size_t start = 0; start < bytes.size();) {
         std::size_t end = bytes.find('\n', start);
         std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
         if (auto record = ParseOutboxLine(std::string_view(bytes.data() + start, next - start));
             record && mine(*record))
-            ++count;
+            records.push_back(std::move(*record));
         start = next;
     }
-    return count;
+    return records;
 }
 
 bool Outbox::Deliver(const std::function<bool(const OutboxRecord&)>& mine,

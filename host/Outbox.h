@@ -29,6 +29,9 @@ public:
     bool Pending() const;
     /// How many whole records of the file are `mine` (0 when it cannot be read).
     std::size_t Count(const std::function<bool(const OutboxRecord&)>& mine) const;
+    /// The whole records of the file that are `mine`, oldest first (none when it cannot be
+    /// read).
+    std::vector<OutboxRecord> Records(const std::function<bool(const OutboxRecord&)>& mine) const;
 
     /// What Deliver did.
     struct Delivery {

@@ -3,11 +3,26 @@
 #include "host/Outbox.h"
 #include "host/PatientName.h"
 #include "host/ReceivedTraining.h"
+#include "host/ServerCache.h"
 #include "host/StoreError.h"
 #include "host/TaskJournal.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
+
+namespace {
+
+/// A training kept aside from the store, as the history lists it.
+StoredTraining AsideTraining(
+    const std::string& patient, const std::string& module, const ReceivedTraining& training)
+{
+    StoredTraining kept { patient, module, ResultsStore::IsoLocalTime(training.Record.StartTime),
+        training.Record, training.Script, training.Props };
+    kept.Id = training.Id;
+    return kept;
+}
+
+} // namespace
 
 PatientSession::PatientSession(const StoreAddress& store, std::string module,
     std::vector<std::filesystem::path> outboxes, ResultsStore::Use use)
@@ -18,14 +33,20 @@ PatientSession::PatientSession(const StoreAddress& store, std::string module,
 {
     if (m_outboxes.empty() && !m_address.File().empty())
         m_outboxes.push_back(m_address.File().parent_path() / Outbox::FileName);
+    // A query reads the server as it is now, or not at all.
+    if (m_address.Server() && m_use == ResultsStore::Use::Training && !m_outboxes.empty())
+        m_cache = std::make_unique<ServerCache>(
+            m_outboxes.front().parent_path() / ServerCache::FileName, m_address.Name());
     if (m_address.Empty()) {
         std::string why = AppDataProblem();
         m_problem = "there is no application-data folder for the results database"
             + (why.empty() ? std::string() : " (" + why + ")");
         return;
     }
-    if (OpenStore())
-        Deliver();
+    if (!OpenStore())
+        return;
+    Refresh();
+    Deliver();
 }
 
 bool PatientSession::OpenStore()
@@ -40,8 +61,37 @@ bool PatientSession::OpenStore()
         return true;
     } catch (const StoreError& error) {
         m_problem = std::string(error.what()) + (m_address.Server() ? "" : "; the file is left as it is");
+        m_away = error.Lost();
         return false;
     }
+}
+
+bool PatientSession::Reach()
+{
+    if (!m_away)
+        return OpenStore();
+    m_away = false;
+    if (!OpenStore())
+        return false;
+    // The copy's refresh asks the server whether it answers again.
+    Refresh();
+    if (m_away)
+        return false;
+    if (m_selectPending)
+        Select(m_patient);
+    return true;
+}
+
+void PatientSession::Refresh()
+{
+    std::vector<CarryOver> carryOvers;
+    if (m_cache && Guard("reading the patients", [&] { carryOvers = m_store->CarryOvers(m_module); }))
+        m_cache->KeepCarryOvers(m_module, carryOvers);
+}
+
+std::optional<double> PatientSession::CopiedAt()
+{
+    return m_cache ? m_cache->Refreshed() : std::nullopt;
 }
 
 PatientSession::~PatientSession() = default;
@@ -66,20 +116,30 @@ std::vector<std::filesystem::path> PatientSession::DefaultOutboxes()
 
 bool PatientSession::Guard(const char* what, const std::function<void()>& action)
 {
-    if (!m_store)
+    // A server away is not asked again at every read: each try may take its time-out.
+    if (!m_store || m_away)
         return false;
     try {
         action();
         return true;
     } catch (const StoreError& error) {
-        m_problem = std::string(error.what()) + " (" + what + ")";
+        Failed(error, what);
         return false;
     }
+}
+
+void PatientSession::Failed(const StoreError& error, const std::string& what)
+{
+    m_problem = std::string(error.what()) + " (" + what + ")";
+    m_away = m_away || (error.Lost() && m_address.Server());
 }
 
 bool PatientSession::Select(const std::string& name)
 {
     std::string chosen = name;
+    // The server's last patient is whichever room chose last; a workstation keeps its own.
+    if (chosen.empty() && m_cache)
+        chosen = m_cache->LastPatient();
     if (chosen.empty())
         Guard("looking up the last patient", [&] { chosen = m_store->LastPatient(); });
     if (chosen.empty())
@@ -88,8 +148,16 @@ bool PatientSession::Select(const std::string& name)
         m_unstored.clear();
     m_patient = chosen;
     m_selectPending = false;
-    if (!m_store || m_use == ResultsStore::Use::Query)
+    if (m_cache)
+        m_cache->KeepLastPatient(m_patient);
+    if (m_use == ResultsStore::Use::Query)
         return m_store != nullptr;
+    if (!m_store || m_away) {
+        // A patient chosen (or new) while the server is away is written once it answers, or
+        // arrives with its first training from the outbox.
+        m_selectPending = m_away;
+        return m_store != nullptr;
+    }
     try {
         m_store->SelectPatient(m_patient);
         return true;
@@ -98,15 +166,20 @@ bool PatientSession::Select(const std::string& name)
             m_selectPending = true;
             return true;
         }
-        m_problem = std::string(error.what()) + " (selecting the patient)";
-        return false;
+        Failed(error, "selecting the patient");
+        m_selectPending = m_away;
+        return m_away;
     }
 }
 
 std::vector<std::string> PatientSession::Patients()
 {
     std::vector<std::string> names;
-    Guard("listing the patients", [&] { names = m_store->Patients(); });
+    bool read = Guard("listing the patients", [&] { names = m_store->Patients(); });
+    if (m_cache && read)
+        m_cache->KeepPatients(names);
+    else if (m_cache)
+        names = m_cache->Patients();
     if (!m_patient.empty() && std::find(names.begin(), names.end(), m_patient) == names.end())
         names.push_back(m_patient);
     return names;
@@ -122,8 +195,18 @@ bool PatientSession::Knows(const std::string& name)
 std::string PatientSession::SettingsText()
 {
     std::string text;
-    Guard("reading the patient's settings", [&] { text = m_store->SettingsText(m_patient, m_module); });
-    return text;
+    if (Guard("reading the patient's settings", [&] { text = m_store->SettingsText(m_patient, m_module); })) {
+        if (m_cache)
+            m_cache->KeepSettings(m_patient, m_module, text);
+        return text;
+    }
+    if (!m_cache)
+        return text;
+    // A training waiting in the outbox is newer than anything the copy took from the server.
+    if (std::vector<StoredTraining> aside = Aside(true); !aside.empty())
+        return aside.back().Props;
+    std::optional<CarryOver> carried = m_cache->Carried(m_patient, m_module);
+    return carried ? carried->Settings : text;
 }
 
 std::string PatientSession::ReportNote(const std::string& period)
@@ -141,7 +224,11 @@ bool PatientSession::SetReportNote(const std::string& period, const std::string&
 std::vector<OwnWord> PatientSession::OwnWords()
 {
     std::vector<OwnWord> words;
-    Guard("reading the own words", [&] { words = m_store->OwnWords(m_patient); });
+    bool read = Guard("reading the own words", [&] { words = m_store->OwnWords(m_patient); });
+    if (m_cache && read)
+        m_cache->KeepOwnWords(m_patient, words);
+    else if (m_cache)
+        words = m_cache->OwnWords(m_patient);
     return words;
 }
 
@@ -150,39 +237,82 @@ bool PatientSession::SetOwnWords(const std::vector<OwnWord>& words)
     return Guard("keeping the own words", [&] { m_store->SetOwnWords(m_patient, words); });
 }
 
+std::vector<StoredTraining> PatientSession::Aside(bool outboxes) const
+{
+    std::vector<StoredTraining> aside = m_unstored;
+    if (!outboxes)
+        return aside;
+    auto theirs = [this](const OutboxRecord& record) {
+        return Mine(record) && record.Patient == m_patient && record.Module == m_module;
+    };
+    for (const std::filesystem::path& file : m_outboxes) {
+        for (const OutboxRecord& record : Outbox(file).Records(theirs)) {
+            bool listed = std::any_of(aside.begin(), aside.end(),
+                [&](const StoredTraining& training) { return training.Id == record.Training.Id; });
+            if (!listed)
+                aside.push_back(AsideTraining(m_patient, m_module, record.Training));
+        }
+    }
+    std::stable_sort(aside.begin(), aside.end(), [](const StoredTraining& a, const StoredTraining& b) {
+        return a.Record.StartTime < b.Record.StartTime;
+    });
+    return aside;
+}
+
+std::vector<StoredTraining> PatientSession::Copied()
+{
+    std::vector<StoredTraining> copied;
+    for (const TRN_RESULTS& record : m_cache->Figures(m_patient, m_module))
+        copied.push_back({ m_patient, m_module, ResultsStore::IsoLocalTime(record.StartTime), record });
+    return copied;
+}
+
 std::vector<StoredTraining> PatientSession::History()
 {
-    std::vector<StoredTraining> history(m_unstored.rbegin(), m_unstored.rend());
     std::vector<StoredTraining> stored;
-    Guard("reading the history", [&] { stored = m_store->History(m_patient, m_module); });
+    bool read = Guard("reading the history", [&] { stored = m_store->History(m_patient, m_module); });
+    bool copied = !read && m_cache;
+    std::vector<StoredTraining> aside = Aside(copied);
+    std::vector<StoredTraining> history(aside.rbegin(), aside.rend());
+    if (copied)
+        stored = Copied();
     history.insert(history.end(), stored.begin(), stored.end());
     return history;
 }
 
 std::vector<TRN_RESULTS> PatientSession::Figures()
 {
-    std::vector<TRN_RESULTS> figures;
-    for (auto training = m_unstored.rbegin(); training != m_unstored.rend(); ++training)
-        figures.push_back(training->Record);
     std::vector<TRN_RESULTS> stored;
-    Guard("reading the history", [&] { stored = m_store->Figures(m_patient, m_module); });
+    bool read = Guard("reading the history", [&] { stored = m_store->Figures(m_patient, m_module); });
+    if (m_cache && read)
+        m_cache->KeepFigures(m_patient, m_module, stored);
+    bool copied = !read && m_cache;
+    std::vector<StoredTraining> aside = Aside(copied);
+    std::vector<TRN_RESULTS> figures;
+    for (auto training = aside.rbegin(); training != aside.rend(); ++training)
+        figures.push_back(training->Record);
+    if (copied)
+        stored = m_cache->Figures(m_patient, m_module);
     figures.insert(figures.end(), stored.begin(), stored.end());
     return figures;
 }
 
 void PatientSession::EachTraining(const std::function<void(const StoredTraining&)>& take)
 {
-    Guard("reading the history", [&] { m_store->EachTraining(m_patient, m_module, take); });
-    // This run's trainings not in the store are the newest.
-    std::for_each(m_unstored.begin(), m_unstored.end(), take);
+    bool read = Guard("reading the history", [&] { m_store->EachTraining(m_patient, m_module, take); });
+    bool copied = !read && m_cache;
+    if (copied) {
+        std::vector<StoredTraining> kept = Copied();
+        std::for_each(kept.rbegin(), kept.rend(), take);
+    }
+    // The trainings not in the store are the newest.
+    std::vector<StoredTraining> aside = Aside(copied);
+    std::for_each(aside.begin(), aside.end(), take);
 }
 
 void PatientSession::Remember(const ReceivedTraining& training)
 {
-    StoredTraining& kept = m_unstored.emplace_back();
-    kept = { m_patient, m_module, ResultsStore::IsoLocalTime(training.Record.StartTime), training.Record,
-        training.Script, training.Props };
-    kept.Id = training.Id;
+    m_unstored.push_back(AsideTraining(m_patient, m_module, training));
     m_unstoredJournals[training.Id] = training.Journal;
 }
 
@@ -193,19 +323,30 @@ std::vector<JournalTask> PatientSession::Tasks(const StoredTraining& training)
         Guard("reading the training's tasks", [&] { tasks = m_store->Tasks(training.Key); });
         return tasks;
     }
-    auto journal = m_unstoredJournals.find(training.Id);
-    if (journal == m_unstoredJournals.end() || journal->second.empty())
-        return tasks;
+    std::string text;
+    if (auto journal = m_unstoredJournals.find(training.Id); journal != m_unstoredJournals.end())
+        text = journal->second;
+    // One of an earlier run, still waiting in an outbox.
+    for (std::size_t n = 0; text.empty() && !training.Id.empty() && n < m_outboxes.size(); ++n) {
+        for (const OutboxRecord& record : Outbox(m_outboxes[n]).Records([&](const OutboxRecord& waiting) {
+                 return Mine(waiting) && waiting.Training.Id == training.Id;
+             }))
+            text = record.Training.Journal;
+    }
     std::string why;
-    if (std::optional<TaskJournal> read = ParseTaskJournal(journal->second, why))
+    if (text.empty())
+        return tasks;
+    if (std::optional<TaskJournal> read = ParseTaskJournal(text, why))
         tasks = std::move(read->Tasks);
     return tasks;
 }
 
 PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
 {
-    OpenStore();
+    Reach();
     if (Guard("storing the training", [&] { m_store->AddTraining(m_patient, m_module, training); })) {
+        if (m_cache)
+            m_cache->KeepTraining(m_patient, m_module, training.Record, training.Props);
         if (m_selectPending)
             Select(m_patient);
         Deliver();
@@ -249,9 +390,10 @@ bool PatientSession::Pending() const
 
 bool PatientSession::Deliver(bool wait)
 {
-    if (!OpenStore())
+    if (!Reach())
         return !Pending();
     bool allDelivered = true;
+    std::size_t arrived = 0;
     for (const std::filesystem::path& file : m_outboxes) {
         Outbox outbox(file);
         if (!outbox.Pending())
@@ -267,10 +409,14 @@ bool PatientSession::Deliver(bool wait)
             if (!delivered)
                 m_problem = "the outbox " + file.string() + " cannot be delivered: " + reason;
         } catch (const StoreError& error) {
-            m_problem = std::string(error.what()) + " (delivering the outbox " + file.string() + ")";
+            Failed(error, "delivering the outbox " + file.string());
         }
         allDelivered = allDelivered && delivered;
+        arrived += delivered ? done.Records : 0;
     }
+    // What arrived from the outbox is the newest the server has of those patients.
+    if (arrived > 0)
+        Refresh();
     // What this run kept aside is in the store now, and shows from there.
     if (allDelivered)
         m_unstored.clear();

@@ -7,12 +7,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct JournalTask;
 struct OutboxRecord;
 struct ReceivedTraining;
+class ServerCache;
+class StoreError;
 
 /// The patient whose trainings the host runs, the results store that keeps them, and the
 /// outbox that keeps each finished training the store cannot take, until it can. The
@@ -20,6 +23,13 @@ struct ReceivedTraining;
 /// stored. When the store cannot be opened the host goes on without it: the patient is
 /// still named, the trainings of this run are still listed and go to the outbox, and
 /// Problem() says why.
+///
+/// With a server, a training session also keeps this workstation's copy of what it needs to
+/// train while the server is away (ServerCache, beside the first outbox), refreshed by every
+/// read and training the server answers. While the server cannot be reached (Away()), the
+/// patients, their settings (those of a training still waiting in the outbox first), own
+/// words and newest trainings come from that copy, and the server is tried again only at a
+/// training and at each delivery. The patient last chosen is this workstation's own.
 class PatientSession {
 public:
     /// store: the results database (a file or a server); module: the module's Code, under
@@ -48,12 +58,19 @@ public:
     /// The last thing that went wrong with the store (English, naming the file); empty when
     /// nothing has.
     const std::string& Problem() const { return m_problem; }
+    /// The store is a server that could not be reached at the last try: what is read comes
+    /// from the workstation's copy (a training session's) until it answers again.
+    bool Away() const { return m_away; }
+    /// When the workstation's copy of the server was last refreshed (the application's
+    /// clock); nullopt without a copy or before its first refresh.
+    std::optional<double> CopiedAt();
 
     /// Selects the patient called name, creating it on first use; an empty name takes the
-    /// patient last used, or DefaultPatientName on a new installation. Never waits for
-    /// another writer: when one holds the store, the choice is written after the next
-    /// training stored. False when the store could not record the choice for another reason
-    /// (the patient is selected all the same).
+    /// patient last used (on a server, the one last chosen on this workstation first), or
+    /// DefaultPatientName on a new installation. Never waits for another writer: when one
+    /// holds the store, or the server is away, the choice is written after the next
+    /// training stored or once the server answers. False when the store could not record
+    /// the choice for another reason (the patient is selected all the same).
     bool Select(const std::string& name);
     /// The selected patient's name (UTF-8).
     const std::string& Patient() const { return m_patient; }
@@ -75,10 +92,12 @@ public:
     /// patient has replaces that one); false (Problem() says why) when the store could not.
     bool SetOwnWords(const std::vector<OwnWord>& words);
     /// The selected patient's trainings, newest first; those of this run still in the
-    /// outbox come first.
+    /// outbox come first. While the server is away: those waiting in the outbox, then the
+    /// copy's (the newest ServerCache::KeptTrainings, without texts).
     std::vector<StoredTraining> History();
     /// The records of the selected patient's trainings, newest first, without their texts;
-    /// those of this run still in the outbox come first.
+    /// those of this run still in the outbox come first (while the server is away, as
+    /// History).
     std::vector<TRN_RESULTS> Figures();
     /// The tasks of one of the selected patient's trainings (as History gives it) in their
     /// order, with their checks and each row's spelling errors; none for a training without
@@ -100,7 +119,8 @@ public:
     /// The outbox the last training that went there went to.
     const std::filesystem::path& OutboxFile() const { return m_outboxUsed; }
 
-    /// Moves every outbox's trainings into the store, once each. wait: whether to wait for
+    /// Moves every outbox's trainings into the store, once each; a server that was away is
+    /// tried first (and the copy refreshed when it answers). wait: whether to wait for
     /// another writer (a timer's retry does not). True when none is left waiting.
     bool Deliver(bool wait = true);
     /// Some training waits in an outbox.
@@ -109,9 +129,21 @@ public:
     std::size_t Waiting() const;
 
 private:
+    /// Runs action on the store (not while the server is away); false when it failed.
     bool Guard(const char* what, const std::function<void()>& action);
+    /// Notes what failed (a server lost makes the session away).
+    void Failed(const StoreError& error, const std::string& what);
     /// Opens the store when it is not open; false when it cannot be (Problem() says why).
     bool OpenStore();
+    /// The store open, a server that was away tried again; false when it cannot be reached.
+    bool Reach();
+    /// Every patient's carry-over into the copy.
+    void Refresh();
+    /// The selected patient's trainings not in the store, oldest first: this run's, and
+    /// when outboxes, those of earlier runs waiting in them.
+    std::vector<StoredTraining> Aside(bool outboxes) const;
+    /// The copy's trainings of the selected patient, newest first.
+    std::vector<StoredTraining> Copied();
     /// The outbox's record was meant for this store (or for whichever, from before records
     /// named theirs).
     bool Mine(const OutboxRecord& record) const;
@@ -122,6 +154,9 @@ private:
     ResultsStore::Use m_use { ResultsStore::Use::Training };
     std::vector<std::filesystem::path> m_outboxes;
     std::unique_ptr<ResultsStore> m_store;
+    /// The workstation's copy of the server (a server's training session only).
+    std::unique_ptr<ServerCache> m_cache;
+    bool m_away { false };
     std::string m_patient;
     std::string m_problem;
     std::filesystem::path m_outboxUsed;

@@ -8,6 +8,7 @@
 #include "host/Outbox.h"
 #include "host/ReceivedTraining.h"
 #include "host/ResultsStore.h"
+#include "host/ServerCache.h"
 #include "testsupport/PostgresServer.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TempFolder.h"
@@ -301,6 +302,86 @@ TEST_F(PatientSessionTest, AServerAwayAtTheStartIsTriedAgainAtTheNextTraining)
     EXPECT_EQ(session.Keep(Sample(2)), PatientSession::Kept::Stored) << session.Problem();
     EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "2");
     EXPECT_EQ(session.Waiting(), 0u);
+}
+
+TEST_F(PatientSessionTest, WhileTheServerIsAwayTheWorkstationsCopyGivesThePatientsTheirSettingsAndWords)
+{
+    PostgresServer server;
+    const StoreAddress address = StoreAddress::Parse(server.Conninfo(server.CreateDatabase()));
+    OwnWord word { "Burek", "pies", 0, { "To jest ... ." } };
+    {
+        // Another room trained Ewa, who was never chosen here.
+        ResultsStore room(address);
+        room.AddTraining("Ewa", "Gapfill", Sample(1));
+        room.SetOwnWords("Jan", { word });
+    }
+    {
+        PatientSession session(address, "Gapfill", { m_outbox });
+        session.Select("Jan");
+        EXPECT_EQ(session.Keep(Sample(2)), PatientSession::Kept::Stored) << session.Problem();
+        EXPECT_EQ(session.OwnWords().size(), 1u);
+        EXPECT_FALSE(session.Away());
+    }
+    EXPECT_TRUE(fs::exists(m_outbox.parent_path() / ServerCache::FileName));
+
+    server.Stop();
+    PatientSession away(address, "Gapfill", { m_outbox });
+    EXPECT_TRUE(away.Away());
+    ASSERT_TRUE(away.CopiedAt().has_value());
+    away.Select("");
+    EXPECT_EQ(away.Patient(), "Jan") << "this workstation's last choice";
+    EXPECT_EQ(away.Patients(), (std::vector<std::string> { "Ewa", "Jan" }));
+    EXPECT_EQ(away.SettingsText(), Sample(2).Props);
+    EXPECT_EQ(away.OwnWords(), std::vector<OwnWord> { word });
+    ASSERT_EQ(away.Figures().size(), 1u);
+    EXPECT_EQ(away.Figures()[0].LevelStop, 2);
+
+    away.Select("Ewa");
+    EXPECT_EQ(away.SettingsText(), Sample(1).Props) << "every patient's carry-over is copied";
+    EXPECT_EQ(away.Keep(Sample(3)), PatientSession::Kept::Outboxed);
+    EXPECT_EQ(away.SettingsText(), Sample(3).Props) << "the outbox's training is the newest";
+    away.Select("Nowa"); // a new patient while the server is away
+
+    // A start while the server is still away finds the waiting training too.
+    PatientSession restarted(address, "Gapfill", { m_outbox });
+    restarted.Select("Ewa");
+    EXPECT_EQ(restarted.SettingsText(), Sample(3).Props);
+    EXPECT_EQ(restarted.History().size(), 1u) << "the waiting one; Ewa's earlier one was never copied";
+    EXPECT_EQ(restarted.Patients(), (std::vector<std::string> { "Ewa", "Jan", "Nowa" }));
+
+    server.Start();
+    const double before = *restarted.CopiedAt();
+    EXPECT_TRUE(restarted.Deliver()) << restarted.Problem();
+    EXPECT_FALSE(restarted.Away());
+    EXPECT_EQ(away.Deliver(), true) << "sent once, by the first";
+    EXPECT_EQ(ResultsStore(address, ResultsStore::Use::Query).History("Ewa", "Gapfill").size(), 2u);
+    EXPECT_GE(*restarted.CopiedAt(), before);
+    EXPECT_TRUE(ResultsStore(address, ResultsStore::Use::Query).HasPatient("Nowa"))
+        << "the patient chosen while away is written once the server answers";
+
+    // The copy now holds what the server has: Ewa's settings come from it, not the outbox.
+    server.Stop();
+    PatientSession later(address, "Gapfill", { m_outbox });
+    later.Select("Ewa");
+    EXPECT_EQ(later.Waiting(), 0u);
+    EXPECT_EQ(later.SettingsText(), Sample(3).Props);
+}
+
+TEST_F(PatientSessionTest, EachWorkstationOfAServerKeepsTheLastPatientChosenThere)
+{
+    PostgresServer server;
+    const StoreAddress address = StoreAddress::Parse(server.Conninfo(server.CreateDatabase()));
+    const fs::path rooms[] = { m_root / "room2", m_root / "room5" };
+    const char* chosen[] = { "Jan", "Ewa" };
+    for (int room = 0; room < 2; ++room) {
+        fs::create_directory(rooms[room]);
+        PatientSession(address, "Gapfill", { rooms[room] / Outbox::FileName }).Select(chosen[room]);
+    }
+    for (int room = 0; room < 2; ++room) {
+        PatientSession again(address, "Gapfill", { rooms[room] / Outbox::FileName });
+        again.Select("");
+        EXPECT_EQ(again.Patient(), chosen[room]) << room;
+    }
 }
 
 } // namespace

@@ -284,6 +284,10 @@ const std::string& SqlText(int which)
         " FROM own_words w JOIN patients p ON p.id = w.patient_id WHERE p.name = ? ORDER BY w.id",
         "SELECT s.word_id, s.sentence FROM own_word_sentences s JOIN own_words w ON w.id = s.word_id"
         " JOIN patients p ON p.id = w.patient_id WHERE p.name = ? ORDER BY s.word_id, s.row",
+        // The newest training's level through the index by patient, module and start.
+        "SELECT p.name, COALESCE(s.props, ''), COALESCE((SELECT t.LevelStop FROM trainings t"
+        " WHERE t.patient_id = p.id AND t.module = ?1 ORDER BY t.started DESC, t.id DESC LIMIT 1), 0)"
+        " FROM patients p LEFT JOIN settings s ON s.patient_id = p.id AND s.module = ?1 ORDER BY p.name",
     };
     return texts[which];
 }
@@ -390,7 +394,7 @@ void ResultsStore::Fail(const std::string& what, const SqlError& error) const
     int primary = error.Code & 0xff;
     if (!m_address.Server() && (primary == SQLITE_FULL || primary == SQLITE_IOERR))
         message += FreeSpaceNote(m_address.File());
-    throw StoreError(message, error.Busy || (!m_address.Server() && IsBusy(error.Code)));
+    throw StoreError(message, error.Busy || (!m_address.Server() && IsBusy(error.Code)), error.Lost);
 }
 
 void ResultsStore::Open()
@@ -733,6 +737,20 @@ std::string ResultsStore::SettingsText(const std::string& patient, const std::st
     try {
         StatementInUse find(Statement(ReadSettings));
         return find->Bind(1, patient).Bind(2, module).Step() ? find->Text(0) : std::string();
+    } catch (const SqlError& error) {
+        Fail("could not be read", error);
+    }
+}
+
+std::vector<CarryOver> ResultsStore::CarryOvers(const std::string& module) const
+{
+    try {
+        StatementInUse use(Statement(ReadCarryOvers));
+        SqlStatement& select = use->Bind(1, module);
+        std::vector<CarryOver> carryOvers;
+        while (select.Step())
+            carryOvers.push_back({ select.Text(0), select.Text(1), static_cast<int>(select.Int(2)) });
+        return carryOvers;
     } catch (const SqlError& error) {
         Fail("could not be read", error);
     }

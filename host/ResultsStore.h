@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/CarryOver.h"
 #include "host/OwnWord.h"
 #include "host/StoreAddress.h"
 #include "host/StoredTraining.h"
@@ -106,6 +107,9 @@ public:
     std::vector<OwnWord> OwnWords(const std::string& patient) const;
     /// The patient's last settings text for the module; empty when there is none.
     std::string SettingsText(const std::string& patient, const std::string& module) const;
+    /// Every patient by name with what their next training of the module starts from, in
+    /// one read (a workstation keeps a copy of it for when the server is away).
+    std::vector<CarryOver> CarryOvers(const std::string& module) const;
 
     /// "YYYY-MM-DDThh:mm:ss" for a day count.
     static std::string IsoLocalTime(double dateTime);
@@ -144,6 +148,7 @@ private:
         InsertWordSentence,
         ReadWords,
         ReadWordSentences,
+        ReadCarryOvers,
         SqlCount,
     };
     void Open();

@@ -177,6 +177,22 @@ TEST_P(StoreEngineTest, TheHistoryIsNewestFirst)
     EXPECT_EQ(store.SettingsText("Jan", "Gapfill"), Sample(9).Props);
 }
 
+TEST_P(StoreEngineTest, EveryPatientsCarryOverComesInOneRead)
+{
+    ResultsStore store(m_store);
+    for (int n : { 5, 9, 2 }) {
+        ReceivedTraining training = Sample(n);
+        training.Record.LevelStop = n + 10;
+        store.AddTraining("Jan", "Gapfill", training);
+    }
+    store.AddTraining("Ewa", "Other", Sample(4));
+    store.SelectPatient("Łucja Wąs");
+    // The settings are the last stored training's; the level is the newest training's.
+    EXPECT_EQ(store.CarryOvers("Gapfill"),
+        (std::vector<CarryOver> {
+            { "Ewa", "", 0 }, { "Jan", Sample(2).Props, 19 }, { "Łucja Wąs", "", 0 } }));
+}
+
 TEST_F(ResultsStoreTest, TakingThePatientTakenLastWritesNothing)
 {
     ResultsStore store(m_file);

@@ -5,17 +5,21 @@
 
 /// The results store cannot be opened, read or written; the message names the file and
 /// says why. Busy() tells a store that another writer held past the wait apart from one
-/// that is damaged, full or not ours.
+/// that is damaged, full or not ours; Lost() a server that could not be reached.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const std::string& message, bool busy = false)
+    explicit StoreError(const std::string& message, bool busy = false, bool lost = false)
         : std::runtime_error(message)
         , m_busy(busy)
+        , m_lost(lost)
     {
     }
     /// Another writer held the database for longer than the store waits.
     bool Busy() const { return m_busy; }
+    /// The server could not be reached or went away (the store may answer again later).
+    bool Lost() const { return m_lost; }
 
 private:
     bool m_busy { false };
+    bool m_lost { false };
 };

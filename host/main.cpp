@@ -6,10 +6,11 @@
 #include "host/HostMainForm.h"
 #include "host/HostOptions.h"
 #include "host/HostReports.h"
-#include "host/OwnWordsCommand.h"
 #include "host/ModuleLibrary.h"
+#include "host/OwnWordsCommand.h"
 #include "host/PatientSession.h"
 #include "host/ResultsStore.h"
+#include "host/ServerAway.h"
 #include "host/StoreChoice.h"
 #include "host/StoreError.h"
 #include "host/TerminalText.h"
@@ -132,7 +133,8 @@ int main(int argc, char** argv)
         return ExitOk;
     }
     // Listing the settings and the reports need no display.
-    bool headless = options.Headless || options.ListSettings || options.WantsReports() || options.WantsOwnWords();
+    bool headless
+        = options.Headless || options.ListSettings || options.WantsReports() || options.WantsOwnWords();
     if (headless)
         Application->UseHeadless();
     CreateFamilyFolder();
@@ -164,6 +166,8 @@ int main(int argc, char** argv)
         return ExitUsage;
     }
     patient.Select(options.Patient);
+    if (headless && patient.Away())
+        std::cerr << "kolaris: " << ServerAwayLine(patient.CopiedAt()) << "\n";
     if (options.WantsOwnWords())
         return RunOwnWordsCommand(options, patient, std::cout, std::cerr);
     if (options.WantsReports())
