@@ -16,9 +16,9 @@ std::uint16_t U16(const std::uint8_t* p)
     return std::uint16_t(p[0] | (p[1] << 8));
 }
 
-[[noreturn]] void Fail(const char* why)
+[[noreturn]] void Fail(const char* why, bool tooLarge = false)
 {
-    throw EInvalidGraphic(Utf8ToCp1250(std::string("Nieprawidłowa bitmapa: ") + why));
+    throw EInvalidGraphic(Utf8ToCp1250(std::string("Nieprawidłowa bitmapa: ") + why), tooLarge);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void TBitmap::Decode(const std::uint8_t* data, std::size_t size)
     bool topDown = rawHeight < 0;
     std::int64_t height = topDown ? -std::int64_t(rawHeight) : rawHeight;
     if (std::int64_t(width) * height > kMaxPixels)
-        Fail("obraz większy niż 16 megapikseli");
+        Fail("obraz większy niż 16 megapikseli", true);
 
     std::uint32_t palette[256] = {};
     std::uint32_t paletteSize = 0;

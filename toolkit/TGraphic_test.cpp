@@ -202,6 +202,8 @@ std::string RefusalOf(const Bytes& data)
         graphic.LoadFromMemory(data.data(), data.size());
     } catch (const EInvalidGraphic& e) {
         EXPECT_TRUE(graphic.Empty());
+        // The size refusal is told apart by its kind, not only by its words.
+        EXPECT_EQ(e.TooLarge(), e.Message().find("16 megapikseli") != std::string::npos) << e.Message();
         return e.Message();
     }
     return "";

@@ -64,6 +64,7 @@ void EmitMessage(j_common_ptr cinfo, int level)
 }
 
 struct Decoded {
+    bool tooLarge { false };
     int width { 0 };
     int height { 0 };
     int orientation { 1 };
@@ -105,6 +106,7 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
     jpeg_read_header(&cinfo, TRUE);
     out.orientation = OrientationOf(cinfo);
     if (!SizeAllowed(cinfo.image_width, cinfo.image_height, message)) {
+        out.tooLarge = true;
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -146,7 +148,8 @@ void TJPEGImage::Decode(const std::uint8_t* data, std::size_t size)
     Decoded decoded;
     char message[JMSG_LENGTH_MAX] = {};
     if (!DecodeInto(data, size, decoded, message))
-        throw EInvalidGraphic(Utf8ToCp1250(std::string("Nieprawidłowy obraz JPEG: ") + message));
+        throw EInvalidGraphic(
+            Utf8ToCp1250(std::string("Nieprawidłowy obraz JPEG: ") + message), decoded.tooLarge);
     for (std::uint32_t& p : decoded.pixels)
         p &= 0xFFFFFF;
     ApplyOrientation(decoded.orientation, decoded.width, decoded.height, decoded.pixels);

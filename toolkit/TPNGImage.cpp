@@ -15,9 +15,9 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&image); }
 };
 
-[[noreturn]] void Refuse(const std::string& reason)
+[[noreturn]] void Refuse(const std::string& reason, bool tooLarge = false)
 {
-    throw EInvalidGraphic(Utf8ToCp1250("Nieprawidłowy obraz PNG: " + reason));
+    throw EInvalidGraphic(Utf8ToCp1250("Nieprawidłowy obraz PNG: " + reason), tooLarge);
 }
 
 } // namespace
@@ -40,9 +40,10 @@ void TPNGImage::Decode(const std::uint8_t* data, std::size_t size)
         Refuse(image.message);
     // The header alone says how large the picture is: a hostile one is refused here, before
     // the reader inflates a single row.
-    if (std::int64_t(image.width) * image.height > kMaxPixels)
-        Refuse("obraz " + std::to_string(image.width) + "x" + std::to_string(image.height)
-            + " większy niż 16 megapikseli");
+    if (std::int64_t(image.width) * image.height > kMaxPixels) {
+        std::string const size = std::to_string(image.width) + "x" + std::to_string(image.height);
+        Refuse("obraz " + size + " większy niż 16 megapikseli", true);
+    }
     image.format = PNG_FORMAT_BGR;
     // Transparent parts are shown as they would be on the white of a page.
     png_color white { 255, 255, 255 };

@@ -44,6 +44,8 @@ std::string RefusalOf(const Bytes& data)
         png.LoadFromMemory(data.data(), data.size());
     } catch (const EInvalidGraphic& e) {
         EXPECT_TRUE(png.Empty());
+        // The size refusal is told apart by its kind, not only by its words.
+        EXPECT_EQ(e.TooLarge(), Cp1250ToUtf8(e.Message()).find("16 megapikseli") != std::string::npos);
         return Cp1250ToUtf8(e.Message());
     }
     return "";

@@ -1,0 +1,82 @@
+#include "toolkit/PictureFile.h"
+
+#include "toolkit/EInvalidGraphic.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TBitmap.h"
+#include "toolkit/TJPEGImage.h"
+#include "toolkit/TPNGImage.h"
+
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The reader for the picture kind the first bytes announce, or null.
+std::unique_ptr<TGraphic> ReaderFor(const std::string& bytes)
+{
+    auto starts = [&bytes](const char* magic, std::size_t size) {
+        return bytes.size() >= size && std::memcmp(bytes.data(), magic, size) == 0;
+    };
+    if (starts("\xFF\xD8\xFF", 3))
+        return std::make_unique<TJPEGImage>();
+    if (starts("\x89PNG\r\n\x1A\n", 8))
+        return std::make_unique<TPNGImage>();
+    if (starts("BM", 2))
+        return std::make_unique<TBitmap>();
+    return nullptr;
+}
+
+// The whole file, or false when it cannot be read.
+bool ReadWhole(const std::filesystem::path& file, std::uintmax_t size, std::string& bytes)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.resize(std::size_t(size));
+    in.read(bytes.data(), std::streamsize(size));
+    bytes.resize(std::size_t(in.gcount()));
+    return !in.bad();
+}
+
+} // namespace
+
+std::unique_ptr<TGraphic> LoadPictureFile(const std::filesystem::path& file, AnsiString& problem)
+{
+    std::error_code error;
+    bool const regular = std::filesystem::is_regular_file(file, error);
+    std::uintmax_t const size = regular ? std::filesystem::file_size(file, error) : 0;
+    std::string bytes;
+    if (!regular || error) {
+        problem = Utf8ToCp1250("Nie można odczytać pliku");
+        return nullptr;
+    }
+    if (size > kMaxPictureFileBytes) {
+        problem = Utf8ToCp1250("Plik jest za duży, by go pokazać (ponad 64 MB)");
+        return nullptr;
+    }
+    if (!ReadWhole(file, size, bytes)) {
+        problem = Utf8ToCp1250("Nie można odczytać pliku");
+        return nullptr;
+    }
+    std::unique_ptr<TGraphic> picture = ReaderFor(bytes);
+    try {
+        if (picture)
+            picture->LoadFromMemory(bytes.data(), bytes.size());
+    } catch (const EInvalidGraphic& e) {
+        problem
+            = Utf8ToCp1250(e.TooLarge() ? "Obraz jest za duży (ponad 16 megapikseli)" : "To nie jest obraz");
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        problem = Utf8ToCp1250("Za mało pamięci, by pokazać ten obraz");
+        return nullptr;
+    }
+    if (!picture || picture->Empty()) {
+        problem = Utf8ToCp1250("To nie jest obraz");
+        return nullptr;
+    }
+    problem.clear();
+    return picture;
+}
