@@ -1,27 +1,17 @@
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "host/OneLineInputDialog.h"
 
 #include <string>
 
-class TButton;
-class TEdit;
-class TLabel;
-
 /// The small dialog that asks for a new patient's name. OK takes a name only when it can be
 /// a patient's name (PatientNameProblem); otherwise it says why and the dialog stays open.
-class TNewPatientDialog : public TForm {
+class TNewPatientDialog : public TOneLineInputDialog {
 public:
     explicit TNewPatientDialog(TComponent* owner);
 
     /// Shows the dialog modally; true with the name (UTF-8) when the therapist gave one.
     bool Ask(std::string& name);
 
-    TLabel* Prompt = nullptr;
-    TEdit* NameEdit = nullptr;
-    TButton* OkButton = nullptr;
-    TButton* CancelButton = nullptr;
-
-private:
-    void Accept();
+    TEdit* NameEdit { Edit }; ///< the name's box
 };

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "host/OneLineInputDialog.h"
 
 #include <filesystem>
 #include <string>
 
-class TButton;
-class TEdit;
-class TLabel;
-
 /// Asks where a file goes: the whole path in one box, proposed by the caller (the documents
 /// folder and a name without spaces). "Zapisz" takes a path whose folder exists; otherwise
 /// it says why and the dialog stays open.
-class TSaveAsDialog : public TForm {
+class TSaveAsDialog : public TOneLineInputDialog {
 public:
     /// caption: the dialog's title ("Eksport CSV").
     TSaveAsDialog(TComponent* owner, const AnsiString& caption);
@@ -24,11 +20,5 @@ public:
     /// empty when its folder exists and it is no folder itself.
     static std::string PathProblem(const std::filesystem::path& path);
 
-    TLabel* Prompt = nullptr;
-    TEdit* PathEdit = nullptr;
-    TButton* OkButton = nullptr;
-    TButton* CancelButton = nullptr;
-
-private:
-    void Accept();
+    TEdit* PathEdit { Edit }; ///< the path's box
 };
