@@ -4,8 +4,26 @@
 #include "model/Cvektorkategorii.h"
 #include "module/log/Log.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <algorithm>
+#include <exception>
+
+namespace {
+
+// Whether the own picture file decodes, as the exercise form would show it.
+bool Decodes(const std::filesystem::path& file)
+{
+    try {
+        TJPEGImage picture;
+        picture.LoadFromFile(file.string());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
 
 AnsiString PictureMemberName(std::string_view picture)
 {
@@ -40,25 +58,42 @@ std::vector<AnsiString> ShippedPictureNames(const RESDATFILE& archive)
     return names;
 }
 
-AnsiString MissingResourcesText(const RESDATFILE& archive, const CVektorKategorii& material)
+std::filesystem::path OwnPictureFile(const AnsiString& ownFolder, std::string_view picture)
+{
+    if (ownFolder.empty())
+        return {};
+    std::filesystem::path file
+        = std::filesystem::path(ownFolder.c_str()) / (Cp1250ToUtf8(AnsiString(picture)) + ".jpg");
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file : std::filesystem::path();
+}
+
+AnsiString MissingResourcesText(
+    const RESDATFILE& archive, const CVektorKategorii& material, const AnsiString& ownFolder)
 {
     AnsiString list;
     for (std::size_t c = 0; c < material.Kategorie.size(); ++c) {
         const auto& exercises = material.Kategorie[c].Cwiczenia;
         for (std::size_t e = 0; e < exercises.size(); ++e) {
             std::string_view picture = exercises[e].NazwaObrazka;
+            const AnsiString entry = "\nPoziom: " + IntToStr(c + 1) + "\t" + IntToStr(e + 1) + ":\t";
+            if (const std::filesystem::path own = OwnPictureFile(ownFolder, picture); !own.empty()) {
+                if (!Decodes(own))
+                    list += entry + AnsiString(picture) + ".jpg";
+                continue;
+            }
             if (archive.FindEntry(PictureMemberName(picture)) >= 0)
                 continue;
             AnsiString fallback = PictureFallbackName(picture);
             if (archive.FindEntry(fallback) >= 0)
                 continue;
-            list += "\nPoziom: " + IntToStr(c + 1) + "\t" + IntToStr(e + 1) + ":\t" + fallback;
+            list += entry + fallback;
         }
     }
     return Utf8ToCp1250("Lista brakujących zasobów:") + list;
 }
 
-void CheckResources(const RESDATFILE& archive, const CVektorKategorii& material)
+void CheckResources(const RESDATFILE& archive, const CVektorKategorii& material, const AnsiString& ownFolder)
 {
-    LogWrite(GapfillLogName, MissingResourcesText(archive, material));
+    LogWrite(GapfillLogName, MissingResourcesText(archive, material, ownFolder));
 }

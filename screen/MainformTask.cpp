@@ -5,6 +5,7 @@
 // the input cursor.
 
 #include "controlbar/Untcontrolpanel.h"
+#include "material/ResourceCheck.h"
 #include "model/Cdisplaypositions.h"
 #include "model/ScrambleDescriptor.h"
 #include "model/ScreenGrid.h"
@@ -302,14 +303,10 @@ void TGapfillFormMain::ShowPicture()
         name = "fot\\" + Context.Task.NazwaObrazka + ".jpg";
     // The own material's folder holds its pictures only; a shipped picture's name is not there.
     bool fromDisk = false;
-    if (!Context.OwnFolder.empty()) {
-        std::filesystem::path own = std::filesystem::path(Context.OwnFolder.c_str())
-            / (Cp1250ToUtf8(Context.Task.NazwaObrazka) + ".jpg");
-        std::error_code error;
-        if (std::filesystem::is_regular_file(own, error)) {
-            name = own.string();
-            fromDisk = true;
-        }
+    if (const std::filesystem::path own = OwnPictureFile(Context.OwnFolder, Context.Task.NazwaObrazka);
+        !own.empty()) {
+        name = own.string();
+        fromDisk = true;
     }
     try {
         Context.Archive.LoadJpeg(name, Image, fromDisk);

@@ -88,7 +88,7 @@ bool CGapfiller::HasExercises() const
 
 void CGapfiller::CheckResources()
 {
-    ::CheckResources(Archive, Categories);
+    ::CheckResources(Archive, Categories, OwnFolder);
 }
 
 void CGapfiller::StartTraining()

@@ -62,7 +62,8 @@ public:
     /// the module nothing to train with.
     bool HasExercises() const;
 
-    /// Writes the log line listing every exercise whose picture the archive lacks.
+    /// Writes the log line listing every exercise whose picture the archive lacks, or, for
+    /// a picture of the own material's folder (OwnFolder), whose file does not decode.
     void CheckResources();
 
     /// Tries the audio device; when there is none, logs "Brak urządzenia dźwiękowego –

@@ -237,6 +237,9 @@ GAPFILL_EXPORT std::int32_t SetOwnMaterial(std::int32_t version, const char* utf
     if (loaded != 1 && !folder.empty()) {
         // What the own material broke must not cost the patient the shipped exercises.
         context.LoadOwnMaterial(AnsiString());
+    } else if (!folder.empty()) {
+        // The own pictures are checked as the shipped ones are when the module starts.
+        context.CheckResources();
     }
     if (GapfillPanelForm != nullptr)
         GapfillPanelForm->ShowOwnSet(context.HasOwnSet(CThisPanelCont::ShippedSetCount));

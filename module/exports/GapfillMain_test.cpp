@@ -128,6 +128,12 @@ TEST_F(ShellExports, AnOwnMaterialJoinsAfterTheShippedSetsAndGoesAgainWithoutIts
         << Utf8ToCp1250("POZIOM 1\nCWICZENIE 1 wlasne_1 / dom\n1. Mój ... stoi. dom\n"
                         "KATEGORIA WLASNE_SLOWA\nCWICZENIE 1 wlasne_1 / dom\n1. Mój ... stoi. dom\n");
     ASSERT_EQ(SetOwnMaterial(1, own.c_str()), 0);
+    // Its pictures are checked as the shipped ones are when the module starts: the folder
+    // has no photo of the word, nor has the archive.
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_THAT(std::vector<std::string>(lines.end() - 4, lines.end()),
+        testing::ElementsAre(testing::EndsWith("Lista brakujących zasobów:"), "Poziom: 1\t1:\tfot\\stół.jpg",
+            "Poziom: 1\t2:\tfot\\wlasne_1.jpg", "Poziom: 33\t1:\tfot\\wlasne_1.jpg"));
     ASSERT_EQ(categories.size(), 33u);
     EXPECT_EQ(categories[0].Cwiczenia.size(), 2u);
     EXPECT_EQ(categories[32].Nazwa, "WLASNE_SLOWA");
