@@ -9,9 +9,11 @@
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TFileChooser.h"
 #include "toolkit/TGroupBox.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TRadioButton.h"
 #include "toolkit/TRadioGroup.h"
@@ -21,6 +23,7 @@
 #include "toolkit/TUpDown.h"
 #include "toolkit/gallery/SampleBitmap.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -46,7 +49,7 @@ GalleryForm::GalleryForm(TComponent* owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientWidth(640);
-    SetClientHeight(420);
+    SetClientHeight(540);
     SetColor(clBtnFace);
     Font().SetName("Arial");
     Font().SetHeight(-13);
@@ -138,6 +141,39 @@ void GalleryForm::BuildControls()
 
     StatusLabel = place<TLabel>(*this, this, 16, 330, 0, 0, "Gotowe – kliknij coś.");
     StatusLabel->Font().SetColor(clMaroon);
+    BuildList();
+}
+
+void GalleryForm::BuildList()
+{
+    List = place<TListBox>(*this, this, 16, 360, 380, 164);
+    List->SetPictureSize(48);
+    int side = 24;
+    for (char const* item : { "Mama", "Tata", "Apteka przy ulicy Źródlanej", "Pies Burek", "Ogród" }) {
+        int const index = List->Items().Add(Utf8ToCp1250(item));
+        auto picture = std::make_shared<TBitmap>();
+        auto const bytes = MakeSampleBitmap(side + 24, side);
+        picture->LoadFromMemory(bytes.data(), bytes.size());
+        List->SetPicture(index, std::move(picture));
+        side += 12;
+    }
+    List->SetItemIndex(1);
+    List->OnChange
+        = [this](TObject*) { ShowStatus(Utf8ToCp1250("Wiersz: ") + List->Items()[List->ItemIndex()]); };
+    List->OnActivate
+        = [this](TObject*) { ShowStatus(Utf8ToCp1250("Otwarto: ") + List->Items()[List->ItemIndex()]); };
+
+    ChooseButton = place<TButton>(*this, this, 412, 360, 212, 30, "Wybierz obraz…");
+    ChooseButton->OnClick = [this](TObject*) { ChoosePicture(); };
+}
+
+void GalleryForm::ChoosePicture()
+{
+    std::error_code ignored;
+    auto const chosen = ChoosePictureFile(this, "Galeria – wybierz obraz",
+        std::filesystem::current_path(ignored), { ".jpg", ".jpeg", ".png", ".bmp" });
+    ShowStatus(chosen ? Utf8ToCp1250("Obraz: ") + Utf8ToCp1250(chosen->filename().string())
+                      : Utf8ToCp1250("Nie wybrano obrazu"));
 }
 
 void GalleryForm::Tick()

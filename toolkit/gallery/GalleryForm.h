@@ -9,6 +9,7 @@ class TEdit;
 class TGroupBox;
 class TImage;
 class TLabel;
+class TListBox;
 class TPanel;
 class TRadioButton;
 class TRadioGroup;
@@ -42,6 +43,8 @@ public:
     TEdit* Edit { nullptr };
     TUpDown* UpDown { nullptr };
     TLabel* StatusLabel { nullptr };
+    TListBox* List { nullptr };
+    TButton* ChooseButton { nullptr };
 
     /// How many times the timer has ticked.
     int Ticks() const { return m_ticks; }
@@ -50,6 +53,8 @@ private:
     void BuildControls();
     void Tick();
     void ShowStatus(const AnsiString& text);
+    void BuildList();
+    void ChoosePicture();
 
     int m_ticks { 0 };
 };

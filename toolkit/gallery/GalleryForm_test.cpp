@@ -9,7 +9,10 @@
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TFileChooser.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
+#include "toolkit/TScreen.h"
 #include "toolkit/TShape.h"
 
 namespace {
@@ -62,6 +65,12 @@ TEST_F(Gallery, SnapshotShowsTheControls)
         }
     }
     EXPECT_GT(ink, 200);
+
+    // The list draws each line's picture left of its text.
+    TRect const line = form->List->ItemRect(0);
+    TColor const picture
+        = PngPixel(png, Inside(*form->List, line.Left + 2 + 24, (line.Top + line.Bottom) / 2));
+    EXPECT_NE(picture, clWindow) << "a thumbnail";
 }
 
 TEST_F(Gallery, TimerLabelAndMessageBoxWork)
@@ -80,4 +89,11 @@ TEST_F(Gallery, TimerLabelAndMessageBoxWork)
     headless->ClickControl(*form->CheckBox);
     EXPECT_FALSE(form->CheckBox->Checked());
     EXPECT_EQ(form->StatusLabel->Caption(), "Pole odznaczone");
+
+    headless->Schedule(100, [this] {
+        EXPECT_NE(dynamic_cast<TFileChooser*>(Screen->ActiveForm()), nullptr);
+        headless->Press(VK_ESCAPE);
+    });
+    headless->ClickControl(*form->ChooseButton);
+    EXPECT_EQ(form->StatusLabel->Caption(), "Nie wybrano obrazu");
 }
