@@ -9,6 +9,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 #include "toolkit/TPanel.h"
+#include "toolkit/TTimer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -156,7 +157,11 @@ void TFileChooser::BuildControls(const std::string& title)
     FolderLabel->SetShowAccelChar(false);
 
     Files = make(new TListBox(this), "Files", kMargin, kTop, kListWidth, kListHeight);
-    Files->OnChange = [this](TObject*) { ShowPreview(); };
+    Files->OnChange = [this](TObject*) { PreviewLater(); };
+    m_previewTimer = new TTimer(this);
+    m_previewTimer->SetEnabled(false);
+    m_previewTimer->SetInterval(kPreviewDelayMs);
+    m_previewTimer->OnTimer = [this](TObject*) { ShowPreview(); };
     Files->OnActivate = [this](TObject*) { ActivateMarked(); };
     Files->OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
         if (key != VK_BACK)
@@ -297,8 +302,20 @@ const TFileChooser::Entry* TFileChooser::Marked() const
     return &m_entries[std::size_t(index)];
 }
 
+void TFileChooser::PreviewLater()
+{
+    m_previewShown = false;
+    Preview->Picture().Assign(nullptr);
+    PreviewLabel->SetCaption("");
+    ChooseButton->SetEnabled(Marked() != nullptr);
+    // Enabled anew, the timer starts a new period.
+    m_previewTimer->SetEnabled(false);
+    m_previewTimer->SetEnabled(true);
+}
+
 void TFileChooser::ShowPreview()
 {
+    m_previewTimer->SetEnabled(false);
     m_previewShown = false;
     Preview->Picture().Assign(nullptr);
     PreviewLabel->Font().SetColor(clWindowText);
@@ -333,6 +350,9 @@ void TFileChooser::ActivateMarked()
     const Entry* entry = Marked();
     if (!entry)
         return;
+    // Return right after a move: the picture is read now, not when the mark would have rested.
+    if (m_previewTimer->Enabled())
+        ShowPreview();
     if (entry->folder) {
         if (entry->name == kUp)
             GoUp();

@@ -12,11 +12,14 @@ class TImage;
 class TLabel;
 class TListBox;
 class TPanel;
+class TTimer;
 
 /// A dialog that lets the user choose one picture file: the current folder on top, its
 /// sub-folders ("[..]" goes up) and the files whose extension is one of the given ones in
 /// a list, the marked picture in a preview beside it (scaled down to fit, with its size, or a
-/// line saying why it cannot be shown), "Wybierz" and "Anuluj" below. Return or a double click
+/// line saying why it cannot be shown), "Wybierz" and "Anuluj" below. While the user moves
+/// through the list the preview waits until the mark rests kPreviewDelayMs, so that running
+/// over large photos does not read each of them. Return or a double click
 /// on a folder opens it, on a picture chooses it; Backspace goes up; Esc cancels. Only a
 /// picture the preview could show can be chosen. Folders are read one level at a time, so a
 /// symbolic link that loops only makes the path longer; one that cannot be read is named with
@@ -27,6 +30,8 @@ public:
     /// At most this many entries of one folder are listed; the rest are left out with a line
     /// that says so.
     static constexpr int kMaxEntries = 5000;
+    /// How long the mark rests on a file before its picture is read.
+    static constexpr unsigned kPreviewDelayMs = 150;
 
     /// A dialog captioned `title` (UTF-8) that opens in `startFolder`, else in the nearest
     /// folder above it that can be read, listing files whose extension is one of
@@ -65,6 +70,8 @@ private:
     void ShowEntries(const std::vector<Entry>& entries, const std::filesystem::path& mark);
     void ShowFolderPath();
     void ShowPreview();
+    /// Empties the preview and reads the marked picture once the mark has rested.
+    void PreviewLater();
     const Entry* Marked() const;
     bool Wanted(const std::filesystem::path& name) const;
     void GoUp();
@@ -72,6 +79,7 @@ private:
     std::vector<std::string> m_extensions;
     std::filesystem::path m_folder;
     std::vector<Entry> m_entries;
+    TTimer* m_previewTimer { nullptr };
     bool m_previewShown { false };
     std::optional<std::filesystem::path> m_chosen;
 };

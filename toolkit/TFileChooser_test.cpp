@@ -109,8 +109,11 @@ TEST_F(FileChooser, ListsFoldersThenPicturesAndPreviewsTheMarkedOne)
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         Case const& c = cases[i];
-        if (i > 0)
+        if (i > 0) {
             headless->Press(VK_DOWN);
+            EXPECT_EQ(chooser->Preview->Picture().Width(), 0) << c.line << ": read once the mark rests";
+            headless->Advance(TFileChooser::kPreviewDelayMs);
+        }
         ASSERT_EQ(Lines(*chooser)[std::size_t(chooser->Files->ItemIndex())], c.line);
         EXPECT_EQ(Cp1250ToUtf8(chooser->PreviewLabel->Caption()), c.preview) << c.line;
         EXPECT_EQ(chooser->Preview->Picture().Width(), c.width) << c.line;
