@@ -19,6 +19,7 @@
 #include "host/SaveAsDialog.h"
 #include "host/ServerAway.h"
 #include "host/TaskJournal.h"
+#include "host/TerminalText.h"
 #include "host/TrainingReport.h"
 #include "host/TrainingTasksDialog.h"
 #include "host/TrainingsWaiting.h"
@@ -205,9 +206,10 @@ void THostMainForm::TellAway()
     if (m_awayTold)
         return;
     m_awayTold = true;
+    // The therapist reads what it means; libpq's long reason is for whoever looks after the server.
+    std::cerr << "kolaris: " << TerminalText(m_patient->Problem()) << "\n";
     Application->MessageBox(
-        Utf8ToCp1250(ServerAwayMessage(m_patient->CopiedAt()) + "\n\n" + m_patient->Problem()),
-        Application->Title(), MB_OK | MB_ICONWARNING);
+        Utf8ToCp1250(ServerAwayMessage(m_patient->CopiedAt())), Application->Title(), MB_OK | MB_ICONWARNING);
 }
 
 bool THostMainForm::Attach(ModuleLibrary& module, const HostOptions& options, PatientSession& patient)
@@ -503,11 +505,16 @@ void THostMainForm::ShowHistory()
     std::vector<TRN_RESULTS> history = m_patient->Figures();
     Results->SetHistory(history);
     Chart->SetHistory(history);
-    const char* caption = "Historia treningów (najnowsze na górze):";
-    if (m_patient->Away())
-        caption = history.empty() ? "Historia treningów niedostępna – serwer nie odpowiada."
-                                  : "Historia treningów z kopii na tym stanowisku i czekających na wysłanie "
-                                    "(najnowsze na górze; może być niepełna):";
+    std::string caption = "Historia treningów (najnowsze na górze):";
+    if (m_patient->Away() && !history.empty())
+        caption = "Historia treningów z kopii na tym stanowisku i czekających na wysłanie "
+                  "(najnowsze na górze; może być niepełna):";
+    if (m_patient->Away() && history.empty()) {
+        caption = "Historia treningów niedostępna – serwer nie odpowiada";
+        if (int level = m_patient->CopiedLevel(); level > 0)
+            caption += " (ostatni trening zakończył się na poziomie " + std::to_string(level) + ")";
+        caption += ".";
+    }
     ResultsLabel->SetCaption(Utf8ToCp1250(caption));
 }
 

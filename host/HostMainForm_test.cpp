@@ -455,6 +455,93 @@ TEST_F(HostWindow, WhileTheServerIsAwayTheStatusLineCountsWhatWaitsAndItIsSentOn
     EXPECT_EQ(m_window->Results->RowCount(), 2) << "from the server now, once each";
 }
 
+TEST_F(HostWindow, WhileTheServerIsAwayTheWindowTrainsFromTheWorkstationsCopyAndSaysSoOnce)
+{
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    const StoreAddress address = StoreAddress::Parse(server.Conninfo(database));
+    const std::vector<std::filesystem::path> outboxes { m_folders->AppData() / "kolaris-outbox.jsonl" };
+    {
+        ResultsStore room(address);
+        room.AddTraining("Anna", "Gapfill", Training(0, 6, 30, "GapfillEPoziom=4; "));
+        room.AddTraining("Anna", "Gapfill", Training(1, 8, 45, "GapfillEPoziom=5; "));
+        room.AddTraining("Bogdan", "Gapfill", Training(1, 5, 20, "GapfillEPoziom=9; "));
+        // Anna was chosen here while the server answered, Bogdan only in another room.
+        PatientSession here(address, "Gapfill", outboxes);
+        here.Select("Anna");
+        here.Figures();
+    }
+    server.Stop();
+    m_patient.emplace(address, "Gapfill", outboxes);
+    m_patient->Select("");
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, *m_patient));
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+    const std::string told = Cp1250ToUtf8(m_backend->MessageBoxes()[0].text);
+    EXPECT_EQ(told.rfind("Serwer bazy wyników nie odpowiada.\n\nDane pacjentów", 0), 0u) << told;
+    EXPECT_NE(told.find("mogą być nieaktualne"), std::string::npos) << told;
+    {
+        const auto& call = m_backend->MessageBoxes()[0];
+        MessageBoxForm box(call.text, call.caption, call.flags);
+        box.Show();
+        EXPECT_LE(box.TextLabel().Left() + box.TextLabel().Width(), box.ClientRect().Right);
+        EXPECT_TRUE(
+            m_backend->SaveFormPng(box, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_server_away_message.png"));
+        box.Hide();
+    }
+    ASSERT_TRUE(m_window->ServerLabel->Visible());
+    const std::string away = Cp1250ToUtf8(m_window->ServerLabel->Caption());
+    EXPECT_EQ(away.rfind("Serwer niedostępny – dane pacjentów z ", 0), 0u) << away;
+    EXPECT_NE(away.find(", godz. "), std::string::npos) << away;
+
+    // Anna, this workstation's last, with her copied history and settings; Bogdan's settings
+    // came with the list.
+    EXPECT_EQ(Cp1250ToUtf8(m_window->Caption()), "Zapelnik - Pisanie – Anna");
+    EXPECT_EQ(m_window->PatientList->Items().Count(), 2);
+    EXPECT_EQ(m_window->Results->RowCount(), 2);
+    EXPECT_EQ(PanelText("GapfillEPoziom"), "5");
+    EXPECT_EQ(Cp1250ToUtf8(m_window->ResultsLabel->Caption()).rfind("Historia treningów z kopii", 0), 0u);
+    m_window->PatientList->ChooseItem(m_window->PatientList->Items().IndexOf("Bogdan"));
+    EXPECT_EQ(PanelText("GapfillEPoziom"), "9");
+    EXPECT_EQ(Cp1250ToUtf8(m_window->ResultsLabel->Caption()),
+        "Historia treningów niedostępna – serwer nie odpowiada (ostatni trening zakończył się na poziomie "
+        "2).");
+    m_window->PatientList->ChooseItem(m_window->PatientList->Items().IndexOf("Anna"));
+
+    m_backend->Schedule(2000, [this] { m_backend->Press(VK_ESCAPE); });
+    m_window->TrainingButton->Click();
+    EXPECT_EQ(m_backend->MessageBoxes().size(), 1u) << "said once";
+    EXPECT_EQ(m_window->Results->RowCount(), 3);
+    EXPECT_NE(
+        Cp1250ToUtf8(m_window->StoreLabel->Caption()).find("1 trening czeka na wysłanie"), std::string::npos);
+    m_window->PaintPicture();
+    EXPECT_TRUE(
+        m_backend->SaveFormPng(*m_window, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_server_away_copy.png"));
+
+    server.Start();
+    m_backend->Advance(61000);
+    EXPECT_FALSE(m_window->ServerLabel->Visible());
+    EXPECT_EQ(Cp1250ToUtf8(m_window->ResultsLabel->Caption()), "Historia treningów (najnowsze na górze):");
+    EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "4") << m_patient->Problem();
+    EXPECT_EQ(m_window->Results->RowCount(), 3) << "from the server now";
+    EXPECT_EQ(m_backend->MessageBoxes().size(), 1u);
+}
+
+TEST_F(HostWindow, AServerStoreThatCannotBeOpenedIsNamedAsAServer)
+{
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    server.Execute("CREATE TABLE recipes(name TEXT);", database);
+    m_patient.emplace(StoreAddress::Parse(server.Conninfo(database)), "Gapfill",
+        std::vector<std::filesystem::path> { m_folders->AppData() / "kolaris-outbox.jsonl" });
+    m_patient->Select("Jan");
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, *m_patient));
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+    const std::string told = Cp1250ToUtf8(m_backend->MessageBoxes()[0].text);
+    EXPECT_NE(told.find("Baza na serwerze pozostaje nietknięta."), std::string::npos) << told;
+    EXPECT_EQ(told.find("Plik"), std::string::npos) << told;
+    EXPECT_FALSE(m_window->ServerLabel->Visible()) << "the server answers; it is not ours";
+}
+
 TEST_F(HostWindow, TheSettingsDialogHoldsTheModulesPanelWhileItShows)
 {
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("")));
@@ -625,8 +712,8 @@ TEST_F(HostWindow, OnA1024x768ScreenTheHistorysLastColumnCanBeScrolledTo)
     for (int c = table.FirstColumn(); c <= last; ++c)
         shown += table.ColumnWidth(c);
     EXPECT_LE(shown, table.ClientWidth()) << "the last column shows whole";
-    for (const TButton* button : { m_window->NewPatientButton, m_window->ExportButton, m_window->ProfileButton,
-             m_window->ReportButton })
+    for (const TButton* button : { m_window->NewPatientButton, m_window->ExportButton,
+             m_window->ProfileButton, m_window->ReportButton })
         EXPECT_LE(button->Left() + button->Width(), m_window->ClientWidth()) << "the button shows whole";
     m_window->PaintPicture();
     EXPECT_TRUE(

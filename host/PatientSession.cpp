@@ -94,6 +94,12 @@ std::optional<double> PatientSession::CopiedAt()
     return m_cache ? m_cache->Refreshed() : std::nullopt;
 }
 
+int PatientSession::CopiedLevel()
+{
+    std::optional<CarryOver> carried = m_cache ? m_cache->Carried(m_patient, m_module) : std::nullopt;
+    return carried ? carried->Level : 0;
+}
+
 PatientSession::~PatientSession() = default;
 
 std::filesystem::path PatientSession::DefaultFile()
@@ -403,9 +409,16 @@ bool PatientSession::Deliver(bool wait)
         bool delivered = false;
         try {
             // An outbox in a folder another setup shares holds only what was meant for it.
+            std::vector<OutboxRecord> taken;
             delivered = outbox.Deliver([&](const OutboxRecord& record) { return Mine(record); },
-                [&](const std::vector<OutboxRecord>& records) { m_store->AddLateTrainings(records, wait); },
+                [&](const std::vector<OutboxRecord>& records) {
+                    m_store->AddLateTrainings(records, wait);
+                    taken = records;
+                },
                 done, reason);
+            for (const OutboxRecord& record : delivered&& m_cache ? taken : std::vector<OutboxRecord> {})
+                m_cache->KeepTraining(
+                    record.Patient, record.Module, record.Training.Record, record.Training.Props);
             if (!delivered)
                 m_problem = "the outbox " + file.string() + " cannot be delivered: " + reason;
         } catch (const StoreError& error) {
@@ -414,7 +427,7 @@ bool PatientSession::Deliver(bool wait)
         allDelivered = allDelivered && delivered;
         arrived += delivered ? done.Records : 0;
     }
-    // What arrived from the outbox is the newest the server has of those patients.
+    // The settings the server keeps of those patients may be newer than what arrived.
     if (arrived > 0)
         Refresh();
     // What this run kept aside is in the store now, and shows from there.

@@ -64,6 +64,9 @@ public:
     /// When the workstation's copy of the server was last refreshed (the application's
     /// clock); nullopt without a copy or before its first refresh.
     std::optional<double> CopiedAt();
+    /// The level the selected patient's newest training ended at, as the workstation's copy
+    /// has it; 0 without a copy or a training in it.
+    int CopiedLevel();
 
     /// Selects the patient called name, creating it on first use; an empty name takes the
     /// patient last used (on a server, the one last chosen on this workstation first), or

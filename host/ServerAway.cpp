@@ -22,16 +22,19 @@ std::string ServerAwayNote(std::optional<double> copiedAt)
 
 std::string ServerAwayMessage(std::optional<double> copiedAt)
 {
-    const std::string trainings = "Treningi można prowadzić dalej: ich wyniki zaczekają na tym stanowisku "
+    // Lines of a readable length: a message box is as wide as its longest line.
+    const std::string trainings = "Treningi można prowadzić dalej: ich wyniki zaczekają na tym stanowisku\n"
                                   "i zostaną wysłane na serwer, gdy znów odpowie.";
     if (!copiedAt)
-        return "Serwer bazy wyników nie odpowiada, a na tym stanowisku nie ma jeszcze kopii danych "
-               "pacjentów: ich lista, ustawienia i historia są niedostępne.\n\n"
+        return "Serwer bazy wyników nie odpowiada, a na tym stanowisku nie ma jeszcze kopii\n"
+               "danych pacjentów: ich lista, ustawienia i historia są niedostępne.\n\n"
             + trainings;
-    return "Serwer bazy wyników nie odpowiada. Dane pacjentów (lista, ostatnie ustawienia, własne słowa "
-           "i najnowsze treningi) pochodzą z kopii na tym stanowisku z "
+    return "Serwer bazy wyników nie odpowiada.\n\n"
+           "Dane pacjentów (lista, ostatnie ustawienia, własne słowa i najnowsze treningi)\n"
+           "pochodzą z kopii na tym stanowisku z "
         + PolishMoment(*copiedAt)
-        + " i mogą być nieaktualne: zmiany wprowadzone później na innych stanowiskach nie są tu widoczne.\n\n"
+        + " i mogą być nieaktualne:\n"
+          "zmiany wprowadzone później na innych stanowiskach nie są tu widoczne.\n\n"
         + trainings;
 }
 
