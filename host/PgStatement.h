@@ -11,7 +11,8 @@
 class PgConnection;
 
 /// One statement prepared on the server, with its values bound as texts the server reads
-/// in the columns' types. Step runs it on the first call and walks its rows after.
+/// in the columns' types. Step runs it on the first call and walks its rows after. Rows whose
+/// columns are all numbers, texts or bytes come in the server's binary form.
 class PgStatement : public SqlStatement {
 public:
     /// sql with `?` or `?N` parameters, which become `$N`. Throws SqlError.
@@ -46,6 +47,11 @@ private:
     std::vector<std::optional<std::string>> m_values;
     /// Per parameter: 1 for bytes sent as they are (a BLOB), 0 for a text.
     std::vector<int> m_binary;
+    /// The types of the rows' columns, as the server described the statement.
+    std::vector<Oid> m_types;
+    /// 1 when the rows come in binary form, 0 when as texts.
+    int m_resultFormat { 0 };
     PGresult* m_result { nullptr };
+    int m_rows { 0 };
     int m_row { -1 };
 };

@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -682,6 +683,65 @@ TEST(ResultsStoreServer, ANewerSchemaOrAnotherProgramsDatabaseOnTheServerIsLeftA
         }
         EXPECT_EQ(server.Query(tables, database), before) << c.Sql;
     }
+}
+
+TEST_F(ResultsStoreTest, TheHistoryReadsTheSameFromTheFileAndFromAServer)
+{
+    // Values each engine keeps in a way of its own: the ends of the integers, doubles and
+    // floats with no short decimal, a negative zero, trainings started in one second (kept
+    // in the order stored), a text with a NUL-free mix of scripts, and one without an id.
+    std::vector<ReceivedTraining> trainings;
+    for (int n = 0; n < 6; ++n)
+        trainings.push_back(Sample(n % 3));
+    trainings[1].Record.HostParam1 = -2147483647 - 1;
+    trainings[1].Record.CzasPracy = 1.0 / 3;
+    trainings[1].Record.Score = -0.0f;
+    trainings[2].Record.Score = 0.1f;
+    trainings[2].Record.AvgTime = 1e-7f;
+    trainings[2].Record.StartTime += 1e-9; // within the second of Sample(2)'s start
+    trainings[3].Record.Percent = 1e300;
+    trainings[3].Script = "żółw \"'; --\t\n";
+    trainings[4].Id = "";
+    for (std::size_t n = 0; n < trainings.size(); ++n) {
+        if (n != 4)
+            trainings[n].Id = "t" + std::to_string(n);
+    }
+
+    PostgresServer server;
+    const StoreAddress addresses[]
+        = { StoreAddress(m_file), StoreAddress::Parse(server.Conninfo(server.CreateDatabase())) };
+    std::vector<StoredTraining> histories[2];
+    std::vector<TRN_RESULTS> figures[2];
+    for (int engine = 0; engine < 2; ++engine) {
+        ResultsStore store(addresses[engine]);
+        for (const ReceivedTraining& training : trainings)
+            store.AddTraining("Łucja", "Gapfill", training);
+        histories[engine] = store.History("Łucja", "Gapfill");
+        figures[engine] = store.Figures("Łucja", "Gapfill");
+    }
+    ASSERT_EQ(histories[0].size(), trainings.size());
+    ASSERT_EQ(histories[1].size(), trainings.size());
+    ASSERT_EQ(figures[1].size(), trainings.size());
+    // Bit for bit: a negative zero is not a zero here.
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (std::size_t row = 0; row < trainings.size(); ++row) {
+        const StoredTraining& file = histories[0][row];
+        const StoredTraining& server = histories[1][row];
+        EXPECT_EQ(server.Id, file.Id) << row;
+        EXPECT_EQ(server.Started, file.Started) << row;
+        EXPECT_EQ(server.Script, file.Script) << row;
+        EXPECT_EQ(server.Props, file.Props) << row;
+        for (const RecordField& field : RecordFields()) {
+            if (field.Kind == FieldKind::Text)
+                continue;
+            EXPECT_PRED2(same, field.Get(server.Record), field.Get(file.Record)) << row << " " << field.Name;
+            EXPECT_PRED2(same, field.Get(figures[1][row]), field.Get(figures[0][row]))
+                << row << " " << field.Name;
+        }
+    }
+    // Newest first, and within one second the later stored first.
+    EXPECT_EQ(histories[0][0].Id, "t5");
+    EXPECT_EQ(histories[0][1].Id, "t2");
 }
 
 } // namespace

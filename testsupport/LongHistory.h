@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 /// count trainings, newest first: on working days from 2024-01-08 on, one a day up to a
@@ -59,4 +60,14 @@ inline std::vector<TRN_RESULTS> LongHistory(int count)
         day += 1;
     }
     return { oldestFirst.rbegin(), oldestFirst.rend() };
+}
+
+/// A settings text as long as the module's panel writes one, of names the panel does not
+/// have (only the newest training's text goes into the panel).
+inline std::string LongSettingsText()
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "GapfillUstawienie" + std::to_string(i) + "=" + std::to_string(i * 7 % 23) + "; ";
+    return text;
 }

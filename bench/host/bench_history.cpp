@@ -49,16 +49,6 @@ constexpr const char* kModule = "Gapfill";
 constexpr int kWidth = 921;
 constexpr int kHeight = 540;
 
-/// A settings text as long as the module's panel writes one (names it does not have: only
-/// the newest training's text goes into the panel).
-std::string SettingsText()
-{
-    std::string text;
-    for (int i = 0; i < 40; ++i)
-        text += "GapfillUstawienie" + std::to_string(i) + "=" + std::to_string(i * 7 % 23) + "; ";
-    return text;
-}
-
 std::filesystem::path Folder()
 {
     static const std::filesystem::path folder = [] {
@@ -92,7 +82,7 @@ std::filesystem::path Store(int count)
     for (auto r = history.rbegin(); r != history.rend(); ++r) {
         training.Record = *r;
         // The newest one's settings go into the panel when the window opens.
-        training.Props = r + 1 == history.rend() ? "GapfillEPoziom=4; " : SettingsText();
+        training.Props = r + 1 == history.rend() ? "GapfillEPoziom=4; " : LongSettingsText();
         store.AddTraining(kPatient, kModule, training);
     }
     store.SelectPatient(kPatient);
