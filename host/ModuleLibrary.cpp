@@ -22,6 +22,8 @@ ModuleLibrary::ModuleLibrary(const std::string& path)
         Bind(FinalizeScriptForms, "FinalizeScriptForms");
         BindOptional(GetTaskJournal, "GetTaskJournal");
         BindOptional(SetOwnMaterial, "SetOwnMaterial");
+        BindOptional(GetShippedPictures, "GetShippedPictures");
+        BindOptional(CheckOwnExercise, "CheckOwnExercise");
     } catch (...) {
         dlclose(m_handle);
         throw;

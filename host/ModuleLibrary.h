@@ -31,6 +31,9 @@ public:
     GetTaskJournalFn GetTaskJournal = nullptr;
     /// The own material extension; null when the module does not have it.
     SetOwnMaterialFn SetOwnMaterial = nullptr;
+    /// The own words' check extensions; null when the module does not have them.
+    GetShippedPicturesFn GetShippedPictures = nullptr;
+    CheckOwnExerciseFn CheckOwnExercise = nullptr;
 
 private:
     template <typename Fn>

@@ -110,6 +110,21 @@ TEST(OwnMaterial, TheOwnSetOfAnImportedListTrainsExactlyItsWordsWithTheirPicture
         EXPECT_NE(csv.find(word), std::string::npos) << word << "\n" << csv;
 }
 
+TEST(OwnMaterial, TheImportAsksTheExerciseForWhatOnlyItCanJudge)
+{
+    TrainingFolder folder("own_words_exercise_check");
+    folder.UseRealArchive();
+    const std::string lines = "prezent\tprezent\t-\tkot\tWczoraj przedpołudniem sympatyczniejsza sąsiadka "
+                              "przyniosła niespodziewanie przepięknie zapakowany ....\n"
+                              "pies\tpies\t-\tnieznany\tMój ... szczeka.\n"
+                              "dom\tdom\t-\tdom\tMój ... stoi przy lesie.\n";
+    const std::string list = (fs::path(folder.Path()) / "words.tsv").string();
+    EXPECT_EQ(Import(folder, "Ewa Lis", lines, folder.Path()),
+        list + ": linia 1: zdanie 1 jest za długie na ekran 1024 × 768 (krótsze zdanie albo krótszy wyraz)\n"
+            + list + ": linia 2: obrazka „nieznany” nie ma wśród obrazków ćwiczenia\n"
+            + "Zaimportowano 1 wyrazów, odrzucono 2.\nexit=10\n");
+}
+
 TEST(OwnMaterial, AnOwnWordOfALevelIsDrawnAmongThatLevelsShippedExercises)
 {
     // Level 3 holds one shipped exercise and the patient's own word: the level's block of

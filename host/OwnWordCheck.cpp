@@ -1,5 +1,6 @@
 #include "host/OwnWordCheck.h"
 
+#include "host/ExerciseWordCheck.h"
 #include "toolkit/SysUtils.h"
 
 #include <algorithm>
@@ -96,9 +97,30 @@ void Add(std::vector<OwnWordIssue>& issues, OwnWordField field, std::string text
         issues.push_back({ field, sentence, std::move(text), warning });
 }
 
+// The exercise's verdicts on the sentences kolaris's own rules let pass, each kept beside
+// that sentence's place among the issues.
+void AddExercisesVerdicts(std::vector<OwnWordIssue>& issues, const ExerciseWordCheck& exercise,
+    const OwnWord& word, const std::vector<bool>& passed)
+{
+    const std::vector<ExerciseWordCheck::Verdict> verdicts = exercise.Sentences(word.Answer, word.Sentences);
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        if (!passed[i])
+            continue;
+        const std::string which = "zdanie " + std::to_string(i + 1) + " ";
+        const int number = int(i + 1);
+        auto at = std::find_if(issues.begin(), issues.end(), [number](const OwnWordIssue& issue) {
+            return issue.Field == OwnWordField::Sentence && issue.Sentence > number;
+        });
+        if (!verdicts[i].Refusal.empty())
+            issues.insert(at, { OwnWordField::Sentence, number, which + verdicts[i].Refusal, false });
+        else if (!verdicts[i].Warning.empty())
+            issues.insert(at, { OwnWordField::Sentence, number, which + verdicts[i].Warning, true });
+    }
+}
+
 } // namespace
 
-std::vector<OwnWordIssue> OwnWordIssues(const OwnWord& word)
+std::vector<OwnWordIssue> OwnWordIssues(const OwnWord& word, const ExerciseWordCheck* exercise)
 {
     std::vector<OwnWordIssue> issues;
     AnsiString answer;
@@ -114,10 +136,20 @@ std::vector<OwnWordIssue> OwnWordIssues(const OwnWord& word)
     if (count < 1 || count > kOwnWordMaxSentences)
         Add(issues, OwnWordField::Sentence, "liczba zdań " + std::to_string(count) + " poza zakresem 1..4",
             false, std::clamp(count, 1, kOwnWordMaxSentences + 1));
-    for (std::size_t i = 0; i < word.Sentences.size(); ++i)
-        Add(issues, OwnWordField::Sentence, SentenceFault(word, i, answer), false, int(i + 1));
+    std::vector<bool> passed;
+    for (std::size_t i = 0; i < word.Sentences.size(); ++i) {
+        std::string fault = SentenceFault(word, i, answer);
+        passed.push_back(fault.empty());
+        Add(issues, OwnWordField::Sentence, std::move(fault), false, int(i + 1));
+    }
+    if (exercise != nullptr && !answer.empty())
+        AddExercisesVerdicts(issues, *exercise, word, passed);
     if (word.Picture.empty() && word.ShippedPicture.empty())
         Add(issues, OwnWordField::Picture, "bez obrazka pomoc „obrazek” nic nie pokaże", true);
+    if (exercise != nullptr && word.Picture.empty() && !word.ShippedPicture.empty()
+        && !exercise->KnowsPicture(word.ShippedPicture))
+        Add(issues, OwnWordField::Picture,
+            "obrazka „" + word.ShippedPicture + "” nie ma wśród obrazków ćwiczenia");
     return issues;
 }
 
@@ -129,7 +161,7 @@ std::string FirstRefusal(const std::vector<OwnWordIssue>& issues)
     return {};
 }
 
-std::string OwnWordFault(const OwnWord& word)
+std::string OwnWordFault(const OwnWord& word, const ExerciseWordCheck* exercise)
 {
-    return FirstRefusal(OwnWordIssues(word));
+    return FirstRefusal(OwnWordIssues(word, exercise));
 }

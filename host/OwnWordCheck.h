@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class ExerciseWordCheck;
+
 /// The most letters an answer may have: as many as the screen has cells.
 constexpr int kOwnWordMaxLetters { 15 };
 /// The highest level an own word may join.
@@ -38,11 +40,14 @@ struct OwnWordIssue {
 /// kOwnWordMaxLetters of them; a level other than 0 (own set only) or 1 to 23; other than one
 /// to four sentences; a sentence without exactly one gap "...", repeated, or giving the answer
 /// away by holding it as another word; a text not writable in the material's code page.
-/// Warned: no caption, no picture.
-std::vector<OwnWordIssue> OwnWordIssues(const OwnWord& word);
+/// Warned: no caption, no picture. With the exercise's check, also what only the exercise
+/// can say: each sentence kolaris's rules let pass is refused when it does not fit the
+/// exercise screen at 1024 × 768 or the material's line, or warned about (another form of the
+/// noun fits its gap); a shipped picture the module does not list is refused.
+std::vector<OwnWordIssue> OwnWordIssues(const OwnWord& word, const ExerciseWordCheck* exercise = nullptr);
 
 /// The first refusing reason of OwnWordIssues, or empty when the word can be trained.
-std::string OwnWordFault(const OwnWord& word);
+std::string OwnWordFault(const OwnWord& word, const ExerciseWordCheck* exercise = nullptr);
 
 /// The first refusing reason among issues, or empty.
 std::string FirstRefusal(const std::vector<OwnWordIssue>& issues);

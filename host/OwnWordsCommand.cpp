@@ -1,18 +1,53 @@
 #include "host/OwnWordsCommand.h"
 
+#include "host/ExerciseWordCheck.h"
 #include "host/HostOptions.h"
+#include "host/ModuleLibrary.h"
 #include "host/OwnWordsFile.h"
 #include "host/PatientSession.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TScreen.h"
 
 #include <ostream>
 
 namespace {
 
-ExitCode Import(const HostOptions& options, PatientSession& patient, std::ostream& out, std::ostream& err)
+/// The module's forms for the exercise's own checks, given back however the import ends.
+class CheckingForms {
+public:
+    explicit CheckingForms(ModuleLibrary& module)
+        : m_module(module)
+    {
+        // A module without the extensions, or whose forms cannot be made, leaves the lines to
+        // kolaris's own rules: no fault of the import.
+        const bool asks = module.CheckOwnExercise != nullptr || module.GetShippedPictures != nullptr;
+        m_made = asks && module.InitializeScriptForms(Application, Screen) == 0;
+    }
+    ~CheckingForms()
+    {
+        if (m_made)
+            m_module.FinalizeScriptForms();
+    }
+    CheckingForms(const CheckingForms&) = delete;
+    CheckingForms& operator=(const CheckingForms&) = delete;
+
+    /// The exercise's check, or null when the module cannot answer.
+    const ExerciseWordCheck* Check() const { return m_made ? &m_check : nullptr; }
+
+private:
+    ModuleLibrary& m_module;
+    bool m_made { false };
+    ExerciseWordCheck m_check { m_module };
+};
+
+ExitCode Import(const HostOptions& options, PatientSession& patient, ModuleLibrary& module, std::ostream& out,
+    std::ostream& err)
 {
     const std::filesystem::path file(options.ImportWordsFile);
-    const std::filesystem::path pictures = options.PicturesDir.empty() ? file.parent_path() : std::filesystem::path(options.PicturesDir);
-    OwnWordsImport read = ReadOwnWordsFile(file, pictures);
+    const std::filesystem::path pictures
+        = options.PicturesDir.empty() ? file.parent_path() : std::filesystem::path(options.PicturesDir);
+    const CheckingForms forms(module);
+    OwnWordsImport read = ReadOwnWordsFile(file, pictures, forms.Check());
     if (!read.Problem.empty()) {
         err << "kolaris: cannot read " << file.string() << ": " << read.Problem << "\n";
         return ExitUsage;
@@ -39,7 +74,8 @@ ExitCode Export(const HostOptions& options, PatientSession& patient, std::ostrea
 
 } // namespace
 
-ExitCode RunOwnWordsCommand(const HostOptions& options, PatientSession& patient, std::ostream& out, std::ostream& err)
+ExitCode RunOwnWordsCommand(const HostOptions& options, PatientSession& patient, ModuleLibrary& module,
+    std::ostream& out, std::ostream& err)
 {
     if (!patient.HasStore()) {
         err << "kolaris: own words need the results database\n";
@@ -47,7 +83,7 @@ ExitCode RunOwnWordsCommand(const HostOptions& options, PatientSession& patient,
     }
     ExitCode code = ExitOk;
     if (!options.ImportWordsFile.empty())
-        code = Import(options, patient, out, err);
+        code = Import(options, patient, module, out, err);
     if (code != ExitOk && code != ExitRefused)
         return code;
     if (!options.ExportWordsFile.empty()) {

@@ -44,7 +44,8 @@ std::string ReadPicture(const std::string& field, const std::filesystem::path& p
 }
 
 // The word of one line, or why the line is refused.
-std::string ReadLine(const std::string& line, const std::filesystem::path& pictures, OwnWord& word)
+std::string ReadLine(const std::string& line, const std::filesystem::path& pictures,
+    const ExerciseWordCheck* exercise, OwnWord& word)
 {
     std::vector<std::string> fields = Fields(line);
     if (fields.size() <= kFixedFields)
@@ -65,7 +66,11 @@ std::string ReadLine(const std::string& line, const std::filesystem::path& pictu
         ++firstSentence;
     }
     word.Sentences.assign(fields.begin() + firstSentence, fields.end());
-    std::string fault = OwnWordFault(word);
+    // A shipped picture's name is judged with the word; a file only once the word is sound.
+    if (const std::string& picture = fields[3];
+        !picture.empty() && picture != "-" && !std::filesystem::path(picture).has_extension())
+        word.ShippedPicture = picture;
+    std::string fault = OwnWordFault(word, exercise);
     if (!fault.empty())
         return fault;
     return ReadPicture(fields[3], pictures, word);
@@ -73,7 +78,8 @@ std::string ReadLine(const std::string& line, const std::filesystem::path& pictu
 
 } // namespace
 
-OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::filesystem::path& pictures)
+OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::filesystem::path& pictures,
+    const ExerciseWordCheck* exercise)
 {
     OwnWordsImport result;
     std::string text;
@@ -88,7 +94,7 @@ OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::fi
         if (line.empty() || line[0] == '#')
             continue;
         OwnWord word;
-        std::string fault = ReadLine(line, pictures, word);
+        std::string fault = ReadLine(line, pictures, exercise, word);
         if (fault.empty() && !answers.insert(word.Answer).second)
             fault = "wyraz „" + word.Answer + "” był już w pliku";
         if (!fault.empty()) {

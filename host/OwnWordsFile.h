@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class ExerciseWordCheck;
+
 /// What reading the file gave: the good words, and a line for each refused one.
 struct OwnWordsImport {
     std::vector<OwnWord> Words;
@@ -29,10 +31,12 @@ struct OwnWordsImport {
 /// The most bytes an own-words file or one of its pictures may have.
 constexpr std::uint64_t kOwnWordsMaxFileBytes { 64ull * 1024 * 1024 };
 
-/// Reads the file; each line is checked by OwnWordFault, its picture decoded (a picture
+/// Reads the file; each line is checked by OwnWordFault (with the exercise's check when it
+/// is given), its picture decoded (a picture
 /// that is none, or larger than 16 megapixels, refuses its line) and kept as a JPEG scaled
 /// into kOwnPictureBox. A line of an answer met before refuses the later one.
-OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::filesystem::path& pictures);
+OwnWordsImport ReadOwnWordsFile(const std::filesystem::path& file, const std::filesystem::path& pictures,
+    const ExerciseWordCheck* exercise = nullptr);
 
 /// Writes the words as such a file, whole or not at all, every line with its "tak" or "nie";
 /// each own picture goes beside it as "<answer>.jpg" and is named so in its line. False with

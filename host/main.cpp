@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     if (headless && patient.Away())
         std::cerr << "kolaris: " << ServerAwayLine(patient.CopiedAt()) << "\n";
     if (options.WantsOwnWords())
-        return RunOwnWordsCommand(options, patient, std::cout, std::cerr);
+        return RunOwnWordsCommand(options, patient, *module, std::cout, std::cerr);
     if (options.WantsReports())
         return HostReports(options, patient).Run(std::cout, std::cerr);
     if (headless)
