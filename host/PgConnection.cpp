@@ -71,24 +71,47 @@ void PgConnection::Connect()
 
 PGconn* PgConnection::Live()
 {
-    if (m_conn == nullptr || PQstatus(m_conn) != CONNECTION_OK)
+    if (m_lostInTransaction)
+        throw SqlError("the connection to the server was lost in the middle of a transaction", 0, true);
+    if (Current() == nullptr)
         Connect();
     return m_conn;
 }
 
-SqlError PgConnection::Failure(PGresult* result) const
+PGconn* PgConnection::Current() const
+{
+    return m_conn != nullptr && PQstatus(m_conn) == CONNECTION_OK ? m_conn : nullptr;
+}
+
+void PgConnection::Drop()
+{
+    PQfinish(m_conn);
+    m_conn = nullptr;
+    m_lostInTransaction = m_inTransaction;
+}
+
+SqlError PgConnection::Failure(PGresult* result)
 {
     std::string message = result != nullptr ? PQresultErrorMessage(result) : "";
     if (message.empty())
         message = PQerrorMessage(m_conn);
-    const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    // lock_not_available: lock_timeout ran out.
-    bool busy = state != nullptr && std::string(state) == "55P03";
+    const std::string state = result != nullptr && PQresultErrorField(result, PG_DIAG_SQLSTATE) != nullptr
+        ? PQresultErrorField(result, PG_DIAG_SQLSTATE)
+        : "";
     PQclear(result);
+    // The server's errors carry a code; one without is libpq's own, about the connection.
+    // libpq may still call a connection whose server has gone OK ("server closed the
+    // connection unexpectedly" after the server's farewell warning). Class 08 is a connection
+    // failure, 57P01-57P03 a server stopping, crashed or starting.
+    bool lost = PQstatus(m_conn) != CONNECTION_OK || state.empty() || state.rfind("08", 0) == 0
+        || state == "57P01" || state == "57P02" || state == "57P03";
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();
-    SqlError error(message, 0, PQstatus(m_conn) != CONNECTION_OK);
-    error.Busy = busy;
+    if (lost)
+        Drop();
+    SqlError error(message, 0, lost);
+    // lock_not_available: lock_timeout ran out.
+    error.Busy = state == "55P03";
     return error;
 }
 
@@ -108,12 +131,31 @@ void PgConnection::Execute(const std::string& sql)
 
 void PgConnection::Begin()
 {
-    Execute("BEGIN");
+    // libpq learns that a connection broke only when it next uses it: without a second try
+    // the first training after a restart or a failover would go to the outbox needlessly.
+    int generation = m_generation;
+    try {
+        Execute("BEGIN");
+    } catch (const SqlError& error) {
+        if (!error.Lost || m_generation != generation)
+            throw;
+        Execute("BEGIN");
+    }
+    m_inTransaction = true;
+}
+
+void PgConnection::Commit()
+{
+    // Committed or not, the transaction is over: a connection lost now leaves nothing open.
+    m_inTransaction = false;
+    Execute("COMMIT");
 }
 
 void PgConnection::Rollback() noexcept
 {
-    if (m_conn == nullptr || PQstatus(m_conn) != CONNECTION_OK)
+    m_inTransaction = false;
+    m_lostInTransaction = false;
+    if (Current() == nullptr)
         return;
     PQclear(PQexec(m_conn, "ROLLBACK"));
 }
@@ -121,6 +163,10 @@ void PgConnection::Rollback() noexcept
 void PgConnection::SetWaitMs(int ms)
 {
     m_waitMs = ms;
+    // Connect sets it on the next connection; trying to connect here would hold up a caller
+    // that is only putting its setting back (a server across a network may take seconds).
+    if (Current() == nullptr)
+        return;
     // 0 would mean no limit; a millisecond is as good as not waiting. Our own number, not
     // outside input.
     Execute("SET lock_timeout = " + std::to_string(ms > 0 ? ms : 1));

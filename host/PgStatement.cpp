@@ -66,17 +66,12 @@ PgStatement::PgStatement(PgConnection& connection, const std::string& sql)
 PgStatement::~PgStatement()
 {
     PQclear(m_result);
-    // A statement of an earlier connection went with it.
-    if (m_generation != m_connection.Generation())
+    // A statement of an earlier connection, or of one gone, went with it: connecting again
+    // only to forget it would hold up the caller for nothing.
+    PGconn* conn = m_connection.Current();
+    if (conn == nullptr || m_generation != m_connection.Generation())
         return;
-    PGconn* conn = nullptr;
-    try {
-        conn = m_connection.Live();
-    } catch (const SqlError&) {
-        return;
-    }
-    if (m_connection.Generation() == m_generation)
-        PQclear(PQexec(conn, ("DEALLOCATE " + m_name).c_str()));
+    PQclear(PQexec(conn, ("DEALLOCATE " + m_name).c_str()));
 }
 
 std::string PgStatement::Numbered(const std::string& sql)

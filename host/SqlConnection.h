@@ -20,7 +20,7 @@ public:
     /// Begins a write transaction; a second writer waits for the first. Throws SqlError.
     virtual void Begin() = 0;
     /// Ends the transaction begun. Throws SqlError.
-    void Commit() { Execute("COMMIT"); }
+    virtual void Commit() { Execute("COMMIT"); }
     /// Undoes the transaction begun; never throws (a connection gone has undone it already).
     virtual void Rollback() noexcept = 0;
     /// How long a write waits for another writer, in milliseconds.

@@ -1,9 +1,13 @@
 // The results store shared by real host processes: many hosts starting at once on a new
 // folder each store their training exactly once, and a training that meets a foreign lock
-// held past the store's wait goes to the outbox and into the store once the lock is gone.
+// held past the store's wait goes to the outbox and into the store once the lock is gone. On a
+// server, ten hosts store their series at once, and a host carries on when its primary fails
+// and the standby takes over.
 // The wait is shortened for the test ($KOLARIS_STORE_BUSY_MS) so nothing here sleeps.
 
 #include "testsupport/PostgresServer.h"
+#include "testsupport/PostgresSession.h"
+#include "testsupport/SilentSocket.h"
 #include "testsupport/TrainingRun.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -115,6 +120,89 @@ TEST(StoreHosts, TenHostsOfTwentyTrainingsEachOnANewServerDatabaseStoreTwoHundre
     EXPECT_EQ(server.Query("SELECT count(*) FROM patients", database), "10");
     EXPECT_EQ(server.Query("SELECT count(*) FROM schema_version", database), "1") << "migrated once";
     EXPECT_FALSE(fs::exists(folder.AppData() + "/Orvane/Kolaris/kolaris-outbox.jsonl"));
+}
+
+/// How often text holds part.
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+/// A test-side trigger on the primary (cluster_name "primary"; the standby has it too, and
+/// passes it by): once four trainings are stored, the next training's insert says so on the
+/// channel "held" (from a connection of its own, so the word gets out at once) and waits for
+/// the advisory lock 7, which the test holds. The primary then stops with the host in the
+/// middle of that training.
+std::string HoldATrainingOnceFourAreStored(const std::string& primary)
+{
+    return R"sql(
+CREATE EXTENSION dblink;
+CREATE FUNCTION held() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF current_setting('cluster_name') = 'primary' AND (SELECT count(*) FROM trainings) >= 4 THEN
+        PERFORM dblink_exec(')sql"
+        + primary + R"sql(', 'NOTIFY held');
+        PERFORM pg_advisory_xact_lock_shared(7);
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER held BEFORE INSERT ON trainings FOR EACH ROW EXECUTE FUNCTION held();
+)sql";
+}
+
+TEST(StoreHosts, AHostOnAPrimaryAndItsStandbyCarriesOnWhenThePrimaryStopsAndTheStandbyIsPromoted)
+{
+    // The primary's commits wait for the standby, so a training it confirmed is on the standby
+    // when it stops; the standby streams from it (pg_basebackup -R) and becomes the primary.
+    PostgresServer primary(
+        PostgresSettings { "fsync=off", "synchronous_standby_names='*'", "cluster_name=primary" });
+    PostgresServer standby(primary.SocketFolder(), { "fsync=off" });
+    // Listed after both, an address that answers nothing: a host that comes there has passed
+    // over the stopped primary and the standby that only reads, and waits there until let go.
+    SilentSocket last;
+    const std::string database = primary.CreateDatabase();
+    const std::string store = "host=" + primary.SocketFolder() + "," + standby.SocketFolder() + ","
+        + last.SocketFolder() + " dbname=" + database + " user=postgres target_session_attrs=read-write"
+        + " connect_timeout=120";
+    TrainingFolder folder("store_hosts_failover");
+    folder.UseRealArchive();
+    // The first start makes the schema (and stores a training of the day before).
+    TrainingRun first
+        = folder.RunTogether(1, kGiveUp, { "--store", store, "--start-time", "2026-01-04 09:00:00" })[0];
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+
+    PostgresSession watch(primary.Conninfo(database));
+    watch.Run(HoldATrainingOnceFourAreStored(primary.Conninfo(database)));
+    watch.Run("LISTEN held");
+    watch.Run("SELECT pg_advisory_lock(7)");
+    TrainingRun series;
+    {
+        // The lock wait outlasts the test's hold: the held training fails by the stop alone.
+        std::jthread host([&] {
+            series = folder.RunTogether(
+                1, kGiveUp, { "--store", store, "--repeat", "8" }, { "KOLARIS_STORE_BUSY_MS=600000" })[0];
+        });
+        EXPECT_TRUE(watch.WaitForNotifications(1, 120)) << "the fourth training of the series held";
+        // Three of the series are on both servers; the fourth loses its connection.
+        primary.Stop();
+        // The fifth tries the hosts again: the primary is gone, the standby only reads.
+        EXPECT_TRUE(last.WaitForCaller(120)) << "the host never passed over the standby that only reads";
+        standby.Promote();
+        // Let go, the fifth goes to the outbox too; the sixth finds the promoted standby and
+        // takes the two along.
+        last.Close();
+    }
+    EXPECT_EQ(series.ExitCode, 0) << series.Err;
+    EXPECT_EQ(Occurrences(series.Err, "the training is kept in"), 2u) << series.Err;
+    EXPECT_FALSE(fs::exists(folder.AppData() + "/Orvane/Kolaris/kolaris-outbox.jsonl"));
+    EXPECT_EQ(standby.Query("SELECT count(*) FROM trainings", database), "9");
+    EXPECT_EQ(standby.Query("SELECT count(DISTINCT training_id) FROM trainings", database), "9");
+    EXPECT_EQ(standby.Query("SELECT count(DISTINCT StartTime) FROM trainings", database), "9")
+        << "none twice";
+    EXPECT_EQ(standby.Query("SELECT pg_is_in_recovery()", database), "f");
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 #include "testsupport/PostgresServer.h"
 
-#include <libpq-fe.h>
+#include "testsupport/PostgresSession.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,38 +23,6 @@ std::string Slurp(const std::filesystem::path& file)
     text << in.rdbuf();
     return text.str();
 }
-
-/// A connection as the superuser, closed when it goes.
-class Session {
-public:
-    explicit Session(const std::string& conninfo)
-        : m_conn(PQconnectdb(conninfo.c_str()))
-    {
-        if (PQstatus(m_conn) != CONNECTION_OK)
-            throw std::runtime_error(
-                std::string("cannot connect to the test server: ") + PQerrorMessage(m_conn));
-    }
-    ~Session() { PQfinish(m_conn); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    std::string Run(const std::string& sql)
-    {
-        PGresult* result = PQexec(m_conn, sql.c_str());
-        ExecStatusType status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            std::string message = PQresultErrorMessage(result);
-            PQclear(result);
-            throw std::runtime_error("the test server refused " + sql + ": " + message);
-        }
-        std::string first = PQntuples(result) > 0 && PQnfields(result) > 0 ? PQgetvalue(result, 0, 0) : "";
-        PQclear(result);
-        return first;
-    }
-
-private:
-    PGconn* m_conn { nullptr };
-};
 
 } // namespace
 
@@ -99,7 +69,8 @@ void PostgresServer::Run(const std::string& program, const std::vector<std::stri
         throw std::runtime_error(program + " failed: " + Slurp(log));
 }
 
-PostgresServer::PostgresServer()
+PostgresServer::PostgresServer(PostgresSettings settings)
+    : m_settings(std::move(settings))
 {
     if (geteuid() == 0 && chown(m_folder.Root().c_str(), kNobody, kNobody) != 0)
         throw std::runtime_error("cannot give " + m_folder.Root().string() + " to nobody");
@@ -109,7 +80,8 @@ PostgresServer::PostgresServer()
     Start();
 }
 
-PostgresServer::PostgresServer(const std::string& primarySocket)
+PostgresServer::PostgresServer(const std::string& primarySocket, PostgresSettings settings)
+    : m_settings(std::move(settings))
 {
     if (geteuid() == 0 && chown(m_folder.Root().c_str(), kNobody, kNobody) != 0)
         throw std::runtime_error("cannot give " + m_folder.Root().string() + " to nobody");
@@ -132,9 +104,12 @@ void PostgresServer::Start()
     if (m_running)
         return;
     // No TCP at all: the socket in our own folder only.
+    std::string options = "-c listen_addresses='' -k " + SocketFolder() + " -c max_connections=100";
+    for (const std::string& setting : m_settings)
+        options += " -c " + setting;
     Run("pg_ctl",
         { "start", "-w", "-D", DataFolder(), "-l", (m_folder.Root() / "server.log").string(), "-o",
-            "-c listen_addresses='' -k " + SocketFolder() + " -c max_connections=100" });
+            options });
     m_running = true;
 }
 
@@ -142,6 +117,8 @@ void PostgresServer::Stop()
 {
     if (!m_running)
         return;
+    std::error_code ignored;
+    std::filesystem::remove(m_folder.Root() / SocketName(), ignored);
     Run("pg_ctl", { "stop", "-D", DataFolder(), "-m", "immediate", "-w" });
     m_running = false;
 }
@@ -149,6 +126,12 @@ void PostgresServer::Stop()
 void PostgresServer::Promote()
 {
     Run("pg_ctl", { "promote", "-w", "-D", DataFolder() });
+}
+
+std::string PostgresServer::SocketName()
+{
+    const char* port = std::getenv("PGPORT");
+    return std::string(".s.PGSQL.") + (port != nullptr && *port != '\0' ? port : "5432");
 }
 
 std::string PostgresServer::Conninfo(const std::string& database) const
@@ -165,10 +148,10 @@ std::string PostgresServer::CreateDatabase()
 
 void PostgresServer::Execute(const std::string& sql, const std::string& database) const
 {
-    Session(Conninfo(database)).Run(sql);
+    PostgresSession(Conninfo(database)).Run(sql);
 }
 
 std::string PostgresServer::Query(const std::string& sql, const std::string& database) const
 {
-    return Session(Conninfo(database)).Run(sql);
+    return PostgresSession(Conninfo(database)).Run(sql);
 }

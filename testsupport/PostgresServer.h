@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
+/// What a test server is started with beyond its usual settings: "name=value" each, as the
+/// server's -c takes them (fsync=off for a case that does not test durability).
+using PostgresSettings = std::vector<std::string>;
+
 /// A fresh cluster. Started as root (as the tests run in CI), the server runs as the
 /// unprivileged user nobody, since postgres refuses root; otherwise as the user running.
 /// Its superuser is "postgres", trusted on the socket.
 class PostgresServer {
 public:
     /// initdb and start. Throws std::runtime_error with the tool's log when either fails.
-    PostgresServer();
+    explicit PostgresServer(PostgresSettings settings = {});
     /// A standby of the primary whose socket is in primarySocket, made with
-    /// pg_basebackup -R (streaming over that socket), started.
-    explicit PostgresServer(const std::string& primarySocket);
+    /// pg_basebackup -R (streaming over that socket), started; it takes none of the
+    /// primary's settings.
+    explicit PostgresServer(const std::string& primarySocket, PostgresSettings settings = {});
     ~PostgresServer();
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
@@ -34,6 +39,8 @@ public:
     std::string Query(const std::string& sql, const std::string& database = "postgres") const;
 
     /// Stops the server at once (pg_ctl stop -m immediate): connections break as on a crash.
+    /// Its socket goes first, so a client that connects meanwhile finds no server rather than
+    /// one going down.
     void Stop();
     /// Starts it again (nothing when it runs).
     void Start();
@@ -42,6 +49,8 @@ public:
 
     /// The folder of the server programs (initdb, pg_ctl ...).
     static std::filesystem::path Programs();
+    /// The name of a server's socket in its folder (.s.PGSQL.<port>), as libpq looks for it.
+    static std::string SocketName();
 
 private:
     /// Runs the program of Programs() with args as the server's user; throws with its output.
@@ -49,6 +58,7 @@ private:
     std::string DataFolder() const { return (m_folder.Root() / "data").string(); }
 
     TempFolder m_folder { "pg_test" };
+    PostgresSettings m_settings;
     int m_databases { 0 };
     bool m_running { false };
 };

@@ -1,0 +1,104 @@
+// The connection to the clinic's server when the server goes away between calls or during
+// one: made again where that is safe, never where it would split a transaction or only hold
+// the caller up.
+
+#include "host/PgConnection.h"
+
+#include "testsupport/PostgresServer.h"
+#include "testsupport/SilentSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+/// A database of its own with a table of numbers on the suite's server (started again when
+/// a case before left it stopped), and a connection with its insert prepared.
+class PgConnectionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = std::make_unique<PostgresServer>(PostgresSettings { "fsync=off" });
+    }
+    static void TearDownTestSuite() { s_server.reset(); }
+
+    PostgresServer& server { Running() };
+    const std::string database { server.CreateDatabase() };
+    PgConnection connection { server.Conninfo(database) };
+    std::unique_ptr<SqlStatement> insert { Table() };
+
+private:
+    static PostgresServer& Running()
+    {
+        s_server->Start();
+        return *s_server;
+    }
+    std::unique_ptr<SqlStatement> Table()
+    {
+        connection.Execute("CREATE TABLE kept(n INTEGER)");
+        return connection.Prepare("INSERT INTO kept(n) VALUES (?)");
+    }
+
+    static inline std::unique_ptr<PostgresServer> s_server;
+};
+
+TEST_F(PgConnectionTest, AServerRestartedBetweenTransactionsIsReachedAgainWithTheStatementsPreparedBefore)
+{
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        // The connection of the first is gone when the second begins; libpq does not know yet.
+        server.Stop();
+        server.Start();
+        connection.Begin();
+        insert->Reset().Bind(1, std::int64_t { n }).Run();
+        connection.Commit();
+        EXPECT_EQ(connection.Generation(), n + 1);
+    }
+    EXPECT_EQ(server.Query("SELECT string_agg(n::text, ',' ORDER BY n) FROM kept", database), "1,2");
+}
+
+TEST_F(PgConnectionTest, AConnectionLostInsideATransactionIsNotMadeAgainUnderIt)
+{
+    connection.Begin();
+    insert->Bind(1, std::int64_t { 1 }).Run();
+    server.Stop();
+    server.Start();
+    // Run on a new connection, the rest of the transaction would be stored without its start.
+    for (int n : { 2, 3 }) {
+        try {
+            insert->Reset().Bind(1, std::int64_t { n }).Run();
+            ADD_FAILURE() << "row " << n << " went in on a new connection";
+        } catch (const SqlError& error) {
+            EXPECT_TRUE(error.Lost) << error.what();
+        }
+    }
+    connection.Rollback();
+    EXPECT_EQ(server.Query("SELECT count(*) FROM kept", database), "0");
+    // Rolled back, the next transaction has a connection of its own.
+    connection.Begin();
+    insert->Reset().Bind(1, std::int64_t { 4 }).Run();
+    connection.Commit();
+    EXPECT_EQ(server.Query("SELECT string_agg(n::text, ',') FROM kept", database), "4");
+}
+
+TEST_F(PgConnectionTest, AConnectionGoneIsNotMadeAgainOnlyToPutASettingBackOrToForgetItsStatements)
+{
+    // Behind the stopped server, an address that never answers: every attempt to connect
+    // again would wait there for the connection's whole timeout.
+    SilentSocket silent;
+    auto behind = std::make_unique<PgConnection>("host=" + server.SocketFolder() + "," + silent.SocketFolder()
+        + " dbname=" + database + " user=postgres connect_timeout=1");
+    std::unique_ptr<SqlStatement> read = behind->Prepare("SELECT count(*) FROM kept WHERE n > ?");
+    std::unique_ptr<SqlStatement> other = behind->Prepare("SELECT 1");
+    server.Stop();
+    EXPECT_THROW(read->Bind(1, std::int64_t { 0 }).Run(), SqlError);
+    behind->SetWaitMs(10);
+    read.reset();
+    other.reset();
+    behind.reset();
+    EXPECT_EQ(silent.Callers(), 0);
+}
+
+} // namespace
