@@ -239,7 +239,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text)
     m_penPos = TPoint(x + TextWidth(text), y);
 }
 
-void TCanvas::TextRect(const TRect& rect, int x, int y, const AnsiString& text)
+void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text, TextCode code)
 {
     cairo_t* cr = m_target->Context();
     if (!cr || rect.IsEmpty())
@@ -250,13 +250,13 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const AnsiString& text)
     cairo_clip(cr);
     if (Fills(m_brush))
         FillBox(cr, m_brush.Color(), rect.Left, rect.Top, rect.Right, rect.Bottom);
-    TextEngine::Instance().Draw(cr, x, y, m_font, text, m_font.Color());
+    TextEngine::Instance().Draw(cr, x, y, m_font, text, m_font.Color(), -1, taLeftJustify, code);
     cairo_restore(cr);
 }
 
-TSize TCanvas::TextExtent(const AnsiString& text)
+TSize TCanvas::TextExtent(const std::string& text, TextCode code)
 {
-    return TextEngine::Instance().Extent(m_font, text);
+    return TextEngine::Instance().Extent(m_font, text, -1, code);
 }
 
 void TCanvas::Draw(int x, int y, TGraphic& graphic)

@@ -5,6 +5,7 @@
 #include "toolkit/TPen.h"
 #include "toolkit/TRect.h"
 #include "toolkit/TSize.h"
+#include "toolkit/TextCode.h"
 #include "toolkit/Types.h"
 
 #include <memory>
@@ -48,11 +49,15 @@ public:
     /// Text with its cell's top-left corner at (x, y), in the font's colour; the cell is first
     /// filled with the brush unless the brush is clear.
     void TextOut(int x, int y, const AnsiString& text);
-    /// TextOut clipped to rect (rect filled with the brush first unless clear).
-    void TextRect(const TRect& rect, int x, int y, const AnsiString& text);
+    /// TextOut clipped to rect (rect filled with the brush first unless clear); the text is
+    /// CP1250 unless code says otherwise.
+    void TextRect(const TRect& rect, int x, int y, const std::string& text, TextCode code = TextCode::Cp1250);
     /// Extent of one line of text in the current font, as laid out (logical extent).
-    TSize TextExtent(const AnsiString& text);
-    int TextWidth(const AnsiString& text) { return TextExtent(text).cx; }
+    TSize TextExtent(const std::string& text, TextCode code = TextCode::Cp1250);
+    int TextWidth(const std::string& text, TextCode code = TextCode::Cp1250)
+    {
+        return TextExtent(text, code).cx;
+    }
     int TextHeight(const AnsiString& text) { return TextExtent(text).cy; }
 
     /// Draws the graphic at its own size.

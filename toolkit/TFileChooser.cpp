@@ -41,10 +41,11 @@ AnsiString Cp(const char* utf8)
     return Utf8ToCp1250(utf8);
 }
 
-// A file or folder name as the list shows it; characters CP1250 lacks become '?'.
-AnsiString Shown(const fs::path& name)
+// The name's bytes, UTF-8 as the system keeps names: the list and the lines around it show
+// them in UTF-8, so a name in any script reads as it was given.
+std::string Shown(const fs::path& name)
 {
-    return Utf8ToCp1250(name.string());
+    return name.string();
 }
 
 // Why a folder cannot be read, in the user's words.
@@ -67,11 +68,11 @@ std::string Reason(const std::error_code& error)
     }
 }
 
-// The line that names an unreadable folder and why.
-AnsiString FolderProblem(const fs::path& folder, const std::error_code& error)
+// The line (UTF-8) that names an unreadable folder and why.
+std::string FolderProblem(const fs::path& folder, const std::error_code& error)
 {
     fs::path const name = folder.filename().empty() ? folder : folder.filename();
-    return Cp("Nie można otworzyć folderu „") + Shown(name) + Cp("”: ") + Cp(Reason(error).c_str());
+    return "Nie można otworzyć folderu „" + Shown(name) + "”: " + Reason(error);
 }
 
 // The folder as one absolute path without "." and ".." steps or a trailing separator.
@@ -89,8 +90,8 @@ fs::path Normal(const fs::path& folder)
 // Case-blind order of names as the user reads them, then byte order for ties.
 bool ListedBefore(const fs::path& a, const fs::path& b)
 {
-    AnsiString const la = LowerCase(Shown(a));
-    AnsiString const lb = LowerCase(Shown(b));
+    AnsiString const la = LowerCase(Utf8ToCp1250(Shown(a)));
+    AnsiString const lb = LowerCase(Utf8ToCp1250(Shown(b)));
     if (la != lb)
         return la < lb;
     return a < b;
@@ -117,7 +118,7 @@ TFileChooser::TFileChooser(TComponent* owner, const std::string& title, const fs
     fs::path const start = Normal(startFolder);
     if (OpenFolder(start))
         return;
-    AnsiString const why = StatusLabel->Caption();
+    std::string const why = StatusLabel->Caption();
     m_folder = start;
     for (fs::path above = start.parent_path(); !above.empty(); above = above.parent_path()) {
         if (OpenFolder(above))
@@ -155,8 +156,10 @@ void TFileChooser::BuildControls(const std::string& title)
         = make(new TLabel(this), "FolderLabel", pathLeft, kMargin + 2, kClientWidth - kMargin - pathLeft, 18);
     FolderLabel->SetAutoSize(false);
     FolderLabel->SetShowAccelChar(false);
+    FolderLabel->SetCaptionCode(TextCode::Utf8);
 
     Files = make(new TListBox(this), "Files", kMargin, kTop, kListWidth, kListHeight);
+    Files->SetItemsCode(TextCode::Utf8);
     Files->OnChange = [this](TObject*) { PreviewLater(); };
     m_previewTimer = new TTimer(this);
     m_previewTimer->SetEnabled(false);
@@ -195,6 +198,7 @@ void TFileChooser::BuildControls(const std::string& title)
     StatusLabel->SetAutoSize(false);
     StatusLabel->SetWordWrap(true);
     StatusLabel->SetShowAccelChar(false);
+    StatusLabel->SetCaptionCode(TextCode::Utf8);
     StatusLabel->Font().SetColor(kProblemColor);
 
     ChooseButton = make(new TButton(this), "ChooseButton",
@@ -258,9 +262,9 @@ bool TFileChooser::OpenFolder(const fs::path& folder, const fs::path& mark)
 
     m_folder = target;
     ShowFolderPath();
-    StatusLabel->SetCaption(cut ? Cp("W folderze jest więcej plików, niż można pokazać; pokazano pierwsze ")
-                + IntToStr(kMaxEntries)
-                                : AnsiString());
+    StatusLabel->SetCaption(cut ? "W folderze jest więcej plików, niż można pokazać; pokazano pierwsze "
+                + std::to_string(kMaxEntries)
+                                : std::string());
     ShowEntries(entries, mark);
     return true;
 }
@@ -284,13 +288,16 @@ void TFileChooser::ShowEntries(const std::vector<Entry>& entries, const fs::path
 void TFileChooser::ShowFolderPath()
 {
     // A long path loses its beginning: the folders nearest to the files matter most.
-    AnsiString const full = Shown(m_folder);
+    std::string const full = Shown(m_folder);
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(FolderLabel->Font());
     int const room = FolderLabel->Width();
-    AnsiString shown = full;
-    for (std::size_t cut = 1; cut < full.size() && canvas.TextWidth(shown) > room; ++cut)
-        shown = "\x85" + full.substr(cut);
+    std::string shown = full;
+    for (std::size_t cut = 1; cut < full.size() && canvas.TextWidth(shown, TextCode::Utf8) > room; ++cut) {
+        // Cut only where a character starts.
+        if ((static_cast<unsigned char>(full[cut]) & 0xC0) != 0x80)
+            shown = "\u2026" + full.substr(cut);
+    }
     FolderLabel->SetCaption(shown);
 }
 

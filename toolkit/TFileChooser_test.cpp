@@ -13,6 +13,7 @@
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,14 +41,17 @@ void WriteSolidPng(const fs::path& path, int width, int height)
     cairo_surface_destroy(surface);
 }
 
-// The lines of the list as UTF-8.
+// The lines of the list (UTF-8, as the file names are).
 std::vector<std::string> Lines(const TFileChooser& chooser)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < chooser.Files->Items().Count(); ++i)
-        lines.push_back(Cp1250ToUtf8(chooser.Files->Items()[i]));
+        lines.push_back(chooser.Files->Items()[i]);
     return lines;
 }
+
+// A name that is no UTF-8 at all, as an old camera or archive may leave one.
+std::string const kBrokenName = "zły\xFF.jpg";
 
 // A folder of pictures, a sub-folder, a link that loops, and what must not be offered.
 class FileChooser : public HeadlessTest {
@@ -61,6 +65,8 @@ protected:
         WriteFile(root / "Zdjęcia" / "kot.jpg", SolidJpeg(40, 30, 200, 200, 0));
         fs::create_directory_symlink(".", root / "petla");
         WriteFile(root / "żółw.jpg", SolidJpeg(320, 200, 210, 30, 30));
+        WriteFile(root / "фото.jpg", SolidJpeg(20, 20, 30, 160, 30));
+        WriteFile(root / kBrokenName, SolidJpeg(30, 10, 30, 30, 160));
         WriteSolidPng(root / "Dom.PNG", 100, 150);
         WriteFile(root / "tekst.png", "to nie jest obraz, tylko tekst\n");
         WriteFile(root / "duzy.png", PngHeaderOnly(20000, 20000));
@@ -87,8 +93,8 @@ TEST_F(FileChooser, ListsFoldersThenPicturesAndPreviewsTheMarkedOne)
     auto chooser = Open(folder.Root());
     EXPECT_EQ(chooser->Folder(), folder.Root());
     EXPECT_EQ(Lines(*chooser),
-        (std::vector<std::string> {
-            "[..]", "[petla]", "[Zdjęcia]", "Dom.PNG", "duzy.png", "tekst.png", "żółw.jpg" }))
+        (std::vector<std::string> { "[..]", "[petla]", "[Zdjęcia]", "фото.jpg", "Dom.PNG", "duzy.png",
+            "tekst.png", kBrokenName, "żółw.jpg" }))
         << "no text file, hidden file, FIFO or link to nothing";
     EXPECT_TRUE(chooser->Files->Focused());
 
@@ -102,9 +108,11 @@ TEST_F(FileChooser, ListsFoldersThenPicturesAndPreviewsTheMarkedOne)
         { "[..]", "", 0, true },
         { "[petla]", "", 0, true },
         { "[Zdjęcia]", "", 0, true },
+        { "фото.jpg", "20 × 20", 20, true },
         { "Dom.PNG", "100 × 150", 100, true },
         { "duzy.png", "Obraz jest za duży (ponad 16 megapikseli)", 0, false },
         { "tekst.png", "To nie jest obraz", 0, false },
+        { kBrokenName.c_str(), "30 × 10", 30, true },
         { "żółw.jpg", "320 × 200", 320, true },
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -120,6 +128,8 @@ TEST_F(FileChooser, ListsFoldersThenPicturesAndPreviewsTheMarkedOne)
         EXPECT_EQ(chooser->ChooseButton->Enabled(), c.choosable) << c.line;
         if (c.width == 320)
             headless->SaveScreenPng(OutputPath("file_chooser_preview.png"));
+        if (c.width == 20)
+            headless->SaveScreenPng(OutputPath("file_chooser_cyrillic.png"));
         if (!c.choosable)
             headless->SaveScreenPng(OutputPath("file_chooser_not_a_picture.png"));
     }
@@ -136,7 +146,7 @@ TEST_F(FileChooser, OpensFoldersGoesUpAndFollowsALoopOneLevelAtATime)
     headless->Press(VK_RETURN);
     EXPECT_EQ(chooser->Folder(), root / "Zdjęcia");
     EXPECT_EQ(Lines(*chooser), (std::vector<std::string> { "[..]", "kot.jpg" }));
-    EXPECT_EQ(Cp1250ToUtf8(chooser->FolderLabel->Caption()), (root / "Zdjęcia").string());
+    EXPECT_EQ(chooser->FolderLabel->Caption(), (root / "Zdjęcia").string());
 
     headless->Press(VK_BACK);
     EXPECT_EQ(chooser->Folder(), root);
@@ -148,7 +158,7 @@ TEST_F(FileChooser, OpensFoldersGoesUpAndFollowsALoopOneLevelAtATime)
         headless->Press(VK_RETURN);
     }
     EXPECT_EQ(chooser->Folder(), root / "petla" / "petla" / "petla");
-    EXPECT_EQ(Lines(*chooser).size(), 7u) << "the loop lists its folder again, level by level";
+    EXPECT_EQ(Lines(*chooser).size(), 9u) << "the loop lists its folder again, level by level";
     chooser->Files->SetItemIndex(0);
     headless->Press(VK_RETURN);
     EXPECT_EQ(chooser->Folder(), root / "petla" / "petla") << "[..] goes back the way it came";
@@ -170,15 +180,15 @@ TEST_F(FileChooser, UnreadableFoldersAreNamedAndTheDialogStays)
     fs::path const root = folder.Root();
     auto chooser = Open(root / "nie ma" / "też nie");
     EXPECT_EQ(chooser->Folder(), root) << "the nearest folder above that can be read";
-    EXPECT_EQ(Cp1250ToUtf8(chooser->StatusLabel->Caption()),
-        "Nie można otworzyć folderu „też nie”: nie ma takiego folderu");
+    EXPECT_EQ(
+        chooser->StatusLabel->Caption(), "Nie można otworzyć folderu „też nie”: nie ma takiego folderu");
     headless->SaveScreenPng(OutputPath("file_chooser_missing_folder.png"));
 
     EXPECT_FALSE(chooser->OpenFolder(root / "notatki.txt"));
-    EXPECT_EQ(Cp1250ToUtf8(chooser->StatusLabel->Caption()),
-        "Nie można otworzyć folderu „notatki.txt”: to nie jest folder");
+    EXPECT_EQ(
+        chooser->StatusLabel->Caption(), "Nie można otworzyć folderu „notatki.txt”: to nie jest folder");
     EXPECT_EQ(chooser->Folder(), root);
-    EXPECT_EQ(Lines(*chooser).size(), 7u) << "the listing stays";
+    EXPECT_EQ(Lines(*chooser).size(), 9u) << "the listing stays";
 
     EXPECT_TRUE(chooser->OpenFolder(root / "Zdjęcia"));
     EXPECT_EQ(chooser->StatusLabel->Caption(), "") << "a folder that opens clears the line";
@@ -189,16 +199,20 @@ TEST_F(FileChooser, ChoosesAPictureWithReturnAndCancelsWithEscape)
     fs::path const root = folder.Root();
     auto dialog = [] { return dynamic_cast<TFileChooser*>(Screen->ActiveForm()); };
 
+    auto mark = [&](const std::string& line) {
+        auto const lines = Lines(*dialog());
+        dialog()->Files->ChooseItem(int(std::find(lines.begin(), lines.end(), line) - lines.begin()));
+    };
     headless->Schedule(100, [&] {
         ASSERT_NE(dialog(), nullptr);
-        headless->Press(VK_END);
-        headless->Press(VK_UP); // tekst.png: Return takes nothing that is not a picture
+        mark("tekst.png");
         headless->Press(VK_RETURN);
-        ASSERT_NE(dialog(), nullptr);
-        headless->Press(VK_END);
+        ASSERT_NE(dialog(), nullptr) << "Return takes nothing that is not a picture";
+        mark(kBrokenName);
         headless->Press(VK_RETURN);
     });
-    EXPECT_EQ(ChoosePictureFile(nullptr, "Wybierz zdjęcie", root, kPictures), root / "żółw.jpg");
+    EXPECT_EQ(ChoosePictureFile(nullptr, "Wybierz zdjęcie", root, kPictures), root / kBrokenName)
+        << "the name comes back byte for byte";
 
     headless->Schedule(100, [&] { headless->Press(VK_ESCAPE); });
     EXPECT_EQ(ChoosePictureFile(nullptr, "Wybierz zdjęcie", root, kPictures), std::nullopt);

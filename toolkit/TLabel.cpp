@@ -32,6 +32,13 @@ void TLabel::SetShowAccelChar(bool show)
     Invalidate();
 }
 
+void TLabel::SetCaptionCode(TextCode code)
+{
+    m_code = code;
+    AdjustSize();
+    Invalidate();
+}
+
 AnsiString TLabel::DisplayText() const
 {
     return m_showAccelChar ? StripAccelChars(Caption()) : Caption();
@@ -44,7 +51,7 @@ void TLabel::AdjustSize()
     // An empty caption still takes one line, as wide as a space.
     AnsiString shown = DisplayText();
     const AnsiString text = shown.empty() ? AnsiString(1, ' ') : shown;
-    TSize size = TextEngine::Instance().Extent(Font(), text, m_wordWrap ? Width() : -1);
+    TSize size = TextEngine::Instance().Extent(Font(), text, m_wordWrap ? Width() : -1, m_code);
     int left = Left();
     if (m_alignment == taRightJustify && !m_wordWrap)
         left += Width() - size.cx;
@@ -65,7 +72,7 @@ void TLabel::Paint()
     cairo_t* cr = canvas.Target().Context();
     TextEngine& engine = TextEngine::Instance();
     int wrap = m_wordWrap ? Width() : -1;
-    TSize size = engine.Extent(Font(), text, wrap);
+    TSize size = engine.Extent(Font(), text, wrap, m_code);
     int x = 0;
     if (!m_wordWrap) {
         if (m_alignment == taRightJustify)
@@ -79,5 +86,5 @@ void TLabel::Paint()
     else if (m_layout == tlBottom)
         y = Height() - size.cy;
     TColor color = Enabled() ? Font().Color() : clGrayText;
-    engine.Draw(cr, x, y, Font(), text, color, wrap, m_alignment);
+    engine.Draw(cr, x, y, Font(), text, color, wrap, m_alignment, m_code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/TGraphicControl.h"
+#include "toolkit/TextCode.h"
 
 /// One caption, drawn in the font over the label's colour (or over what lies behind it
 /// when Transparent). AutoSize (on by default) makes the bounds the caption's real text
@@ -29,6 +30,10 @@ public:
     void SetWordWrap(bool wrap);
     bool ShowAccelChar() const { return m_showAccelChar; }
     void SetShowAccelChar(bool show);
+    /// How the caption's bytes are read: CP1250 (the default) or UTF-8, for a caption that
+    /// names files.
+    TextCode CaptionCode() const { return m_code; }
+    void SetCaptionCode(TextCode code);
 
     /// The caption as drawn (accelerator marks resolved).
     AnsiString DisplayText() const;
@@ -43,4 +48,5 @@ private:
     bool m_transparent { false };
     bool m_wordWrap { false };
     bool m_showAccelChar { true };
+    TextCode m_code { TextCode::Cp1250 };
 };

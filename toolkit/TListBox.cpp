@@ -14,25 +14,44 @@ constexpr int kWheelLines = 3;
 constexpr int kTextGap = 4;
 // Lighter than the face, so the thumb stands out of its track.
 constexpr TColor kTrackColor = RGB(236, 234, 230);
-// The ellipsis of CP1250, drawn where a line is cut.
-constexpr char kEllipsis = '\x85';
+// Where a text of this code may be cut: not inside a UTF-8 character.
+std::size_t CharStart(const std::string& text, std::size_t at, TextCode code)
+{
+    while (code == TextCode::Utf8 && at > 0 && at < text.size()
+        && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
 
 // The text cut at the end, with an ellipsis, so that it fits `room` pixels.
-AnsiString FittedText(TCanvas& canvas, const AnsiString& text, int room)
+std::string FittedText(TCanvas& canvas, const std::string& text, int room, TextCode code)
 {
-    if (canvas.TextWidth(text) <= room)
+    if (canvas.TextWidth(text, code) <= room)
         return text;
+    std::string const ellipsis = code == TextCode::Utf8 ? "\u2026" : "\x85";
     // The longest prefix that fits with the ellipsis, found by halving.
     std::size_t low = 0;
     std::size_t high = text.size();
     while (low < high) {
         std::size_t const mid = (low + high + 1) / 2;
-        if (canvas.TextWidth(text.substr(0, mid) + kEllipsis) <= room)
+        if (canvas.TextWidth(text.substr(0, CharStart(text, mid, code)) + ellipsis, code) <= room)
             low = mid;
         else
             high = mid - 1;
     }
-    return text.substr(0, low) + kEllipsis;
+    return text.substr(0, CharStart(text, low, code)) + ellipsis;
+}
+
+// The first character of a line as the CP1250 letter typed to reach it, lower case.
+char FirstLetter(const std::string& text, TextCode code)
+{
+    if (text.empty())
+        return 0;
+    if (code == TextCode::Cp1250)
+        return LowerChar(text[0]);
+    AnsiString const first
+        = Utf8ToCp1250(text.substr(0, CharStart(text, std::min<std::size_t>(4, text.size()), code)));
+    return first.empty() ? 0 : LowerChar(first[0]);
 }
 
 // The graphic's size scaled to fit a square of `side`, never enlarged, centred in it.
@@ -67,6 +86,12 @@ void TListBox::SetPicture(int index, std::shared_ptr<TGraphic> picture)
 std::shared_ptr<TGraphic> TListBox::Picture(int index) const
 {
     return std::dynamic_pointer_cast<TGraphic>(m_items.Objects(index));
+}
+
+void TListBox::SetItemsCode(TextCode code)
+{
+    m_code = code;
+    Invalidate();
 }
 
 void TListBox::SetPictureSize(int size)
@@ -252,8 +277,7 @@ void TListBox::KeyPress(char& key)
     int const count = m_items.Count();
     for (int step = 1; step <= count; ++step) {
         int const index = (std::max(0, m_itemIndex) + step) % count;
-        AnsiString const& text = m_items[index];
-        if (!text.empty() && LowerChar(text[0]) == wanted) {
+        if (FirstLetter(m_items[index], m_code) == wanted) {
             ChooseItem(index);
             break;
         }
@@ -434,7 +458,7 @@ void TListBox::PaintLine(TCanvas& canvas, int index, const TRect& line, int text
     canvas.Font().SetColor(text);
     canvas.Brush().SetStyle(bsClear);
     canvas.TextRect(TRect(left, line.Top, textRight, line.Bottom), left, top,
-        FittedText(canvas, caption, std::max(0, textRight - left)));
+        FittedText(canvas, caption, std::max(0, textRight - left), m_code), m_code);
 }
 
 void TListBox::PaintScrollBar(TCanvas& canvas)

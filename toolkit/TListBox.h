@@ -2,6 +2,7 @@
 
 #include "toolkit/TCustomControl.h"
 #include "toolkit/TStrings.h"
+#include "toolkit/TextCode.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class TGraphic;
 /// moves runs OnClick, then OnChange. Return and a double click on a line run OnActivate.
 /// The wheel scrolls; when the lines overflow, a scroll bar on the right scrolls too (its
 /// arrows a line, its track a page, its thumb dragged). Setting ItemIndex in code marks
-/// silently. Texts are CP1250, as every text of the toolkit.
+/// silently. Texts are CP1250, as every text of the toolkit, unless ItemsCode says UTF-8.
 class TListBox : public TCustomControl {
 public:
     /// 121 x 97, window colour, sunken border, tab stop, no lines, ItemIndex -1.
@@ -28,6 +29,9 @@ public:
     void SetPicture(int index, std::shared_ptr<TGraphic> picture);
     /// The picture of line index, or null.
     std::shared_ptr<TGraphic> Picture(int index) const;
+    /// How the lines' bytes are read: CP1250 (the default) or UTF-8, for lines that name files.
+    TextCode ItemsCode() const { return m_code; }
+    void SetItemsCode(TextCode code);
     /// The side of the square each line's picture is drawn in; 0 (the default) leaves no room
     /// for pictures. Lines are as high as the square or the text, whichever is higher.
     int PictureSize() const { return m_pictureSize; }
@@ -102,6 +106,7 @@ private:
     int m_itemIndex { -1 };
     int m_top { 0 };
     int m_pictureSize { 0 };
+    TextCode m_code { TextCode::Cp1250 };
     /// While the thumb is dragged: where in the thumb it was taken, else -1.
     int m_thumbGrip { -1 };
 };

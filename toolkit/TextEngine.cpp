@@ -24,6 +24,7 @@ struct LayoutKey {
     unsigned style;
     int wrapWidth;
     int alignment;
+    TextCode code;
     std::string text;
 
     bool operator==(const LayoutKey&) const = default;
@@ -38,9 +39,21 @@ struct LayoutKeyHash {
         h = h * 31 + k.style;
         h = h * 31 + std::hash<int>()(k.wrapWidth);
         h = h * 31 + std::hash<int>()(k.alignment);
+        h = h * 31 + std::size_t(k.code);
         return h;
     }
 };
+
+// Pango takes well-formed UTF-8 only: a broken sequence becomes the replacement character.
+std::string WellFormed(std::string_view text)
+{
+    if (g_utf8_validate(text.data(), gssize(text.size()), nullptr))
+        return std::string(text);
+    gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
 
 } // namespace
 
@@ -84,12 +97,13 @@ struct TextEngine::Impl {
         return desc;
     }
 
-    PangoLayout* Layout(const TFont& font, std::string_view text, int wrapWidth, TAlignment alignment)
+    PangoLayout* Layout(
+        const TFont& font, std::string_view text, int wrapWidth, TAlignment alignment, TextCode code)
     {
         double em = font.EmPixels();
         unsigned style = font.Style().Bits();
         LayoutKey key { font.Name(), std::lround(em * 1000), style, wrapWidth,
-            wrapWidth > 0 ? int(alignment) : 0, std::string(text) };
+            wrapWidth > 0 ? int(alignment) : 0, code, std::string(text) };
         auto it = layouts.find(key);
         if (it != layouts.end())
             return it->second;
@@ -98,7 +112,7 @@ struct TextEngine::Impl {
 
         PangoLayout* layout = pango_layout_new(context);
         pango_layout_set_font_description(layout, Font(Cp1250ToUtf8(font.Name()), em, style));
-        std::string utf8 = Cp1250ToUtf8(AnsiString(text));
+        std::string utf8 = code == TextCode::Utf8 ? WellFormed(text) : Cp1250ToUtf8(AnsiString(text));
         pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
         if (style & (fsUnderline | fsStrikeOut)) {
             PangoAttrList* attrs = pango_attr_list_new();
@@ -151,20 +165,20 @@ TextEngine::TextEngine()
 
 TextEngine::~TextEngine() = default;
 
-TSize TextEngine::Extent(const TFont& font, std::string_view text, int wrapWidth)
+TSize TextEngine::Extent(const TFont& font, std::string_view text, int wrapWidth, TextCode code)
 {
-    PangoLayout* layout = m_impl->Layout(font, text, wrapWidth, taLeftJustify);
+    PangoLayout* layout = m_impl->Layout(font, text, wrapWidth, taLeftJustify, code);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     return TSize(logical.width, logical.height);
 }
 
 void TextEngine::Draw(cairo_t* cr, int x, int y, const TFont& font, std::string_view text, TColor color,
-    int wrapWidth, TAlignment alignment)
+    int wrapWidth, TAlignment alignment, TextCode code)
 {
     if (!cr || text.empty())
         return;
-    PangoLayout* layout = m_impl->Layout(font, text, wrapWidth, alignment);
+    PangoLayout* layout = m_impl->Layout(font, text, wrapWidth, alignment, code);
     SetSourceColor(cr, color);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
