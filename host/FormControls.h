@@ -49,3 +49,13 @@ inline TButton* MakeCancelButton(TForm* dialog)
     button->SetModalResult(mrCancel);
     return button;
 }
+
+/// Places the dialog's OK and Cancel buttons side by side at the right end of its client
+/// area (clientWidth wide), their tops at top, each buttonWidth wide and 28 high, margin
+/// between them and after the last.
+inline void PlaceOkCancel(TButton* ok, TButton* cancel, int clientWidth, int top, int buttonWidth, int margin)
+{
+    constexpr int height { 28 };
+    cancel->SetBounds(clientWidth - margin - buttonWidth, top, buttonWidth, height);
+    ok->SetBounds(clientWidth - 2 * (margin + buttonWidth) + margin, top, buttonWidth, height);
+}

@@ -1,6 +1,6 @@
 #include "host/HostMainForm.h"
 
-#include "host/DocumentsFolder.h"
+#include "host/UserFolders.h"
 #include "host/ErrorProfileDialog.h"
 #include "host/FormControls.h"
 #include "host/HostReports.h"
@@ -9,6 +9,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/NewPatientDialog.h"
 #include "host/OwnMaterial.h"
+#include "host/OwnWordsDialog.h"
 #include "host/PanelLoan.h"
 #include "host/PanelSettings.h"
 #include "host/PatientSession.h"
@@ -104,6 +105,9 @@ THostMainForm::THostMainForm(TComponent* owner)
     ReportButton = MakeControl<TButton>(this, "ReportButton");
     ReportButton->SetCaption(Utf8ToCp1250("Raport PDF…"));
     ReportButton->OnClick = [this](TObject*) { MakeReport(); };
+    OwnWordsButton = MakeControl<TButton>(this, "OwnWordsButton");
+    OwnWordsButton->SetCaption(Utf8ToCp1250("Własne słowa…"));
+    OwnWordsButton->OnClick = [this](TObject*) { EditOwnWords(); };
 
     GroupLabel = MakeControl<TLabel>(this, "GroupLabel");
     CodeLabel = MakeControl<TLabel>(this, "CodeLabel");
@@ -155,12 +159,12 @@ void THostMainForm::Layout()
 {
     const int width = ClientWidth() - 2 * kMargin;
     PatientLabel->SetBounds(kMargin, kMargin + 4, 60, 20);
-    PatientList->SetBounds(kMargin + 64, kMargin + 1, 280, 24);
-    // The four buttons of the patient's row fit the window kolaris opens on a 1024 x 768 screen.
-    int left = kMargin + 356;
-    for (TButton* button : { NewPatientButton, ExportButton, ProfileButton, ReportButton }) {
-        button->SetBounds(left, kMargin - 1, 124, 28);
-        left += 132;
+    PatientList->SetBounds(kMargin + 64, kMargin + 1, 230, 24);
+    // The five buttons of the patient's row fit the window kolaris opens on a 1024 x 768 screen.
+    int left = kMargin + 306;
+    for (TButton* button : { NewPatientButton, ExportButton, ProfileButton, ReportButton, OwnWordsButton }) {
+        button->SetBounds(left, kMargin - 1, 112, 28);
+        left += 118;
     }
     GroupLabel->SetBounds(kMargin, kMargin + 42, 400, 20);
     CodeLabel->SetBounds(kMargin, kMargin + 64, 400, 20);
@@ -407,6 +411,23 @@ void THostMainForm::MakeReport()
     }
     Application->MessageBox(Utf8ToCp1250("Raport zapisano w pliku:\n") + Utf8ToCp1250(dialog.Path().string()),
         Application->Title(), MB_OK | MB_ICONINFORMATION);
+}
+
+void THostMainForm::EditOwnWords()
+{
+    if (m_patient == nullptr)
+        return;
+    TOwnWordsDialog dialog(nullptr, *m_patient, nullptr, [this] { HandOverOwnWords(); });
+    dialog.ShowModal();
+}
+
+void THostMainForm::HandOverOwnWords()
+{
+    if (!m_formsReady)
+        return;
+    std::string problem = OwnMaterial::HandOver(*m_module, *m_patient);
+    if (!problem.empty())
+        std::cerr << "kolaris: " << problem << "\n";
 }
 
 void THostMainForm::CheckSound()

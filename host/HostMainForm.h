@@ -16,7 +16,7 @@ class TResultsTable;
 struct ReceivedTraining;
 
 /// The host's main window: the patient list with "Nowy pacjent…", "Eksport CSV…", "Profil
-/// błędów" and "Raport PDF…" at the top, the module's group and code, the buttons that open the settings and
+/// błędów", "Raport PDF…" and "Własne słowa…" at the top, the module's group and code, the buttons that open the settings and
 /// start a training, and the selected patient's whole history as a table and a progress chart. The title
 /// names the module and the patient. It can be resized and maximised; the table and the chart take the room.
 /// Closing it while nothing runs is immediate; while the settings dialog shows, the dialog is cancelled
@@ -48,6 +48,9 @@ public:
     void ShowErrorProfile();
     /// Asks for the report's days, note and file, keeps the note and writes the PDF report.
     void MakeReport();
+    /// Shows the patient's own words to add, change, take away or copy to another patient;
+    /// each change kept goes to the module at once, so the next training has it.
+    void EditOwnWords();
     /// Opens the settings dialog holding the module's panel, modally.
     void OpenSettings();
     /// Runs one training; a failure is shown in a message box.
@@ -64,6 +67,7 @@ public:
     TButton* ExportButton = nullptr;
     TButton* ProfileButton = nullptr;
     TButton* ReportButton = nullptr;
+    TButton* OwnWordsButton = nullptr;
     TLabel* GroupLabel = nullptr;
     TLabel* CodeLabel = nullptr;
     TButton* SettingsButton = nullptr;
@@ -85,6 +89,8 @@ private:
     /// The stored settings, then the command line's --set values, into the module's panel.
     void ApplyStoredSettings();
     void ShowPatient();
+    /// Hands the patient's own words, as they stand now, to the module.
+    void HandOverOwnWords();
     /// Reads the patient's history from the store once, into the table and the chart.
     void ShowHistory();
     /// Says in a message box that file could not be written, and why.

@@ -7,6 +7,9 @@
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
 #include "host/NewPatientDialog.h"
+#include "host/OwnWordEditDialog.h"
+#include "host/OwnWordsDialog.h"
+#include "host/PatientChoiceDialog.h"
 #include "host/PanelSettings.h"
 #include "host/PatientSession.h"
 #include "host/ProgressChart.h"
@@ -25,6 +28,7 @@
 #include "testsupport/SourceFile.h"
 #include "testsupport/TempAppData.h"
 #include "testsupport/TestArchive.h"
+#include "testsupport/TestJpeg.h"
 #include "toolkit/DateTime.h"
 #include "toolkit/FormPicture.h"
 #include "toolkit/MessageBoxFlags.h"
@@ -37,6 +41,7 @@
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TListBox.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
 
@@ -542,6 +547,106 @@ TEST_F(HostWindow, AServerStoreThatCannotBeOpenedIsNamedAsAServer)
     EXPECT_FALSE(m_window->ServerLabel->Visible()) << "the server answers; it is not ours";
 }
 
+TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTheNextTrainingHasThem)
+{
+    ResultsStore(DatabaseFile()).SetOwnWords("Ewa", {});
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    const std::filesystem::path photo = m_root / "apteka.jpg";
+    std::ofstream(photo, std::ios::binary) << SolidJpeg(800, 600, 30, 120, 200);
+    const std::filesystem::path ownText = m_folders->AppData() / "Orvane" / "Kolaris" / "own-words" / "kol_Gapfill.txt";
+    const std::string out = std::string(ZAP_TEST_OUTPUT_DIR) + "/";
+    auto stored = [this](const std::string& patient) {
+        std::vector<std::string> lines;
+        for (const OwnWord& word : ResultsStore(DatabaseFile()).OwnWords(patient))
+            lines.push_back(TOwnWordsDialog::LineText(word) + (word.Picture.empty() ? "" : " +jpg"));
+        return lines;
+    };
+    auto editor = [] { return &dynamic_cast<TOwnWordEditDialog&>(*Screen->ActiveForm()); };
+    auto type = [](TEdit* edit, const char* text) { edit->SetText(Utf8ToCp1250(text)); };
+    std::vector<std::string> lines, material;
+    m_backend->Schedule(200, [&] {
+        auto& list = dynamic_cast<TOwnWordsDialog&>(*Screen->ActiveForm());
+        // A word of level 3 with a photo of the therapist's.
+        m_backend->Schedule(200, [&] {
+            TOwnWordEditDialog* e = editor();
+            type(e->AnswerEdit, "apteka");
+            type(e->CaptionEdit, "apteka");
+            e->LevelBox->ChooseItem(3);
+            type(e->SentenceEdits[0], "Lekarstwa kupuję w ....");
+            type(e->SentenceEdits[2], "Idę do ... po syrop.");
+            e->TakePictureFile(photo);
+            EXPECT_EQ(Cp1250ToUtf8(e->SentencePreviews[2]->Caption()), "Pacjent zobaczy: Idę do _ _ _ _ _ _ po syrop.");
+            EXPECT_TRUE(m_backend->SaveFormPng(*e, out + "host_own_word_edit.png"));
+            m_backend->Press(VK_RETURN);
+        });
+        list.AddButton->Click();
+        material.push_back(Slurp(ownText));
+        // A word of the own set only, with a shipped picture, not yet active.
+        m_backend->Schedule(200, [&] {
+            TOwnWordEditDialog* e = editor();
+            type(e->AnswerEdit, "Burek");
+            type(e->SentenceEdits[0], "Na spacer idę z ....");
+            type(e->ShippedEdit, "pies");
+            e->ActiveBox->SetChecked(false);
+            EXPECT_EQ(Cp1250ToUtf8(e->CaptionIssue->Caption()), "bez podpisu pomoc „podpis obrazka” nic nie pokaże");
+            EXPECT_EQ(e->CaptionIssue->Font().Color(), TOwnWordEditDialog::kWarningColor);
+            EXPECT_TRUE(e->OkButton->Enabled()) << "a warning does not refuse the word";
+            e->OkButton->Click();
+        });
+        list.AddButton->Click();
+        for (int i = 0; i < list.WordsList->Items().Count(); ++i)
+            lines.push_back(Cp1250ToUtf8(list.WordsList->Items()[i]) + (list.WordsList->Picture(i) ? " +picture" : ""));
+        list.PaintPicture();
+        EXPECT_TRUE(m_backend->SaveFormPng(list, out + "host_own_words.png"));
+
+        // The first word changed: another answer and the own set only; it keeps its photo.
+        list.WordsList->ChooseItem(0);
+        m_backend->Schedule(200, [&] {
+            TOwnWordEditDialog* e = editor();
+            EXPECT_EQ(Cp1250ToUtf8(e->SentenceEdits[1]->Text()), "Idę do ... po syrop.");
+            type(e->AnswerEdit, "sklep");
+            type(e->CaptionEdit, "sklep");
+            type(e->SentenceEdits[0], "Chleb kupuję w ....");
+            type(e->SentenceEdits[1], "Idę do ... po mleko.");
+            e->LevelBox->ChooseItem(0);
+            m_backend->Press(VK_RETURN);
+        });
+        WORD key = VK_RETURN;
+        list.WordsList->KeyDown(key, {});
+        material.push_back(Slurp(ownText));
+
+        // Copied to the other patient of the store, then the inactive word taken away.
+        m_backend->Schedule(200, [&] {
+            auto& choice = dynamic_cast<TPatientChoiceDialog&>(*Screen->ActiveForm());
+            EXPECT_EQ(choice.PatientBox->Items().Count(), 1);
+            m_backend->Press(VK_RETURN);
+        });
+        list.WordsList->ChooseItem(1);
+        list.CopyButton->Click();
+        list.WordsList->ChooseItem(0);
+        m_backend->QueueMessageBoxAnswer(IDNO);
+        list.DeleteButton->Click();
+        EXPECT_EQ(list.WordsList->Items().Count(), 2) << "not taken away without a yes";
+        m_backend->QueueMessageBoxAnswer(IDYES);
+        list.DeleteButton->Click();
+        list.CloseButton->Click();
+    });
+    m_window->OwnWordsButton->Click();
+
+    EXPECT_EQ(lines, (std::vector<std::string> { "apteka – poziom 3 +picture", "Burek – własny zestaw (nieaktywne)" }));
+    ASSERT_EQ(material.size(), 2u);
+    EXPECT_NE(material[0].find("POZIOM 3\nCWICZENIE 2 wlasne_1 / apteka\n1. Lekarstwa kupuj\xEA w ... . apteka"),
+        std::string::npos)
+        << material[0];
+    EXPECT_EQ(material[1].find("apteka"), std::string::npos) << "the changed word in place of the first";
+    EXPECT_NE(material[1].find("1. Chleb kupuj\xEA w ... . sklep"), std::string::npos) << material[1];
+    EXPECT_EQ(material[1].find("POZIOM"), std::string::npos) << material[1];
+    EXPECT_EQ(stored("Jan"), (std::vector<std::string> { "sklep – własny zestaw +jpg" }));
+    EXPECT_EQ(stored("Ewa"), (std::vector<std::string> { "sklep – własny zestaw +jpg" }));
+    ASSERT_FALSE(m_backend->MessageBoxes().empty());
+    EXPECT_EQ(Cp1250ToUtf8(m_backend->MessageBoxes()[0].text), "Wyraz „sklep” dodano do własnych słów pacjenta Ewa.");
+}
+
 TEST_F(HostWindow, TheSettingsDialogHoldsTheModulesPanelWhileItShows)
 {
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("")));
@@ -712,8 +817,8 @@ TEST_F(HostWindow, OnA1024x768ScreenTheHistorysLastColumnCanBeScrolledTo)
     for (int c = table.FirstColumn(); c <= last; ++c)
         shown += table.ColumnWidth(c);
     EXPECT_LE(shown, table.ClientWidth()) << "the last column shows whole";
-    for (const TButton* button : { m_window->NewPatientButton, m_window->ExportButton,
-             m_window->ProfileButton, m_window->ReportButton })
+    for (const TButton* button : { m_window->NewPatientButton, m_window->ExportButton, m_window->ProfileButton,
+             m_window->ReportButton, m_window->OwnWordsButton })
         EXPECT_LE(button->Left() + button->Width(), m_window->ClientWidth()) << "the button shows whole";
     m_window->PaintPicture();
     EXPECT_TRUE(

@@ -37,9 +37,7 @@ THostSettingsDialog::THostSettingsDialog(TComponent* owner, TPanel* panel)
     int buttonsTop = panelHeight + 2 * kMargin;
     SetClientWidth(panelWidth + 2 * kMargin);
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
-    CancelButton->SetBounds(ClientWidth() - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
-    OkButton->SetBounds(
-        CancelButton->Left() - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+    PlaceOkCancel(OkButton, CancelButton, ClientWidth(), buttonsTop, kButtonWidth, kMargin);
 
     OnShow = [this](TObject*) { Embed(); };
     OnClose = [this](TObject*, TCloseAction&) {

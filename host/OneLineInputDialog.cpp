@@ -36,11 +36,9 @@ TOneLineInputDialog::TOneLineInputDialog(TComponent* owner, const char* name, co
     Edit->SetBounds(kMargin, kMargin + kEditOffset, clientWidth - 2 * kMargin, kEditHeight);
     const int buttonsTop = kMargin + kEditOffset + kEditHeight + kMargin;
     OkButton = MakeOkButton(this);
-    OkButton->SetBounds(
-        clientWidth - 2 * (kMargin + kButtonWidth) + kMargin, buttonsTop, kButtonWidth, kButtonHeight);
     OkButton->OnClick = [this](TObject*) { Accept(); };
     CancelButton = MakeCancelButton(this);
-    CancelButton->SetBounds(clientWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+    PlaceOkCancel(OkButton, CancelButton, clientWidth, buttonsTop, kButtonWidth, kMargin);
 }
 
 void TOneLineInputDialog::Accept()

@@ -273,6 +273,28 @@ std::vector<StoredTraining> PatientSession::Copied()
     return copied;
 }
 
+bool PatientSession::ReplaceOwnWord(const std::string& replaces, const OwnWord& word)
+{
+    return Guard("keeping the own word", [&] { m_store->ReplaceOwnWord(m_patient, replaces, word); });
+}
+
+bool PatientSession::DeleteOwnWord(const std::string& answer)
+{
+    return Guard("taking the own word away", [&] { m_store->DeleteOwnWord(m_patient, answer); });
+}
+
+std::vector<OwnWord> PatientSession::OwnWordsOf(const std::string& patient)
+{
+    std::vector<OwnWord> words;
+    Guard("reading the own words", [&] { words = m_store->OwnWords(patient); });
+    return words;
+}
+
+bool PatientSession::GiveOwnWord(const std::string& patient, const OwnWord& word)
+{
+    return Guard("copying the own word", [&] { m_store->SetOwnWords(patient, { word }); });
+}
+
 std::vector<StoredTraining> PatientSession::History()
 {
     std::vector<StoredTraining> stored;

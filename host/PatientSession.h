@@ -94,6 +94,18 @@ public:
     /// Keeps the words among the selected patient's own words (a word of an answer the
     /// patient has replaces that one); false (Problem() says why) when the store could not.
     bool SetOwnWords(const std::vector<OwnWord>& words);
+    /// Keeps word among the selected patient's own words in place of the word of answer
+    /// replaces (the answer may change) in one transaction; false (Problem() says why) when
+    /// the store could not.
+    bool ReplaceOwnWord(const std::string& replaces, const OwnWord& word);
+    /// Takes the selected patient's own word of answer away; false (Problem() says why) when
+    /// the store could not.
+    bool DeleteOwnWord(const std::string& answer);
+    /// The own words of another patient of the store, active or not; none without a store.
+    std::vector<OwnWord> OwnWordsOf(const std::string& patient);
+    /// Keeps word among another patient's own words (one of its answer replaced); false
+    /// (Problem() says why) when the store could not.
+    bool GiveOwnWord(const std::string& patient, const OwnWord& word);
     /// The selected patient's trainings, newest first; those of this run still in the
     /// outbox come first. While the server is away: those waiting in the outbox, then the
     /// copy's (the newest ServerCache::KeptTrainings, without texts).

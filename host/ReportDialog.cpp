@@ -56,11 +56,9 @@ TReportDialog::TReportDialog(TComponent* owner, std::function<std::string(const 
     const int buttonsTop = pathTop + 22 + 24 + kMargin;
     OkButton = MakeOkButton(this);
     OkButton->SetCaption("Zapisz raport");
-    OkButton->SetBounds(
-        kDialogWidth - 2 * (kMargin + kButtonWidth) + kMargin, buttonsTop, kButtonWidth, kButtonHeight);
     OkButton->OnClick = [this](TObject*) { Accept(); };
     CancelButton = MakeCancelButton(this);
-    CancelButton->SetBounds(kDialogWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+    PlaceOkCancel(OkButton, CancelButton, kDialogWidth, buttonsTop, kButtonWidth, kMargin);
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
 }
 

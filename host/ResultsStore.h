@@ -100,6 +100,10 @@ public:
     /// Keeps the words as the patient's (created when new) own words in one transaction; a
     /// word whose answer the patient has already replaces that one with its sentences.
     void SetOwnWords(const std::string& patient, const std::vector<OwnWord>& words);
+    /// Keeps word among the patient's (created when new) own words in place of the word of
+    /// answer replaces (whose answer it may change) and of any word of its own answer, in one
+    /// transaction.
+    void ReplaceOwnWord(const std::string& patient, const std::string& replaces, const OwnWord& word);
     /// Takes the patient's own word of this answer away; nothing when there is none.
     void DeleteOwnWord(const std::string& patient, const std::string& answer);
     /// The patient's own words in the order they were first kept, active or not; none for a
@@ -166,6 +170,8 @@ private:
     /// trainingKey; a journal that cannot be read leaves the training without tasks.
     void InsertTasks(std::int64_t trainingKey, const ReceivedTraining& training);
     void StoreTask(std::int64_t training, const JournalTask& task);
+    /// Keeps word as an own word of the patient of id, in place of one of its answer.
+    void StoreOwnWord(std::int64_t patient, const OwnWord& word);
     /// LastPatient without the store's error wrapping (raises SqlError).
     std::string LastPatientName() const;
     [[noreturn]] void Fail(const std::string& what, const SqlError& error) const;

@@ -9,36 +9,54 @@
 
 #include <map>
 
+void ResultsStore::StoreOwnWord(std::int64_t patient, const OwnWord& word)
+{
+    StatementInUse(Statement(DeleteWord))->Bind(1, patient).Bind(2, word.Answer).Run();
+    StatementInUse use(Statement(InsertWord));
+    SqlStatement& insert = use->Bind(1, patient)
+                               .Bind(2, word.Answer)
+                               .Bind(3, word.Caption)
+                               .Bind(4, std::int64_t { word.Level });
+    if (word.Picture.empty())
+        insert.BindNull(5);
+    else
+        insert.BindBlob(5, word.Picture);
+    insert.Bind(6, word.ShippedPicture).Bind(7, std::int64_t { word.Active ? 1 : 0 });
+    if (!insert.Step())
+        throw SqlError("the word was not stored");
+    const std::int64_t wordKey = insert.Int(0);
+    for (std::size_t row = 0; row < word.Sentences.size(); ++row)
+        StatementInUse(Statement(InsertWordSentence))
+            ->Bind(1, wordKey)
+            .Bind(2, static_cast<std::int64_t>(row))
+            .Bind(3, word.Sentences[row])
+            .Run();
+}
+
 void ResultsStore::SetOwnWords(const std::string& patient, const std::vector<OwnWord>& words)
 {
     try {
         SqlTransaction transaction(*m_db);
         const std::int64_t id = PatientId(patient);
-        for (const OwnWord& word : words) {
-            StatementInUse(Statement(DeleteWord))->Bind(1, id).Bind(2, word.Answer).Run();
-            StatementInUse use(Statement(InsertWord));
-            SqlStatement& insert = use->Bind(1, id)
-                                       .Bind(2, word.Answer)
-                                       .Bind(3, word.Caption)
-                                       .Bind(4, std::int64_t { word.Level });
-            if (word.Picture.empty())
-                insert.BindNull(5);
-            else
-                insert.BindBlob(5, word.Picture);
-            insert.Bind(6, word.ShippedPicture).Bind(7, std::int64_t { word.Active ? 1 : 0 });
-            if (!insert.Step())
-                throw SqlError("the word was not stored");
-            const std::int64_t wordKey = insert.Int(0);
-            for (std::size_t row = 0; row < word.Sentences.size(); ++row)
-                StatementInUse(Statement(InsertWordSentence))
-                    ->Bind(1, wordKey)
-                    .Bind(2, static_cast<std::int64_t>(row))
-                    .Bind(3, word.Sentences[row])
-                    .Run();
-        }
+        for (const OwnWord& word : words)
+            StoreOwnWord(id, word);
         transaction.Commit();
     } catch (const SqlError& error) {
         Fail("could not keep the own words", error);
+    }
+}
+
+void ResultsStore::ReplaceOwnWord(
+    const std::string& patient, const std::string& replaces, const OwnWord& word)
+{
+    try {
+        SqlTransaction transaction(*m_db);
+        const std::int64_t id = PatientId(patient);
+        StatementInUse(Statement(DeleteWord))->Bind(1, id).Bind(2, replaces).Run();
+        StoreOwnWord(id, word);
+        transaction.Commit();
+    } catch (const SqlError& error) {
+        Fail("could not keep the own word", error);
     }
 }
 

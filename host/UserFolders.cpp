@@ -1,4 +1,4 @@
-#include "host/DocumentsFolder.h"
+#include "host/UserFolders.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -12,14 +12,14 @@ std::filesystem::path Environment(const char* name)
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-/// XDG_DOCUMENTS_DIR="$HOME/Dokumenty" from user-dirs.dirs; empty when it is not there.
-std::filesystem::path FromUserDirs(const std::filesystem::path& home)
+/// key="$HOME/Dokumenty" from user-dirs.dirs; empty when it is not there.
+std::filesystem::path FromUserDirs(const std::filesystem::path& home, const std::string& name)
 {
     std::filesystem::path config = Environment("XDG_CONFIG_HOME");
     if (config.empty())
         config = home / ".config";
     std::ifstream file(config / "user-dirs.dirs");
-    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    const std::string key = name + "=\"";
     for (std::string line; std::getline(file, line);) {
         if (line.rfind(key, 0) != 0 || line.back() != '"')
             continue;
@@ -31,16 +31,28 @@ std::filesystem::path FromUserDirs(const std::filesystem::path& home)
     return {};
 }
 
-} // namespace
-
-std::filesystem::path DocumentsFolder()
+/// The folder of the XDG variable name (or its line in user-dirs.dirs) when it exists,
+/// else the home folder.
+std::filesystem::path UserFolder(const char* name)
 {
     std::filesystem::path home = Environment("HOME");
     std::error_code error;
     for (const std::filesystem::path& candidate :
-        { Environment("XDG_DOCUMENTS_DIR"), home.empty() ? home : FromUserDirs(home) }) {
+        { Environment(name), home.empty() ? home : FromUserDirs(home, name) }) {
         if (!candidate.empty() && std::filesystem::is_directory(candidate, error))
             return candidate;
     }
     return home;
+}
+
+} // namespace
+
+std::filesystem::path DocumentsFolder()
+{
+    return UserFolder("XDG_DOCUMENTS_DIR");
+}
+
+std::filesystem::path PicturesFolder()
+{
+    return UserFolder("XDG_PICTURES_DIR");
 }

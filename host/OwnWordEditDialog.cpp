@@ -1,0 +1,376 @@
+#include "host/OwnWordEditDialog.h"
+
+#include "host/FormControls.h"
+#include "host/OwnPicture.h"
+#include "host/UserFolders.h"
+#include "toolkit/Colors.h"
+#include "toolkit/SysUtils.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TCheckBox.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TJPEGImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TPanel.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin { 12 };
+constexpr int kDialogWidth { 820 };
+constexpr int kFieldLeft { 170 };
+constexpr int kFieldWidth { 300 };
+constexpr int kIssueWidth { 318 };
+constexpr int kRowHeight { 56 };
+constexpr int kPictureLeft { 500 };
+constexpr int kPictureSide { 140 };
+constexpr int kSentencesTop { 240 };
+constexpr int kSentenceHeight { 64 };
+constexpr int kButtonWidth { 90 };
+constexpr int kButtonHeight { 28 };
+constexpr const char* kOwnSetOnly = "własny zestaw";
+
+TLabel* MakeIssueLabel(TForm* form, const char* name, int left, int top, int width)
+{
+    TLabel* label = MakeControl<TLabel>(form, name);
+    label->SetWordWrap(true);
+    label->SetBounds(left, top, width, 32);
+    return label;
+}
+
+TLabel* MakeCaption(TForm* form, const char* name, const char* text, int top)
+{
+    TLabel* label = MakeControl<TLabel>(form, name);
+    label->SetCaption(Utf8ToCp1250(text));
+    label->SetBounds(kMargin, top + 4, kFieldLeft - kMargin - 6, 20);
+    return label;
+}
+
+/// The sentence as the patient sees it: each gap a blank cell for every letter of the answer.
+std::string WithBlank(const std::string& sentence, const std::string& answer)
+{
+    AnsiString letters;
+    const std::size_t count = TryUtf8ToCp1250(answer, letters) && !letters.empty() ? letters.size() : 3;
+    std::string blank;
+    for (std::size_t i = 0; i < count; ++i)
+        blank += i == 0 ? "_" : " _";
+    std::string shown;
+    for (std::size_t at = 0; at < sentence.size();) {
+        if (sentence.compare(at, 3, "...") == 0) {
+            shown += blank;
+            // The dots after the gap's three are the sentence's own (a full stop).
+            at += 3;
+            continue;
+        }
+        shown += sentence[at++];
+    }
+    return shown;
+}
+
+/// A field's text (UTF-8) without the spaces around it.
+std::string FieldText(const TEdit* edit)
+{
+    return Cp1250ToUtf8(Trim(edit->Text()));
+}
+
+/// The reason as it stands beside its field: a sentence's line is named already, so its
+/// reason drops "zdanie N ".
+std::string Beside(const OwnWordIssue& issue)
+{
+    const std::string which = "zdanie " + std::to_string(issue.Sentence) + " ";
+    if (issue.Field == OwnWordField::Sentence && issue.Text.rfind(which, 0) == 0)
+        return issue.Text.substr(which.size());
+    return issue.Text;
+}
+
+} // namespace
+
+TOwnWordEditDialog::TOwnWordEditDialog(
+    TComponent* owner, std::vector<std::string> taken, ShippedPictures shipped)
+    : TForm(owner)
+    , m_taken(std::move(taken))
+    , m_shipped(std::move(shipped))
+{
+    SetUpDialog(*this, "OwnWordEditDialog", Utf8ToCp1250("Własne słowo"), kDialogWidth);
+    MakeWordFields();
+    MakePictureFields();
+    MakeSentenceFields();
+    const int buttonsTop = kSentencesTop + 24 + kOwnWordMaxSentences * kSentenceHeight + 4;
+    OkButton = MakeOkButton(this);
+    OkButton->OnClick = [this](TObject*) { Accept(); };
+    CancelButton = MakeCancelButton(this);
+    PlaceOkCancel(OkButton, CancelButton, kDialogWidth, buttonsTop, kButtonWidth, kMargin);
+    SetClientHeight(buttonsTop + kButtonHeight + kMargin);
+    SetWord({});
+}
+
+void TOwnWordEditDialog::MakeWordFields()
+{
+    auto changed = [this](TObject*) { Check(); };
+    MakeCaption(this, "AnswerLabel", "Wyraz do wpisania:", kMargin);
+    AnswerEdit = MakeControl<TEdit>(this, "AnswerEdit");
+    AnswerEdit->SetBounds(kFieldLeft, kMargin, kFieldWidth, 24);
+    AnswerEdit->OnChange = changed;
+    AnswerIssue = MakeIssueLabel(this, "AnswerIssue", kFieldLeft, kMargin + 26, kIssueWidth);
+
+    MakeCaption(this, "CaptionLabel", "Podpis obrazka:", kMargin + kRowHeight);
+    CaptionEdit = MakeControl<TEdit>(this, "CaptionEdit");
+    CaptionEdit->SetBounds(kFieldLeft, kMargin + kRowHeight, kFieldWidth, 24);
+    CaptionEdit->OnChange = changed;
+    CaptionIssue = MakeIssueLabel(this, "CaptionIssue", kFieldLeft, kMargin + kRowHeight + 26, kIssueWidth);
+
+    MakeCaption(this, "LevelLabel", "Poziom:", kMargin + 2 * kRowHeight);
+    LevelBox = MakeControl<TComboBox>(this, "LevelBox");
+    LevelBox->SetStyle(csDropDownList);
+    LevelBox->SetDropDownCount(12);
+    LevelBox->Items().Add(Utf8ToCp1250(kOwnSetOnly));
+    for (int level = 1; level <= kOwnWordMaxLevel; ++level)
+        LevelBox->Items().Add(IntToStr(level));
+    LevelBox->SetBounds(kFieldLeft, kMargin + 2 * kRowHeight, 160, 24);
+    LevelBox->OnChange = changed;
+    LevelIssue = MakeIssueLabel(this, "LevelIssue", kFieldLeft, kMargin + 2 * kRowHeight + 26, kIssueWidth);
+
+    ActiveBox = MakeControl<TCheckBox>(this, "ActiveBox");
+    ActiveBox->SetCaption(Utf8ToCp1250("aktywne – używane w treningach"));
+    ActiveBox->SetBounds(kFieldLeft, kMargin + 3 * kRowHeight, kFieldWidth, 20);
+}
+
+void TOwnWordEditDialog::MakeSentenceFields()
+{
+    TLabel* heading = MakeControl<TLabel>(this, "SentencesLabel");
+    heading->SetCaption(
+        Utf8ToCp1250("Zdania (od jednego do czterech) – luka „...” tam, gdzie pacjent wpisze wyraz:"));
+    heading->SetBounds(kMargin, kSentencesTop, kDialogWidth - 2 * kMargin, 20);
+    const int width = kDialogWidth - kFieldLeft - kMargin;
+    for (int i = 0; i < kOwnWordMaxSentences; ++i) {
+        const int top = kSentencesTop + 24 + i * kSentenceHeight;
+        const std::string n = std::to_string(i + 1);
+        MakeCaption(this, ("SentenceLabel" + n).c_str(), ("Zdanie " + n + ":").c_str(), top);
+        TEdit* edit = MakeControl<TEdit>(this, ("SentenceEdit" + n).c_str());
+        edit->SetBounds(kFieldLeft, top, width, 24);
+        edit->OnChange = [this](TObject*) { Check(); };
+        SentenceEdits[i] = edit;
+        TLabel* preview = MakeControl<TLabel>(this, ("SentencePreview" + n).c_str());
+        preview->SetBounds(kFieldLeft + 4, top + 26, width - 4, 18);
+        preview->Font().SetColor(clNavy);
+        SentencePreviews[i] = preview;
+        SentenceIssues[i] = MakeControl<TLabel>(this, ("SentenceIssue" + n).c_str());
+        SentenceIssues[i]->SetBounds(kFieldLeft, top + 44, width, 18);
+    }
+}
+
+void TOwnWordEditDialog::MakePictureFields()
+{
+    TLabel* label = MakeControl<TLabel>(this, "PictureLabel");
+    label->SetCaption("Obrazek:");
+    label->SetBounds(kPictureLeft, kMargin + 4, kPictureSide, 20);
+    TPanel* frame = MakeControl<TPanel>(this, "PictureFrame");
+    frame->SetBevelOuter(bvLowered);
+    frame->SetColor(clWindow);
+    frame->SetCaption("");
+    frame->SetBounds(kPictureLeft, kMargin + 26, kPictureSide, kPictureSide);
+    PicturePreview = new TImage(frame);
+    PicturePreview->SetName("PicturePreview");
+    PicturePreview->SetParent(frame);
+    PicturePreview->SetBounds(2, 2, kPictureSide - 4, kPictureSide - 4);
+    PicturePreview->SetStretch(true);
+    PicturePreview->SetProportional(true);
+    PicturePreview->SetCenter(true);
+
+    const int buttonsLeft = kPictureLeft + kPictureSide + 12;
+    const int buttonsWidth = kDialogWidth - kMargin - buttonsLeft;
+    FileButton = MakeControl<TButton>(this, "FileButton");
+    FileButton->SetCaption(Utf8ToCp1250("Z pliku…"));
+    FileButton->SetBounds(buttonsLeft, kMargin + 26, buttonsWidth, kButtonHeight);
+    FileButton->OnClick = [this](TObject*) { ChoosePicture(); };
+    FileButton->SetEnabled(false);
+    NoPictureButton = MakeControl<TButton>(this, "NoPictureButton");
+    NoPictureButton->SetCaption("Bez obrazka");
+    NoPictureButton->SetBounds(buttonsLeft, kMargin + 60, buttonsWidth, kButtonHeight);
+    NoPictureButton->OnClick = [this](TObject*) {
+        m_picture.clear();
+        m_pictureProblem.clear();
+        ShippedEdit->SetText("");
+        Check();
+    };
+    TLabel* shippedLabel = MakeControl<TLabel>(this, "ShippedLabel");
+    shippedLabel->SetCaption(Utf8ToCp1250("lub obrazek z ćwiczeń:"));
+    shippedLabel->SetBounds(buttonsLeft, kMargin + 100, buttonsWidth, 18);
+    ShippedEdit = MakeControl<TEdit>(this, "ShippedEdit");
+    ShippedEdit->SetBounds(buttonsLeft, kMargin + 120, buttonsWidth, 24);
+    ShippedEdit->OnChange = [this](TObject*) {
+        // A shipped picture named takes the place of the word's own.
+        if (!m_filling && !ShippedEdit->Text().empty()) {
+            m_picture.clear();
+            m_pictureProblem.clear();
+        }
+        Check();
+    };
+    PictureIssue = MakeIssueLabel(this, "PictureIssue", kPictureLeft, kMargin + 30 + kPictureSide,
+        kDialogWidth - kMargin - kPictureLeft);
+    PictureIssue->SetHeight(48);
+}
+
+void TOwnWordEditDialog::SetWord(const OwnWord& word)
+{
+    m_filling = true;
+    AnswerEdit->SetText(Utf8ToCp1250(word.Answer));
+    CaptionEdit->SetText(Utf8ToCp1250(word.Caption));
+    LevelBox->SetItemIndex(std::clamp(word.Level, 0, kOwnWordMaxLevel));
+    ActiveBox->SetChecked(word.Active);
+    for (int i = 0; i < kOwnWordMaxSentences; ++i)
+        SentenceEdits[i]->SetText(
+            i < int(word.Sentences.size()) ? Utf8ToCp1250(word.Sentences[std::size_t(i)]) : AnsiString());
+    m_picture = word.Picture;
+    m_pictureProblem.clear();
+    ShippedEdit->SetText(Utf8ToCp1250(word.Picture.empty() ? word.ShippedPicture : std::string()));
+    m_filling = false;
+    Check();
+}
+
+OwnWord TOwnWordEditDialog::Word() const
+{
+    OwnWord word;
+    word.Answer = FieldText(AnswerEdit);
+    word.Caption = FieldText(CaptionEdit);
+    word.Level = std::max(LevelBox->ItemIndex(), 0);
+    word.Active = ActiveBox->Checked();
+    for (const TEdit* edit : SentenceEdits) {
+        std::string sentence = FieldText(edit);
+        if (!sentence.empty())
+            word.Sentences.push_back(sentence);
+    }
+    word.Picture = m_picture;
+    if (m_picture.empty())
+        word.ShippedPicture = FieldText(ShippedEdit);
+    return word;
+}
+
+void TOwnWordEditDialog::Check()
+{
+    if (m_filling)
+        return;
+    const OwnWord word = Word();
+    m_issues = OwnWordIssues(word);
+    if (std::find(m_taken.begin(), m_taken.end(), word.Answer) != m_taken.end())
+        m_issues.insert(m_issues.begin(),
+            { OwnWordField::Answer, 0, "pacjent ma już wyraz „" + word.Answer + "” – zmień tamten", false });
+    // A picture that could not be taken, or a shipped one the material lacks, refuses the
+    // word in place of the warning that there is none.
+    std::string pictureRefusal = m_pictureProblem;
+    if (pictureRefusal.empty() && m_shipped && !word.ShippedPicture.empty()
+        && !m_shipped(word.ShippedPicture))
+        pictureRefusal = "obrazka „" + word.ShippedPicture + "” nie ma w materiale ćwiczenia";
+    if (!pictureRefusal.empty()) {
+        std::erase_if(
+            m_issues, [](const OwnWordIssue& issue) { return issue.Field == OwnWordField::Picture; });
+        m_issues.push_back({ OwnWordField::Picture, 0, pictureRefusal, false });
+    }
+    ShowIssues();
+    ShowPreviews();
+    ShowPicture();
+    OkButton->SetEnabled(FirstRefusal(m_issues).empty());
+}
+
+void TOwnWordEditDialog::ShowIssues()
+{
+    // The sentences the word has are the lines that are not empty, in their order.
+    std::vector<int> lineOf;
+    for (int i = 0; i < kOwnWordMaxSentences; ++i)
+        if (!FieldText(SentenceEdits[i]).empty())
+            lineOf.push_back(i);
+    auto labelOf = [&](const OwnWordIssue& issue) -> TLabel* {
+        switch (issue.Field) {
+        case OwnWordField::Answer:
+            return AnswerIssue;
+        case OwnWordField::Caption:
+            return CaptionIssue;
+        case OwnWordField::Level:
+            return LevelIssue;
+        case OwnWordField::Picture:
+            return PictureIssue;
+        case OwnWordField::Sentence:
+            break;
+        }
+        const int index = issue.Sentence - 1;
+        if (index >= 0 && index < int(lineOf.size()))
+            return SentenceIssues[std::size_t(lineOf[std::size_t(index)])];
+        return SentenceIssues[0];
+    };
+    std::vector<TLabel*> labels { AnswerIssue, CaptionIssue, LevelIssue, PictureIssue };
+    labels.insert(labels.end(), SentenceIssues.begin(), SentenceIssues.end());
+    for (TLabel* label : labels) {
+        std::string text;
+        bool refused { false };
+        for (const OwnWordIssue& issue : m_issues) {
+            if (labelOf(issue) != label)
+                continue;
+            text += (text.empty() ? "" : "; ") + Beside(issue);
+            refused = refused || !issue.Warning;
+        }
+        label->SetCaption(Utf8ToCp1250(text));
+        label->Font().SetColor(refused ? kRefusalColor : kWarningColor);
+    }
+}
+
+void TOwnWordEditDialog::ShowPreviews()
+{
+    const std::string answer = FieldText(AnswerEdit);
+    for (int i = 0; i < kOwnWordMaxSentences; ++i) {
+        const std::string sentence = FieldText(SentenceEdits[i]);
+        AnsiString shown;
+        if (!sentence.empty() && TryUtf8ToCp1250(WithBlank(sentence, answer), shown))
+            shown = Utf8ToCp1250("Pacjent zobaczy: ") + shown;
+        else
+            shown.clear();
+        SentencePreviews[i]->SetCaption(shown);
+    }
+}
+
+void TOwnWordEditDialog::ShowPicture()
+{
+    std::unique_ptr<TGraphic> shown;
+    if (!m_picture.empty()) {
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromMemory(m_picture.data(), m_picture.size());
+        shown = std::move(jpeg);
+    } else if (m_shipped && !ShippedEdit->Text().empty()) {
+        shown = m_shipped(FieldText(ShippedEdit));
+    }
+    PicturePreview->Picture().Assign(std::move(shown));
+}
+
+void TOwnWordEditDialog::TakePictureFile(const std::filesystem::path& file)
+{
+    std::string jpeg;
+    m_pictureProblem = ReadOwnPicture(file, file.filename().string(), jpeg);
+    m_picture = jpeg;
+    m_filling = true;
+    ShippedEdit->SetText("");
+    m_filling = false;
+    Check();
+}
+
+void TOwnWordEditDialog::ChoosePicture()
+{
+    (void)this;
+}
+
+void TOwnWordEditDialog::Accept()
+{
+    Check();
+    if (FirstRefusal(m_issues).empty())
+        SetModalResult(mrOk);
+}
+
+bool TOwnWordEditDialog::Ask(OwnWord& word)
+{
+    SetWord(word);
+    SetActiveControl(AnswerEdit);
+    if (ShowModal() != mrOk)
+        return false;
+    word = Word();
+    return true;
+}
