@@ -417,7 +417,7 @@ void THostMainForm::EditOwnWords()
 {
     if (m_patient == nullptr)
         return;
-    TOwnWordsDialog dialog(nullptr, *m_patient, nullptr, [this] { HandOverOwnWords(); });
+    TOwnWordsDialog dialog(nullptr, *m_patient, {}, [this] { HandOverOwnWords(); });
     dialog.ShowModal();
 }
 

@@ -40,6 +40,7 @@
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TFileChooser.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 #include "toolkit/TPanel.h"
@@ -551,7 +552,11 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
 {
     ResultsStore(DatabaseFile()).SetOwnWords("Ewa", {});
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
-    const std::filesystem::path photo = m_root / "apteka.jpg";
+    ScopedEnvironment environment;
+    environment.Set("XDG_PICTURES_DIR", (m_root / "Obrazy").c_str());
+    std::filesystem::create_directories(m_root / "Obrazy");
+    std::filesystem::path chooserFolder;
+    const std::filesystem::path photo = m_root / "Obrazy" / "apteka.jpg";
     std::ofstream(photo, std::ios::binary) << SolidJpeg(800, 600, 30, 120, 200);
     const std::filesystem::path ownText = m_folders->AppData() / "Orvane" / "Kolaris" / "own-words" / "kol_Gapfill.txt";
     const std::string out = std::string(ZAP_TEST_OUTPUT_DIR) + "/";
@@ -564,6 +569,7 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
     auto editor = [] { return &dynamic_cast<TOwnWordEditDialog&>(*Screen->ActiveForm()); };
     auto type = [](TEdit* edit, const char* text) { edit->SetText(Utf8ToCp1250(text)); };
     std::vector<std::string> lines, material;
+    std::string shipped;
     m_backend->Schedule(200, [&] {
         auto& list = dynamic_cast<TOwnWordsDialog&>(*Screen->ActiveForm());
         // A word of level 3 with a photo of the therapist's.
@@ -574,8 +580,15 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
             e->LevelBox->ChooseItem(3);
             type(e->SentenceEdits[0], "Lekarstwa kupuję w ....");
             type(e->SentenceEdits[2], "Idę do ... po syrop.");
-            e->TakePictureFile(photo);
             EXPECT_EQ(Cp1250ToUtf8(e->SentencePreviews[2]->Caption()), "Pacjent zobaczy: Idę do _ _ _ _ _ _ po syrop.");
+            // The photo from the chooser, which opens in the pictures folder.
+            m_backend->Schedule(200, [&] {
+                auto& chooser = dynamic_cast<TFileChooser&>(*Screen->ActiveForm());
+                chooserFolder = chooser.Folder();
+                chooser.OpenFolder(chooser.Folder(), "apteka.jpg");
+                chooser.ActivateMarked();
+            });
+            e->FileButton->Click();
             EXPECT_TRUE(m_backend->SaveFormPng(*e, out + "host_own_word_edit.png"));
             m_backend->Press(VK_RETURN);
         });
@@ -586,16 +599,22 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
             TOwnWordEditDialog* e = editor();
             type(e->AnswerEdit, "Burek");
             type(e->SentenceEdits[0], "Na spacer idę z ....");
-            type(e->ShippedEdit, "pies");
             e->ActiveBox->SetChecked(false);
-            EXPECT_EQ(Cp1250ToUtf8(e->CaptionIssue->Caption()), "bez podpisu pomoc „podpis obrazka” nic nie pokaże");
-            EXPECT_EQ(e->CaptionIssue->Font().Color(), TOwnWordEditDialog::kWarningColor);
-            EXPECT_TRUE(e->OkButton->Enabled()) << "a warning does not refuse the word";
-            e->OkButton->Click();
+            e->ShippedBox->SetFocus();
+            m_backend->TypeText("pies");
+            m_backend->Schedule(100, [&, e] {
+                EXPECT_EQ(
+                    Cp1250ToUtf8(e->CaptionIssue->Caption()), "bez podpisu pomoc „podpis obrazka” nic nie pokaże");
+                EXPECT_EQ(e->CaptionIssue->Font().Color(), TOwnWordEditDialog::kWarningColor);
+                EXPECT_EQ(Cp1250ToUtf8(e->PictureIssue->Caption()), "");
+                EXPECT_TRUE(e->OkButton->Enabled()) << "a warning does not refuse the word";
+                e->OkButton->Click();
+            });
         });
         list.AddButton->Click();
         for (int i = 0; i < list.WordsList->Items().Count(); ++i)
             lines.push_back(Cp1250ToUtf8(list.WordsList->Items()[i]) + (list.WordsList->Picture(i) ? " +picture" : ""));
+        shipped = ResultsStore(DatabaseFile()).OwnWords("Jan").back().ShippedPicture;
         list.PaintPicture();
         EXPECT_TRUE(m_backend->SaveFormPng(list, out + "host_own_words.png"));
 
@@ -633,6 +652,8 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
     });
     m_window->OwnWordsButton->Click();
 
+    EXPECT_EQ(chooserFolder, m_root / "Obrazy");
+    EXPECT_EQ(shipped, "pies");
     EXPECT_EQ(lines, (std::vector<std::string> { "apteka – poziom 3 +picture", "Burek – własny zestaw (nieaktywne)" }));
     ASSERT_EQ(material.size(), 2u);
     EXPECT_NE(material[0].find("POZIOM 3\nCWICZENIE 2 wlasne_1 / apteka\n1. Lekarstwa kupuj\xEA w ... . apteka"),

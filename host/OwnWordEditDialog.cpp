@@ -9,6 +9,7 @@
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TFileChooser.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TJPEGImage.h"
 #include "toolkit/TLabel.h"
@@ -87,11 +88,10 @@ std::string Beside(const OwnWordIssue& issue)
 
 } // namespace
 
-TOwnWordEditDialog::TOwnWordEditDialog(
-    TComponent* owner, std::vector<std::string> taken, ShippedPictures shipped)
+TOwnWordEditDialog::TOwnWordEditDialog(TComponent* owner, std::vector<std::string> taken, Sources sources)
     : TForm(owner)
     , m_taken(std::move(taken))
-    , m_shipped(std::move(shipped))
+    , m_sources(std::move(sources))
 {
     SetUpDialog(*this, "OwnWordEditDialog", Utf8ToCp1250("Własne słowo"), kDialogWidth);
     MakeWordFields();
@@ -185,24 +185,27 @@ void TOwnWordEditDialog::MakePictureFields()
     FileButton->SetCaption(Utf8ToCp1250("Z pliku…"));
     FileButton->SetBounds(buttonsLeft, kMargin + 26, buttonsWidth, kButtonHeight);
     FileButton->OnClick = [this](TObject*) { ChoosePicture(); };
-    FileButton->SetEnabled(false);
     NoPictureButton = MakeControl<TButton>(this, "NoPictureButton");
     NoPictureButton->SetCaption("Bez obrazka");
     NoPictureButton->SetBounds(buttonsLeft, kMargin + 60, buttonsWidth, kButtonHeight);
     NoPictureButton->OnClick = [this](TObject*) {
         m_picture.clear();
         m_pictureProblem.clear();
-        ShippedEdit->SetText("");
+        ShippedBox->SetText("");
         Check();
     };
     TLabel* shippedLabel = MakeControl<TLabel>(this, "ShippedLabel");
     shippedLabel->SetCaption(Utf8ToCp1250("lub obrazek z ćwiczeń:"));
     shippedLabel->SetBounds(buttonsLeft, kMargin + 100, buttonsWidth, 18);
-    ShippedEdit = MakeControl<TEdit>(this, "ShippedEdit");
-    ShippedEdit->SetBounds(buttonsLeft, kMargin + 120, buttonsWidth, 24);
-    ShippedEdit->OnChange = [this](TObject*) {
+    ShippedBox = MakeControl<TComboBox>(this, "ShippedBox");
+    ShippedBox->SetStyle(csDropDown);
+    ShippedBox->SetDropDownCount(12);
+    for (const std::string& name : m_sources.ShippedNames)
+        ShippedBox->Items().Add(Utf8ToCp1250(name));
+    ShippedBox->SetBounds(buttonsLeft, kMargin + 120, buttonsWidth, 24);
+    ShippedBox->OnChange = [this](TObject*) {
         // A shipped picture named takes the place of the word's own.
-        if (!m_filling && !ShippedEdit->Text().empty()) {
+        if (!m_filling && !ShippedBox->Text().empty()) {
             m_picture.clear();
             m_pictureProblem.clear();
         }
@@ -225,7 +228,7 @@ void TOwnWordEditDialog::SetWord(const OwnWord& word)
             i < int(word.Sentences.size()) ? Utf8ToCp1250(word.Sentences[std::size_t(i)]) : AnsiString());
     m_picture = word.Picture;
     m_pictureProblem.clear();
-    ShippedEdit->SetText(Utf8ToCp1250(word.Picture.empty() ? word.ShippedPicture : std::string()));
+    ShippedBox->SetText(Utf8ToCp1250(word.Picture.empty() ? word.ShippedPicture : std::string()));
     m_filling = false;
     Check();
 }
@@ -244,7 +247,7 @@ OwnWord TOwnWordEditDialog::Word() const
     }
     word.Picture = m_picture;
     if (m_picture.empty())
-        word.ShippedPicture = FieldText(ShippedEdit);
+        word.ShippedPicture = Trim(Cp1250ToUtf8(ShippedBox->Text()));
     return word;
 }
 
@@ -253,20 +256,16 @@ void TOwnWordEditDialog::Check()
     if (m_filling)
         return;
     const OwnWord word = Word();
-    m_issues = OwnWordIssues(word);
+    m_issues = m_sources.Issues ? m_sources.Issues(word) : OwnWordIssues(word);
     if (std::find(m_taken.begin(), m_taken.end(), word.Answer) != m_taken.end())
         m_issues.insert(m_issues.begin(),
             { OwnWordField::Answer, 0, "pacjent ma już wyraz „" + word.Answer + "” – zmień tamten", false });
-    // A picture that could not be taken, or a shipped one the material lacks, refuses the
-    // word in place of the warning that there is none.
-    std::string pictureRefusal = m_pictureProblem;
-    if (pictureRefusal.empty() && m_shipped && !word.ShippedPicture.empty()
-        && !m_shipped(word.ShippedPicture))
-        pictureRefusal = "obrazka „" + word.ShippedPicture + "” nie ma w materiale ćwiczenia";
-    if (!pictureRefusal.empty()) {
+    // A picture file that could not be taken refuses the word in place of the warning that
+    // it has no picture.
+    if (!m_pictureProblem.empty()) {
         std::erase_if(
             m_issues, [](const OwnWordIssue& issue) { return issue.Field == OwnWordField::Picture; });
-        m_issues.push_back({ OwnWordField::Picture, 0, pictureRefusal, false });
+        m_issues.push_back({ OwnWordField::Picture, 0, m_pictureProblem, false });
     }
     ShowIssues();
     ShowPreviews();
@@ -336,8 +335,8 @@ void TOwnWordEditDialog::ShowPicture()
         auto jpeg = std::make_unique<TJPEGImage>();
         jpeg->LoadFromMemory(m_picture.data(), m_picture.size());
         shown = std::move(jpeg);
-    } else if (m_shipped && !ShippedEdit->Text().empty()) {
-        shown = m_shipped(FieldText(ShippedEdit));
+    } else if (m_sources.ShippedPicture && !ShippedBox->Text().empty()) {
+        shown = m_sources.ShippedPicture(Trim(Cp1250ToUtf8(ShippedBox->Text())));
     }
     PicturePreview->Picture().Assign(std::move(shown));
 }
@@ -348,14 +347,17 @@ void TOwnWordEditDialog::TakePictureFile(const std::filesystem::path& file)
     m_pictureProblem = ReadOwnPicture(file, file.filename().string(), jpeg);
     m_picture = jpeg;
     m_filling = true;
-    ShippedEdit->SetText("");
+    ShippedBox->SetText("");
     m_filling = false;
     Check();
 }
 
 void TOwnWordEditDialog::ChoosePicture()
 {
-    (void)this;
+    std::optional<std::filesystem::path> file
+        = ChoosePictureFile(this, "Obrazek", PicturesFolder(), { ".jpg", ".jpeg", ".png", ".bmp" });
+    if (file)
+        TakePictureFile(*file);
 }
 
 void TOwnWordEditDialog::Accept()

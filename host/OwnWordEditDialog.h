@@ -28,12 +28,18 @@ class TLabel;
 /// brown when they only warn; "OK" is enabled while none refuses it.
 class TOwnWordEditDialog : public TForm {
 public:
-    /// The shipped picture of a name for the preview, or null when the material has none.
-    using ShippedPictures = std::function<std::unique_ptr<TGraphic>(const std::string& name)>;
+    /// What the editor learns from the exercise; each part may be left out.
+    struct Sources {
+        /// The reasons found in a word; OwnWordIssues when left out.
+        std::function<std::vector<OwnWordIssue>(const OwnWord&)> Issues;
+        /// The shipped pictures' names, offered in the picture's name box.
+        std::vector<std::string> ShippedNames;
+        /// The shipped picture of a name for the previews, or null when there is none.
+        std::function<std::unique_ptr<TGraphic>(const std::string& name)> ShippedPicture;
+    };
 
-    /// taken: the answers of the patient's other words (an answer among them is refused);
-    /// shipped: the shipped pictures by name (null: no preview, no name refused).
-    TOwnWordEditDialog(TComponent* owner, std::vector<std::string> taken, ShippedPictures shipped);
+    /// taken: the answers of the patient's other words (an answer among them is refused).
+    TOwnWordEditDialog(TComponent* owner, std::vector<std::string> taken, Sources sources);
 
     /// Shows the word in the fields (an empty OwnWord for a new one) and its reasons.
     void SetWord(const OwnWord& word);
@@ -72,8 +78,8 @@ public:
     TImage* PicturePreview = nullptr;
     TButton* FileButton = nullptr;
     TButton* NoPictureButton = nullptr;
-    /// A shipped picture by its name.
-    TEdit* ShippedEdit = nullptr;
+    /// A shipped picture by its name: typed, or chosen from the shipped pictures' names.
+    TComboBox* ShippedBox = nullptr;
     TLabel* PictureIssue = nullptr;
     TButton* OkButton = nullptr;
     TButton* CancelButton = nullptr;
@@ -90,7 +96,7 @@ private:
     void Accept();
 
     std::vector<std::string> m_taken;
-    ShippedPictures m_shipped;
+    Sources m_sources;
     /// The word's own picture (JPEG) as the fields stand.
     std::string m_picture;
     /// Why the last picture file chosen could not be taken; empty when it could.

@@ -7,6 +7,7 @@
 #include "host/PatientSession.h"
 #include "testsupport/MessageBoxAnswers.h"
 #include "testsupport/TempAppData.h"
+#include "testsupport/TestJpeg.h"
 #include "testsupport/TestPng.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
@@ -56,19 +57,20 @@ protected:
     std::optional<PatientSession> m_patient;
 };
 
-/// A word the editor takes: every case spoils one field of it.
-void EnterGoodWord(TOwnWordEditDialog& editor)
+/// A word the editor takes (with the photo given): every case spoils one field of it.
+void EnterGoodWord(TOwnWordEditDialog& editor, const std::filesystem::path& photo)
 {
     editor.AnswerEdit->SetText("apteka");
     editor.CaptionEdit->SetText("apteka");
     editor.LevelBox->ChooseItem(3);
     editor.SentenceEdits[0]->SetText(Utf8ToCp1250("Lekarstwa kupuję w ...."));
     editor.SentenceEdits[1]->SetText(Utf8ToCp1250("Idę do ... po syrop."));
-    editor.ShippedEdit->SetText("apteka");
+    editor.TakePictureFile(photo);
 }
 
 TEST_F(OwnWordEditing, EachBadInputIsShownBesideItsFieldAndNothingIsKept)
 {
+    const std::filesystem::path photo = Picture("apteka.jpg", SolidJpeg(64, 48, 40, 160, 60));
     const std::filesystem::path text = Picture("tekst.png", "to nie jest obrazek");
     const std::filesystem::path huge = Picture("ogromny.png", PngHeaderOnly(20000, 20000));
     struct Case {
@@ -94,7 +96,7 @@ TEST_F(OwnWordEditing, EachBadInputIsShownBesideItsFieldAndNothingIsKept)
             "obrazek „ogromny.png”: Nieprawidłowy obraz PNG: obraz 20000x20000 większy niż 16 megapikseli" },
     };
     int changes { 0 };
-    TOwnWordsDialog list(nullptr, *m_patient, nullptr, [&] { ++changes; });
+    TOwnWordsDialog list(nullptr, *m_patient, {}, [&] { ++changes; });
     list.Show();
     for (const Case& c : cases) {
         bool tookGood { false }, tookBad { true }, stayed { false };
@@ -102,7 +104,7 @@ TEST_F(OwnWordEditing, EachBadInputIsShownBesideItsFieldAndNothingIsKept)
         TColor colour {};
         m_backend->Schedule(200, [&] {
             auto& editor = dynamic_cast<TOwnWordEditDialog&>(*Screen->ActiveForm());
-            EnterGoodWord(editor);
+            EnterGoodWord(editor, photo);
             tookGood = editor.OkButton->Enabled();
             c.enter(editor);
             TLabel* beside = c.beside(editor);

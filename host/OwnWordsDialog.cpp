@@ -22,25 +22,25 @@ constexpr int kButtonWidth { 160 };
 constexpr int kButtonHeight { 28 };
 constexpr int kThumbnail { 48 };
 
-std::shared_ptr<TGraphic> Thumbnail(const OwnWord& word, const TOwnWordEditDialog::ShippedPictures& shipped)
+std::shared_ptr<TGraphic> Thumbnail(const OwnWord& word, const TOwnWordEditDialog::Sources& sources)
 {
     if (!word.Picture.empty()) {
         auto jpeg = std::make_shared<TJPEGImage>();
         jpeg->LoadFromMemory(word.Picture.data(), word.Picture.size());
         return jpeg;
     }
-    if (shipped && !word.ShippedPicture.empty())
-        return shipped(word.ShippedPicture);
+    if (sources.ShippedPicture && !word.ShippedPicture.empty())
+        return sources.ShippedPicture(word.ShippedPicture);
     return nullptr;
 }
 
 } // namespace
 
 TOwnWordsDialog::TOwnWordsDialog(TComponent* owner, PatientSession& patient,
-    TOwnWordEditDialog::ShippedPictures shipped, std::function<void()> changed)
+    TOwnWordEditDialog::Sources sources, std::function<void()> changed)
     : TForm(owner)
     , m_patient(patient)
-    , m_shipped(std::move(shipped))
+    , m_sources(std::move(sources))
     , m_changed(std::move(changed))
 {
     SetUpDialog(*this, "OwnWordsDialog", Utf8ToCp1250("Własne słowa – " + patient.Patient()), kDialogWidth);
@@ -96,7 +96,7 @@ void TOwnWordsDialog::ShowWords(const std::string& answer)
         if (word.Answer == answer)
             marked = WordsList->Items().Count();
         const int line = WordsList->Items().Add(Utf8ToCp1250(LineText(word)));
-        WordsList->SetPicture(line, Thumbnail(word, m_shipped));
+        WordsList->SetPicture(line, Thumbnail(word, m_sources));
     }
     WordsList->SetItemIndex(marked);
     ShowButtons();
@@ -138,7 +138,7 @@ void TOwnWordsDialog::Kept(bool kept, const std::string& answer)
 
 void TOwnWordsDialog::AddWord()
 {
-    TOwnWordEditDialog editor(nullptr, Answers({}), m_shipped);
+    TOwnWordEditDialog editor(nullptr, Answers({}), m_sources);
     editor.SetCaption(Utf8ToCp1250("Nowe własne słowo"));
     OwnWord word;
     if (!editor.Ask(word))
@@ -152,7 +152,7 @@ void TOwnWordsDialog::EditWord()
     if (marked == nullptr)
         return;
     const std::string was = marked->Answer;
-    TOwnWordEditDialog editor(nullptr, Answers(was), m_shipped);
+    TOwnWordEditDialog editor(nullptr, Answers(was), m_sources);
     editor.SetCaption(Utf8ToCp1250("Własne słowo „" + was + "”"));
     OwnWord word = *marked;
     if (!editor.Ask(word))

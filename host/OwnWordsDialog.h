@@ -20,9 +20,9 @@ class TListBox;
 /// patient's own words. Every change is kept in the store at once, one transaction each.
 class TOwnWordsDialog : public TForm {
 public:
-    /// patient: the session of the selected patient; shipped: the shipped pictures by name
-    /// (may be null); changed: run after each change kept, so the next training has it.
-    TOwnWordsDialog(TComponent* owner, PatientSession& patient, TOwnWordEditDialog::ShippedPictures shipped,
+    /// patient: the session of the selected patient; sources: what the editor learns from the
+    /// exercise; changed: run after each change kept, so the next training has it.
+    TOwnWordsDialog(TComponent* owner, PatientSession& patient, TOwnWordEditDialog::Sources sources,
         std::function<void()> changed);
 
     /// The editor for a new word; kept when taken.
@@ -57,7 +57,7 @@ private:
     const OwnWord* Marked() const;
 
     PatientSession& m_patient;
-    TOwnWordEditDialog::ShippedPictures m_shipped;
+    TOwnWordEditDialog::Sources m_sources;
     std::function<void()> m_changed;
     std::vector<OwnWord> m_words;
 };
