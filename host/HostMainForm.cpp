@@ -1,7 +1,7 @@
 #include "host/HostMainForm.h"
 
-#include "host/UserFolders.h"
 #include "host/ErrorProfileDialog.h"
+#include "host/ExerciseWordCheck.h"
 #include "host/FormControls.h"
 #include "host/HostReports.h"
 #include "host/HostResults.h"
@@ -9,6 +9,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/NewPatientDialog.h"
 #include "host/OwnMaterial.h"
+#include "host/OwnWordCheck.h"
 #include "host/OwnWordsDialog.h"
 #include "host/PanelLoan.h"
 #include "host/PanelSettings.h"
@@ -24,6 +25,7 @@
 #include "host/TrainingReport.h"
 #include "host/TrainingTasksDialog.h"
 #include "host/TrainingsWaiting.h"
+#include "host/UserFolders.h"
 #include "platform/SoundPlayer.h"
 #include "toolkit/Colors.h"
 #include "toolkit/DateTime.h"
@@ -42,6 +44,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -417,7 +420,15 @@ void THostMainForm::EditOwnWords()
 {
     if (m_patient == nullptr)
         return;
-    TOwnWordsDialog dialog(nullptr, *m_patient, {}, [this] { HandOverOwnWords(); });
+    TOwnWordEditDialog::Sources sources;
+    // The exercise judges what only its screen can tell while its forms exist.
+    std::optional<ExerciseWordCheck> exercise;
+    if (m_formsReady) {
+        const ExerciseWordCheck& check = exercise.emplace(*m_module);
+        sources.Issues = [&check](const OwnWord& word) { return OwnWordIssues(word, &check); };
+        sources.ShippedNames = check.ShippedPictures();
+    }
+    TOwnWordsDialog dialog(nullptr, *m_patient, std::move(sources), [this] { HandOverOwnWords(); });
     dialog.ShowModal();
 }
 
