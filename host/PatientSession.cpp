@@ -371,10 +371,15 @@ std::vector<JournalTask> PatientSession::Tasks(const StoredTraining& training)
 
 PatientSession::Kept PatientSession::Keep(const ReceivedTraining& training)
 {
-    Reach();
+    // The training itself asks a server that was away whether it answers again.
+    const bool wasAway = m_away;
+    m_away = false;
+    OpenStore();
     if (Guard("storing the training", [&] { m_store->AddTraining(m_patient, m_module, training); })) {
         if (m_cache)
             m_cache->KeepTraining(m_patient, m_module, training.Record, training.Props);
+        if (wasAway)
+            Refresh();
         if (m_selectPending)
             Select(m_patient);
         Deliver();

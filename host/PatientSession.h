@@ -61,8 +61,8 @@ public:
     /// The store is a server that could not be reached at the last try: what is read comes
     /// from the workstation's copy (a training session's) until it answers again.
     bool Away() const { return m_away; }
-    /// When the workstation's copy of the server was last refreshed (the application's
-    /// clock); nullopt without a copy or before its first refresh.
+    /// When the workstation's copy of the server was last refreshed (the system's local
+    /// time); nullopt without a copy or before its first refresh.
     std::optional<double> CopiedAt();
     /// The level the selected patient's newest training ended at, as the workstation's copy
     /// has it; 0 without a copy or a training in it.

@@ -214,7 +214,7 @@ bool ServerCache::Write(const char* what, bool refreshed, const std::function<vo
             db->Prepare("INSERT INTO refreshes(store, refreshed) VALUES (?, ?)"
                         " ON CONFLICT(store) DO UPDATE SET refreshed = excluded.refreshed")
                 ->Bind(1, m_store)
-                .Bind(2, Now())
+                .Bind(2, SystemNow())
                 .Run();
         transaction.Commit();
         return true;

@@ -65,8 +65,8 @@ public:
     std::vector<OwnWord> OwnWords(const std::string& patient);
     /// The patient last chosen on this workstation; empty when none.
     std::string LastPatient();
-    /// When something was last taken from the server (the application's clock); nullopt
-    /// when nothing ever was.
+    /// When something was last taken from the server (the system's local time, whatever
+    /// clock a scripted run follows); nullopt when nothing ever was.
     std::optional<double> Refreshed();
 
     /// What went wrong last (English, naming the file); empty when nothing has. The first
