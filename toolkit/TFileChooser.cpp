@@ -116,6 +116,10 @@ TFileChooser::TFileChooser(TComponent* owner, const std::string& title, const fs
 
     // Where the start cannot be read, the nearest folder above it that can, with the reason.
     fs::path const start = Normal(startFolder);
+    // A file to start from (the picture chosen last time) opens its folder, marked.
+    std::error_code notFile;
+    if (fs::is_regular_file(start, notFile) && OpenFolder(start.parent_path(), start.filename()))
+        return;
     if (OpenFolder(start))
         return;
     std::string const why = StatusLabel->Caption();

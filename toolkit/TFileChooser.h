@@ -35,7 +35,8 @@ public:
 
     /// A dialog captioned `title` (UTF-8) that opens in `startFolder`, else in the nearest
     /// folder above it that can be read, listing files whose extension is one of
-    /// `extensions` (lower case with the dot, compared case-blind).
+    /// `extensions` (lower case with the dot, compared case-blind). A file given as
+    /// `startFolder` opens its folder with the file marked.
     TFileChooser(TComponent* owner, const std::string& title, const std::filesystem::path& startFolder,
         const std::vector<std::string>& extensions);
     ~TFileChooser() override;

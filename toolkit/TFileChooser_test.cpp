@@ -192,6 +192,12 @@ TEST_F(FileChooser, UnreadableFoldersAreNamedAndTheDialogStays)
 
     EXPECT_TRUE(chooser->OpenFolder(root / "Zdjęcia"));
     EXPECT_EQ(chooser->StatusLabel->Caption(), "") << "a folder that opens clears the line";
+
+    auto again = Open(root / "Dom.PNG");
+    EXPECT_EQ(again->Folder(), root) << "a file to start from opens its folder";
+    EXPECT_EQ(Lines(*again)[std::size_t(again->Files->ItemIndex())], "Dom.PNG");
+    EXPECT_EQ(again->StatusLabel->Caption(), "");
+    EXPECT_EQ(Cp1250ToUtf8(again->PreviewLabel->Caption()), "100 × 150");
 }
 
 TEST_F(FileChooser, ChoosesAPictureWithReturnAndCancelsWithEscape)
