@@ -240,11 +240,14 @@ const std::string& SqlText(int which)
         "INSERT INTO settings(patient_id, module, props) VALUES (?1, ?2, ?3)"
         " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props "
         " WHERE settings.props IS DISTINCT FROM excluded.props",
+        // A late training's settings win unless a stored one ended after it (?4, its end:
+        // the start and the working time, pauses included). By the start alone, a short
+        // training begun later in another room would win over a longer one that ended after it.
         // The SELECT's WHERE also keeps the upsert's ON CONFLICT from being read as a join's.
         // The casts tell the server the values' types, which a SELECT's columns do not.
         "INSERT INTO settings(patient_id, module, props)"
         " SELECT CAST(?1 AS BIGINT), CAST(?2 AS TEXT), CAST(?3 AS TEXT) WHERE NOT EXISTS"
-        " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND started > ?4)"
+        " (SELECT 1 FROM trainings WHERE patient_id = ?1 AND module = ?2 AND StartTime + CzasPracy > ?4)"
         " ON CONFLICT(patient_id, module) DO UPDATE SET props = excluded.props "
         " WHERE settings.props IS DISTINCT FROM excluded.props",
         TrainingsQuery(TrainingColumns(), kNewestFirst),
@@ -621,7 +624,7 @@ bool ResultsStore::Insert(
     SqlStatement& settings = *settingsUse;
     settings.Bind(1, id).Bind(2, module).Bind(3, training.Props);
     if (late)
-        settings.Bind(4, started);
+        settings.Bind(4, training.Record.StartTime + training.Record.CzasPracy);
     settings.Run();
     return true;
 }

@@ -34,9 +34,16 @@ TEST(ServerAwayRuns, TrainingsGoOnFromTheWorkstationsCopyAndArriveOnceWhenTheSer
     // The first task shows (its level written into the settings), then Esc closes the pace
     // box and ends the training.
     const std::string giveUp = "7 key ESCAPE\n7.5 key ESCAPE\n";
+    // Each training on a day of its own, as a patient trains: the settings carried over are
+    // those of the training that ended last.
+    int day = 5;
+    auto next = [&day](std::vector<std::string> options) {
+        options.insert(options.end(), { "--start-time", "2026-01-0" + std::to_string(day++) + " 09:00:00" });
+        return options;
+    };
 
     // Right answers climb to level 3, which the settings carry to the next training.
-    TrainingRun first = folder.RunWith(anna,
+    TrainingRun first = folder.RunWith(next(anna),
         "6.5 text kot\n6.6 key RETURN\n10.5 text dom\n10.6 key RETURN\n15 key ESCAPE\n15.5 key ESCAPE\n");
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     EXPECT_EQ(first.Err.find(kAwayLine), std::string::npos) << first.Err;
@@ -59,7 +66,7 @@ TEST(ServerAwayRuns, TrainingsGoOnFromTheWorkstationsCopyAndArriveOnceWhenTheSer
     };
     for (const Away& run : away) {
         SCOPED_TRACE(run.Name);
-        TrainingRun done = folder.RunWith(run.Options, giveUp);
+        TrainingRun done = folder.RunWith(next(run.Options), giveUp);
         EXPECT_EQ(done.ExitCode, 0) << done.Err;
         EXPECT_NE(done.Json["Props"].find(run.Level), std::string::npos) << done.Json["Props"];
         EXPECT_NE(done.Err.find(kAwayLine), std::string::npos) << done.Err;
@@ -67,7 +74,7 @@ TEST(ServerAwayRuns, TrainingsGoOnFromTheWorkstationsCopyAndArriveOnceWhenTheSer
     }
 
     server.Start();
-    TrainingRun back = folder.RunWith(anna, giveUp);
+    TrainingRun back = folder.RunWith(next(anna), giveUp);
     EXPECT_EQ(back.ExitCode, 0) << back.Err;
     EXPECT_EQ(back.Err.find(kAwayLine), std::string::npos) << back.Err;
     EXPECT_NE(back.Json["Props"].find("GapfillEPoziom=2;"), std::string::npos) << back.Json["Props"];

@@ -205,4 +205,59 @@ TEST(StoreHosts, AHostOnAPrimaryAndItsStandbyCarriesOnWhenThePrimaryStopsAndTheS
     EXPECT_EQ(standby.Query("SELECT pg_is_in_recovery()", database), "f");
 }
 
+TEST(StoreHosts, TwoWorkstationsTrainingOnePatientCarryOverTheSettingsOfTheTrainingThatEndedLast)
+{
+    PostgresServer server(PostgresSettings { "fsync=off" });
+    // Room 2's training goes to its outbox while the server is away; room 5's is stored at once
+    // after it; room 2's next start sends its own along, and its training carries over the
+    // settings of the one of the two that ended last.
+    struct Case {
+        const char* Name;
+        const char* Room2Start;
+        int Room2Seconds;
+        const char* Room5Start;
+        int Room5Seconds;
+        bool Room2EndedLast;
+    };
+    const Case cases[] = {
+        { "Monday's training in room 2 arrives after Thursday's in room 5", "2026-01-05 09:00:00", 1,
+            "2026-01-08 09:00:00", 1, false },
+        { "both rooms took the patient at once, room 2's training ended last", "2026-01-05 09:00:00", 60,
+            "2026-01-05 09:00:30", 5, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string database = server.CreateDatabase();
+        const std::vector<std::string> store { "--store", server.Conninfo(database), "--patient",
+            "Anna Nowak" };
+        auto run = [&](const TrainingFolder& room, const std::string& start, int seconds,
+                       const std::vector<std::string>& settings) {
+            std::vector<std::string> options = store;
+            options.insert(options.end(), { "--start-time", start });
+            options.insert(options.end(), settings.begin(), settings.end());
+            TrainingRun done = room.RunWith(options, std::to_string(seconds) + " key ESCAPE\n");
+            EXPECT_EQ(done.ExitCode, 0) << done.Err;
+            return done;
+        };
+        TrainingFolder room2("store_room_2");
+        TrainingFolder room5("store_room_5");
+        room2.UseRealArchive();
+        room5.UseRealArchive();
+        server.Stop();
+        TrainingRun outboxed = run(room2, c.Room2Start, c.Room2Seconds, { "--set", "GapfillEPoziom=3" });
+        EXPECT_NE(outboxed.Err.find("the training is kept in"), std::string::npos) << outboxed.Err;
+        server.Start();
+        TrainingRun stored = run(room5, c.Room5Start, c.Room5Seconds, { "--set", "GapfillEPoziom=7" });
+        TrainingRun next = run(room2, "2026-01-09 09:00:00", 1, {});
+
+        const TrainingRun& last = c.Room2EndedLast ? outboxed : stored;
+        EXPECT_NE(last.Json.at("Props").find(c.Room2EndedLast ? "GapfillEPoziom=3;" : "GapfillEPoziom=7;"),
+            std::string::npos);
+        EXPECT_EQ(next.Json.at("Props"), last.Json.at("Props"));
+        EXPECT_FALSE(fs::exists(room2.AppData() + "/Orvane/Kolaris/kolaris-outbox.jsonl"));
+        EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "3");
+        EXPECT_EQ(server.Query("SELECT count(DISTINCT training_id) FROM trainings", database), "3");
+    }
+}
+
 } // namespace
