@@ -23,6 +23,9 @@ protected:
             .Add("kol_Gapfill.txt", Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE 1 kot / kot\n1. Ten ... śpi. kot\n"))
             .Add("fot\\kot.jpg", "x")
             .Add(Utf8ToCp1250("fot\\łódź.jpg"), "x")
+            .Add("kol_Gapfill_leksykon.txt",
+                "N\tklucz\tklucz\t0\tklucz=sg.nom.m3 klucza=sg.gen.m3 kluczy=pl.gen.m3\n")
+            .Add("kol_Gapfill_luka.txt", "gen\tbez\n")
             .Write((m_folders.Host() / "kol_Gapfill.dat").string());
         ASSERT_EQ(m_module.InitializeScriptForms(Application, Screen), 0);
     }
@@ -58,6 +61,13 @@ TEST_F(ExerciseWordCheckTest, TheExerciseRefusesWhatOnlyItCanJudge)
         { "kolaris's own reason stands alone",
             { "kot", "kot", 1, { tooLong.substr(0, tooLong.size() - 4) }, "", "kot" },
             { { F::Sentence, 1, "zdanie 1 nie ma luki „...”", false } } },
+        { "another form of the noun fits: a warning, the word trains",
+            { "klucza", "klucz", 0, { "Nie wejdę bez ...." }, "", "kot" },
+            { { F::Sentence, 1,
+                "zdanie 1 dopuszcza też formę „kluczy” (liczba mnoga): dodaj słowo, które rozstrzyga liczbę, "
+                "np. "
+                "„dwa”, „wszystkie”, „ten”, „swojego”",
+                true } } },
         { "a shipped picture the archive lacks", { "pies", "pies", 1, { "Mój ... szczeka." }, "", "pies" },
             { { F::Picture, 0, "obrazka „pies” nie ma wśród obrazków ćwiczenia", false } } },
         { "a shipped picture of Polish letters",

@@ -1,5 +1,6 @@
 #include "screen/OwnExerciseCheck.h"
 
+#include "material/FormRivals.h"
 #include "material/LineReader.h"
 #include "model/Caktualnecw.h"
 #include "model/Ccwgapfill.h"
@@ -118,6 +119,8 @@ std::vector<OwnSentenceVerdict> OwnExerciseCheck::Check(
                 + std::to_string(ScreenHeight) + " (krótsze zdanie albo krótszy wyraz)";
             continue;
         }
+        if (m_rivals != nullptr)
+            verdict.Warning = m_rivals->Warning(answerText, sentenceText);
     }
     return verdicts;
 }

@@ -76,29 +76,28 @@ REPEAT_DISTANCE = 4
 # Two sentences whose content words overlap this much are one frame said twice.
 NEAR_DUPLICATE_OVERLAP = 0.4
 NEAR_DUPLICATE_MIN_WORDS = 3
-PUNCTUATION = ".,;:!?\"'()«»„”–-"
+
+
+def load_gap_words(path):
+    """kind -> words of gap_words.txt, the words beside the gap the module judges by too."""
+    kinds = {}
+    for raw in path.read_text(encoding="utf-8").splitlines():
+        if raw.strip() and not raw.startswith("#"):
+            kind, _, words = raw.partition("\t")
+            kinds.setdefault(kind, []).extend(words.split())
+    return kinds
+
+
+_GAP_WORDS = load_gap_words(HERE / "gap_words.txt")
 # The cases a word right before the gap (after its adjectives) leaves the noun: the
 # prepositions, and the words of quantity and lack that take the genitive.
-GOVERNED = {
-    "gen": "bez beze do od ode dla u obok koło wśród spod spode zza znad sprzed podczas oprócz "
-           "według około naprzeciwko blisko bliżej wokół zamiast z ze spośród "
-           "kawałek kawałka kawałki trochę dużo mało kilka kilku wiele pełno brak brakuje "
-           "filiżankę filiżanka szklankę szklanka butelkę butelka kilogram kilo litr paczkę "
-           "pudełko pudełka kawałkiem parę pięć sześć siedem osiem dziesięć sto tysiąc nie ma",
-    "acc": "w we na o po za pod nad przed między przez ponad",
-    "loc": "w we na o po przy",
-    "inst": "z ze za pod nad przed między",
-    "dat": "ku dzięki wbrew przeciw przeciwko",
-}
+GOVERNED = {case: " ".join(_GAP_WORDS[case]) for case in ("gen", "acc", "loc", "inst", "dat")}
 # Words of quantity that ask for the plural of what they count.
-PLURAL_QUANTITY = set("wszystkie wszystkich wszystkimi oba obie obu dwa dwie dwóch dwoma trzy trzech "
-                      "cztery czterech kilka kilku wiele wielu parę pięć sześć siedem osiem dziewięć dziesięć "
-                      "dwanaście piętnaście dwadzieścia trzydzieści sto setki tysiące mnóstwo "
-                      "par pary tuzin".split())
+PLURAL_QUANTITY = set(_GAP_WORDS["plural"])
 # Nouns whose plural names kinds, not more of the thing: a patient writes the singular.
-MASS_NOUNS = set("mleko masło mąka śnieg deszcz mgła lód smutek ból woda herbata kawa cukier "
-                 "sól piasek radość złość strach zimno upał spokój".split())
-CONJUNCTIONS = {"i", "oraz", "lub", "albo", "ani"}
+MASS_NOUNS = set(_GAP_WORDS["mass"])
+CONJUNCTIONS = set(_GAP_WORDS["and"])
+PUNCTUATION = "".join(_GAP_WORDS["strip"])
 GOVERNS = {}
 for _case, _words in GOVERNED.items():
     for _w in _words.split():

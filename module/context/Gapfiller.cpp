@@ -80,6 +80,13 @@ bool CGapfiller::HasOwnSet(int shippedSets) const
     return own < Categories.Kategorie.size() && !Categories.Kategorie[own].Cwiczenia.empty();
 }
 
+const FormRivals& CGapfiller::Rivals()
+{
+    if (!m_rivals)
+        m_rivals = FormRivals::FromArchive(Archive);
+    return *m_rivals;
+}
+
 bool CGapfiller::HasExercises() const
 {
     return std::any_of(Categories.Kategorie.begin(), Categories.Kategorie.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/FormRivals.h"
 #include "material/Resdatfile.h"
 #include "model/Caktualnecw.h"
 #include "model/Cproperties.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Types.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,6 +59,10 @@ public:
     bool HasOwnSet(int shippedSets) const;
     /// The folder of the own material read last (UTF-8); empty when there is none.
     AnsiString OwnFolder;
+
+    /// The lexicon's rule of a rival form, read from the archive when first asked for (it
+    /// knows nothing when the archive lacks the lexicon).
+    const FormRivals& Rivals();
 
     /// Whether the loaded material holds at least one exercise: one that holds none leaves
     /// the module nothing to train with.
@@ -135,4 +141,7 @@ public:
     TrainingJournal Journal;
     /// Sentence shown in single-sentence presentation; always the first.
     std::int32_t SentenceIndex = 0;
+
+private:
+    std::optional<FormRivals> m_rivals;
 };

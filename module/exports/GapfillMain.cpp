@@ -265,7 +265,7 @@ GAPFILL_EXPORT const char* CheckOwnExercise(
     std::string& text = Handed().OwnExerciseVerdicts;
     text.clear();
     try {
-        const OwnExerciseCheck check(GapfillFormMain->Font());
+        const OwnExerciseCheck check(GapfillFormMain->Font(), &GapfillFormMain->Context.Rivals());
         for (const OwnSentenceVerdict& verdict : check.Check(utf8Answer, Lines(utf8Sentences))) {
             if (!verdict.Refusal.empty())
                 text += "!" + verdict.Refusal;

@@ -157,12 +157,16 @@ TEST_F(ShellExports, TheOwnWordChecksAnswerFromTheExercisesLayoutAndArchive)
     archive.Add("kol_Gapfill.txt", Material());
     archive.Add("fot\\kot.jpg", "x").Add(Utf8ToCp1250("fot\\żółw.jpg"), "x").Add("v:\\dom.jpg", "x");
     archive.Add("std_dobrze.wav", "x");
+    archive.Add("kol_Gapfill_leksykon.txt",
+        "N\tklucz\tklucz\t0\tklucz=sg.nom.m3 klucza=sg.gen.m3 kluczy=pl.gen.m3\n");
+    archive.Add("kol_Gapfill_luka.txt", "gen\tbez\nstrip\t. ,\n");
     archive.Write((m_root / "kol_Gapfill.dat").string());
     EXPECT_EQ(CheckOwnExercise(1, "kot", "Na dachu siedzi ...."), nullptr) << "no exercise form yet";
     ASSERT_EQ(InitializeScriptForms(Application, Screen), 0);
 
-    const std::string longWords = "Wczoraj przedpołudniem sympatyczniejsza sąsiadka przyniosła niespodziewanie "
-                                  "przepięknie zapakowany ...";
+    const std::string longWords
+        = "Wczoraj przedpołudniem sympatyczniejsza sąsiadka przyniosła niespodziewanie "
+          "przepięknie zapakowany ...";
     const std::string tooMany = "A b c d e f g h i j k l m n ...";
     const struct {
         const char* name;
@@ -173,12 +177,16 @@ TEST_F(ShellExports, TheOwnWordChecksAnswerFromTheExercisesLayoutAndArchive)
     } cases[] = {
         { "fits", 1, "kot", "Na dachu siedzi ....", "\n" },
         { "the longest answer fits in a short sentence", 1, "konstantynopola", "Jadę do ....", "\n" },
-        { "too long for 1024 x 768", 1, "niespodziewanka", longWords, "!jest za długie na ekran 1024 × 768 (krótsze zdanie albo krótszy wyraz)\n" },
+        { "too long for 1024 x 768", 1, "niespodziewanka", longWords,
+            "!jest za długie na ekran 1024 × 768 (krótsze zdanie albo krótszy wyraz)\n" },
         { "each sentence its own line", 1, "kot", "Mój ... śpi.\n" + tooMany + "\nTo jest ....\n",
             "\n!ma za dużo wyrazów (najwyżej 14 razem z luką „...”)\n\n" },
         { "a word longer than the material's", 1, "kot", "Ten ... jest najdziwaczniejszyzwierzak.",
             "!ma wyraz dłuższy niż 19 znaków: „najdziwaczniejszyzwierzak.”\n" },
         { "outside the code page", 1, "kot", "Mój ... ☺", "!ma znak spoza polskiego alfabetu\n" },
+        { "another form of the noun fits: a warning", 1, "klucza", "Nie wejdę bez ....",
+            "?dopuszcza też formę „kluczy” (liczba mnoga): dodaj słowo, które rozstrzyga liczbę, np. „dwa”, "
+            "„wszystkie”, „ten”, „swojego”\n" },
         { "another version", 2, "kot", "Na dachu siedzi ....", nullptr },
     };
     for (const auto& c : cases) {

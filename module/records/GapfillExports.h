@@ -88,7 +88,8 @@ const char* GetShippedPictures(std::int32_t version);
 /// writes 1): one line per sentence, in order, each ended by '\n': empty when the sentence
 /// may be trained, "!" and the Polish reason when it cannot (it does not fit the exercise
 /// screen at 1024 × 768, or the material's line cannot hold it), "?" and a Polish warning
-/// (never a refusal) for what the therapist should look at. Null for another version, a
+/// (never a refusal) when another form of the answer's noun, as long and in the other
+/// number, fits its gap as well (the lexicon knows the shipped material's nouns only). Null for another version, a
 /// null argument, or no exercise form. The text is the module's and stays valid until the
 /// next call or FinalizeScriptForms.
 const char* CheckOwnExercise(std::int32_t version, const char* utf8Answer, const char* utf8Sentences);
