@@ -20,6 +20,7 @@
 #include "host/ResultsTable.h"
 #include "host/SaveAsDialog.h"
 #include "host/ServerAway.h"
+#include "host/ShippedPicture.h"
 #include "host/TaskJournal.h"
 #include "host/TerminalText.h"
 #include "host/TrainingReport.h"
@@ -34,6 +35,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TGraphic.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TScreen.h"
@@ -427,6 +429,7 @@ void THostMainForm::EditOwnWords()
         const ExerciseWordCheck& check = exercise.emplace(*m_module);
         sources.Issues = [&check](const OwnWord& word) { return OwnWordIssues(word, &check); };
         sources.ShippedNames = check.ShippedPictures();
+        sources.ShippedPicture = [this](const std::string& name) { return ShippedPicture(*m_module, name); };
     }
     TOwnWordsDialog dialog(nullptr, *m_patient, std::move(sources), [this] { HandOverOwnWords(); });
     dialog.ShowModal();

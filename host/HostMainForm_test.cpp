@@ -41,6 +41,7 @@
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TFileChooser.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 #include "toolkit/TPanel.h"
@@ -93,17 +94,23 @@ protected:
     {
         m_folders.emplace("host_test");
         m_root = m_folders->Host();
-        TestArchive()
-            .Add("kol_Gapfill.txt",
-                Utf8ToCp1250("POZIOM 1\nCWICZENIE 4 kot\n1. Ten ... śpi. kot\n"
-                             "2. Ten ... je. kot\n3. Ten ... pije. kot\n4. Ten ... biega. kot\n"))
-            .Write((m_root / "kol_Gapfill.dat").string());
+        Archive().Write((m_root / "kol_Gapfill.dat").string());
         m_answers.emplace();
         m_backend = &m_answers->Headless();
         HostResults::Clear();
         m_module.emplace(std::string(ZAP_BIN_DIR) + "/kol_Gapfill.so");
         m_window = new THostMainForm(nullptr);
         m_window->Show();
+    }
+
+    /// The test's archive: one level-1 exercise of four sentences.
+    static TestArchive Archive()
+    {
+        TestArchive archive;
+        archive.Add("kol_Gapfill.txt",
+            Utf8ToCp1250("POZIOM 1\nCWICZENIE 4 kot\n1. Ten ... śpi. kot\n"
+                         "2. Ten ... je. kot\n3. Ten ... pije. kot\n4. Ten ... biega. kot\n"));
+        return archive;
     }
 
     std::filesystem::path DatabaseFile() const
@@ -550,6 +557,7 @@ TEST_F(HostWindow, AServerStoreThatCannotBeOpenedIsNamedAsAServer)
 
 TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTheNextTrainingHasThem)
 {
+    Archive().Add("fot\\pies.jpg", SolidJpeg(120, 90, 200, 150, 40)).Write((m_root / "kol_Gapfill.dat").string());
     ResultsStore(DatabaseFile()).SetOwnWords("Ewa", {});
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
     ScopedEnvironment environment;
@@ -607,7 +615,9 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
                     Cp1250ToUtf8(e->CaptionIssue->Caption()), "bez podpisu pomoc „podpis obrazka” nic nie pokaże");
                 EXPECT_EQ(e->CaptionIssue->Font().Color(), TOwnWordEditDialog::kWarningColor);
                 EXPECT_EQ(Cp1250ToUtf8(e->PictureIssue->Caption()), "");
+                EXPECT_NE(e->PicturePreview->Picture().Graphic(), nullptr) << "the shipped picture's preview";
                 EXPECT_TRUE(e->OkButton->Enabled()) << "a warning does not refuse the word";
+                EXPECT_TRUE(m_backend->SaveFormPng(*e, out + "host_own_word_shipped.png"));
                 e->OkButton->Click();
             });
         });
@@ -654,7 +664,7 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
 
     EXPECT_EQ(chooserFolder, m_root / "Obrazy");
     EXPECT_EQ(shipped, "pies");
-    EXPECT_EQ(lines, (std::vector<std::string> { "apteka – poziom 3 +picture", "Burek – własny zestaw (nieaktywne)" }));
+    EXPECT_EQ(lines, (std::vector<std::string> { "apteka – poziom 3 +picture", "Burek – własny zestaw (nieaktywne) +picture" }));
     ASSERT_EQ(material.size(), 2u);
     EXPECT_NE(material[0].find("POZIOM 3\nCWICZENIE 2 wlasne_1 / apteka\n1. Lekarstwa kupuj\xEA w ... . apteka"),
         std::string::npos)

@@ -23,6 +23,7 @@ ModuleLibrary::ModuleLibrary(const std::string& path)
         BindOptional(GetTaskJournal, "GetTaskJournal");
         BindOptional(SetOwnMaterial, "SetOwnMaterial");
         BindOptional(GetShippedPictures, "GetShippedPictures");
+        BindOptional(GetShippedPicture, "GetShippedPicture");
         BindOptional(CheckOwnExercise, "CheckOwnExercise");
     } catch (...) {
         dlclose(m_handle);

@@ -33,6 +33,7 @@ public:
     SetOwnMaterialFn SetOwnMaterial = nullptr;
     /// The own words' check extensions; null when the module does not have them.
     GetShippedPicturesFn GetShippedPictures = nullptr;
+    GetShippedPictureFn GetShippedPicture = nullptr;
     CheckOwnExerciseFn CheckOwnExercise = nullptr;
 
 private:

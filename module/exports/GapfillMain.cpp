@@ -2,6 +2,7 @@
 
 #include "module/records/GapfillExports.h"
 
+#include "material/Resdatfile.h"
 #include "material/ResourceCheck.h"
 #include "module/log/Log.h"
 #include "screen/Mainform.h"
@@ -54,6 +55,7 @@ void CreateForms()
 /// The texts the extensions hand out, kept until they are asked again or the forms go.
 struct HandedTexts {
     std::string ShippedPictures;
+    std::string ShippedPicture;
     std::string OwnExerciseVerdicts;
 };
 
@@ -255,6 +257,28 @@ GAPFILL_EXPORT const char* GetShippedPictures(std::int32_t version)
     for (const AnsiString& name : ShippedPictureNames(GapfillFormMain->Context.Archive))
         text += Cp1250ToUtf8(name) + "\n";
     return text.c_str();
+}
+
+GAPFILL_EXPORT const char* GetShippedPicture(std::int32_t version, const char* utf8Name, std::int32_t* size)
+{
+    if (size != nullptr)
+        *size = 0;
+    if (version != 1 || GapfillFormMain == nullptr || utf8Name == nullptr || size == nullptr)
+        return nullptr;
+    AnsiString name;
+    if (!TryUtf8ToCp1250(utf8Name, name) || name.empty())
+        return nullptr;
+    RESDATFILE& archive = GapfillFormMain->Context.Archive;
+    // Found as a task's picture is: its own folder first, then the photographs'.
+    int index = archive.FindEntry(PictureMemberName(name));
+    if (index < 0)
+        index = archive.FindEntry(PictureFallbackName(name));
+    std::string& bytes = Handed().ShippedPicture;
+    bytes.assign(index < 0 ? 0 : archive.MemberSize(index), '\0');
+    if (index < 0 || bytes.empty() || !archive.ReadMember(index, bytes.data()))
+        return nullptr;
+    *size = static_cast<std::int32_t>(bytes.size());
+    return bytes.data();
 }
 
 GAPFILL_EXPORT const char* CheckOwnExercise(

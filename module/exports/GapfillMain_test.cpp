@@ -204,6 +204,22 @@ TEST_F(ShellExports, TheOwnWordChecksAnswerFromTheExercisesLayoutAndArchive)
     ASSERT_NE(GetShippedPictures(1), nullptr);
     EXPECT_EQ(std::string(GetShippedPictures(1)), "dom\nkot\nżółw\n");
     EXPECT_EQ(GetShippedPictures(2), nullptr);
+    // Each of them handed out as the archive keeps it, for a preview.
+    const struct {
+        std::int32_t version;
+        const char* name;
+        const char* bytes; ///< null: none handed out
+    } pictures[] = {
+        { 1, "kot", "x" }, { 1, "żółw", "x" }, { 1, "DOM", "x" }, { 1, "pies", nullptr }, { 1, "std_dobrze", nullptr },
+        { 2, "kot", nullptr },
+    };
+    for (const auto& p : pictures) {
+        std::int32_t size { -1 };
+        const char* bytes = GetShippedPicture(p.version, p.name, &size);
+        EXPECT_EQ(bytes == nullptr ? std::string("(none)") : std::string(bytes, std::size_t(size)),
+            p.bytes == nullptr ? "(none)" : p.bytes)
+            << p.name;
+    }
 }
 
 TEST_F(ShellExports, UnreadableMaterialFailsInitialisationButTheFormStillClosesAndReports)

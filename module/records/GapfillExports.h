@@ -83,6 +83,14 @@ std::int32_t SetOwnMaterial(std::int32_t version, const char* utf8Folder);
 const char* GetShippedPictures(std::int32_t version);
 
 /// An extension beyond the host contract, which a host may look for and need not: the
+/// shipped picture utf8Name (a name GetShippedPictures lists) in the picture format `version`
+/// (the module writes 1: the archive's JPEG file as it is kept), its length in *size, for the
+/// therapist to see what a name stands for. Null, with *size 0, for another version, a null
+/// argument, no exercise form, or a name of no task picture of the archive. The bytes are
+/// the module's and stay valid until the next call or FinalizeScriptForms.
+const char* GetShippedPicture(std::int32_t version, const char* utf8Name, std::int32_t* size);
+
+/// An extension beyond the host contract, which a host may look for and need not: the
 /// exercise's own verdict on an own word's sentences (utf8Sentences, one a line, each with
 /// its gap "...") for the answer utf8Answer, in the verdict format `version` (the module
 /// writes 1): one line per sentence, in order, each ended by '\n': empty when the sentence
@@ -113,4 +121,5 @@ using FinalizeScriptFormsFn = void (*)();
 using GetTaskJournalFn = const char* (*)(std::int32_t);
 using SetOwnMaterialFn = std::int32_t (*)(std::int32_t, const char*);
 using GetShippedPicturesFn = const char* (*)(std::int32_t);
+using GetShippedPictureFn = const char* (*)(std::int32_t, const char*, std::int32_t*);
 using CheckOwnExerciseFn = const char* (*)(std::int32_t, const char*, const char*);
