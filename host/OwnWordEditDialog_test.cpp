@@ -3,14 +3,18 @@
 
 #include "host/OwnWordEditDialog.h"
 
+#include "host/ExerciseWordCheck.h"
+#include "host/ModuleLibrary.h"
 #include "host/OwnWordsDialog.h"
 #include "host/PatientSession.h"
 #include "testsupport/MessageBoxAnswers.h"
 #include "testsupport/TempAppData.h"
+#include "testsupport/TestArchive.h"
 #include "testsupport/TestJpeg.h"
 #include "testsupport/TestPng.h"
 #include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
@@ -39,9 +43,29 @@ protected:
 
     void TearDown() override
     {
+        if (m_module)
+            m_module->FinalizeScriptForms();
+        m_module.reset();
         m_patient.reset();
         m_answers.reset();
         m_folders.reset();
+    }
+
+    /// The editor's sources as the window gives them: the built module's forms made on an
+    /// archive of one exercise, asked for what only the exercise can judge.
+    TOwnWordEditDialog::Sources ExerciseSources()
+    {
+        TestArchive()
+            .Add("kol_Gapfill.txt", Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE 1 kot / kot\n1. Ten ... śpi. kot\n"))
+            .Add("fot\\kot.jpg", "x")
+            .Write((m_folders->Host() / "kol_Gapfill.dat").string());
+        m_module.emplace(std::string(ZAP_BIN_DIR) + "/kol_Gapfill.so");
+        EXPECT_EQ(m_module->InitializeScriptForms(Application, Screen), 0);
+        const ExerciseWordCheck& check = m_exercise.emplace(*m_module);
+        TOwnWordEditDialog::Sources sources;
+        sources.Issues = [&check](const OwnWord& word) { return OwnWordIssues(word, &check); };
+        sources.ShippedNames = check.ShippedPictures();
+        return sources;
     }
 
     std::filesystem::path Picture(const std::string& name, const std::string& bytes) const
@@ -55,6 +79,8 @@ protected:
     std::optional<MessageBoxAnswers> m_answers;
     Simulation* m_backend = nullptr;
     std::optional<PatientSession> m_patient;
+    std::optional<ModuleLibrary> m_module;
+    std::optional<ExerciseWordCheck> m_exercise;
 };
 
 /// A word the editor takes (with the photo given): every case spoils one field of it.
@@ -94,9 +120,17 @@ TEST_F(OwnWordEditing, EachBadInputIsShownBesideItsFieldAndNothingIsKept)
         { "a 20,000 x 20,000 PNG", [&](auto& e) { e.TakePictureFile(huge); },
             [](auto& e) { return e.PictureIssue; },
             "obrazek „ogromny.png”: Nieprawidłowy obraz PNG: obraz 20000x20000 większy niż 16 megapikseli" },
+        { "a sentence too long for 1024 x 768",
+            [](auto& e) {
+                e.SentenceEdits[1]->SetText(Utf8ToCp1250("Wczoraj przedpołudniem sympatyczniejsza sąsiadka "
+                                                         "przyniosła niespodziewanie przepięknie zapakowany "
+                                                         "... dla najukochańszego dziadziusia."));
+            },
+            [](auto& e) { return e.SentenceIssues[1]; },
+            "jest za długie na ekran 1024 × 768 (krótsze zdanie albo krótszy wyraz)" },
     };
     int changes { 0 };
-    TOwnWordsDialog list(nullptr, *m_patient, {}, [&] { ++changes; });
+    TOwnWordsDialog list(nullptr, *m_patient, ExerciseSources(), [&] { ++changes; });
     list.Show();
     for (const Case& c : cases) {
         bool tookGood { false }, tookBad { true }, stayed { false };
@@ -118,6 +152,9 @@ TEST_F(OwnWordEditing, EachBadInputIsShownBesideItsFieldAndNothingIsKept)
             if (std::string(c.name) == "two gaps")
                 m_backend->SaveFormPng(
                     editor, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_own_word_refused.png");
+            if (std::string(c.name) == "a sentence too long for 1024 x 768")
+                m_backend->SaveFormPng(
+                    editor, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_own_word_too_long.png");
             // Return presses no OK that is disabled: the editor stays until it is cancelled.
             m_backend->Press(VK_RETURN);
             m_backend->Schedule(100, [&] {
