@@ -10,6 +10,7 @@
 #include "toolkit/TListBox.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TTimer.h"
+#include "toolkit/TextCut.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -296,13 +297,7 @@ void TFileChooser::ShowFolderPath()
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(FolderLabel->Font());
     int const room = FolderLabel->Width();
-    std::string shown = full;
-    for (std::size_t cut = 1; cut < full.size() && canvas.TextWidth(shown, TextCode::Utf8) > room; ++cut) {
-        // Cut only where a character starts.
-        if ((static_cast<unsigned char>(full[cut]) & 0xC0) != 0x80)
-            shown = "\u2026" + full.substr(cut);
-    }
-    FolderLabel->SetCaption(shown);
+    FolderLabel->SetCaption(CutToWidth(canvas, full, room, TextCode::Utf8, CutEnd::Head));
 }
 
 const TFileChooser::Entry* TFileChooser::Marked() const

@@ -3,6 +3,7 @@
 #include "toolkit/Frame3D.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TGraphic.h"
+#include "toolkit/TextCut.h"
 
 #include <algorithm>
 
@@ -14,33 +15,6 @@ constexpr int kWheelLines = 3;
 constexpr int kTextGap = 4;
 // Lighter than the face, so the thumb stands out of its track.
 constexpr TColor kTrackColor = RGB(236, 234, 230);
-// Where a text of this code may be cut: not inside a UTF-8 character.
-std::size_t CharStart(const std::string& text, std::size_t at, TextCode code)
-{
-    while (code == TextCode::Utf8 && at > 0 && at < text.size()
-        && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        --at;
-    return at;
-}
-
-// The text cut at the end, with an ellipsis, so that it fits `room` pixels.
-std::string FittedText(TCanvas& canvas, const std::string& text, int room, TextCode code)
-{
-    if (canvas.TextWidth(text, code) <= room)
-        return text;
-    std::string const ellipsis = code == TextCode::Utf8 ? "\u2026" : "\x85";
-    // The longest prefix that fits with the ellipsis, found by halving.
-    std::size_t low = 0;
-    std::size_t high = text.size();
-    while (low < high) {
-        std::size_t const mid = (low + high + 1) / 2;
-        if (canvas.TextWidth(text.substr(0, CharStart(text, mid, code)) + ellipsis, code) <= room)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return text.substr(0, CharStart(text, low, code)) + ellipsis;
-}
 
 // The first character of a line as the CP1250 letter typed to reach it, lower case.
 char FirstLetter(const std::string& text, TextCode code)
@@ -458,7 +432,7 @@ void TListBox::PaintLine(TCanvas& canvas, int index, const TRect& line, int text
     canvas.Font().SetColor(text);
     canvas.Brush().SetStyle(bsClear);
     canvas.TextRect(TRect(left, line.Top, textRight, line.Bottom), left, top,
-        FittedText(canvas, caption, std::max(0, textRight - left), m_code), m_code);
+        CutToWidth(canvas, caption, std::max(0, textRight - left), m_code), m_code);
 }
 
 void TListBox::PaintScrollBar(TCanvas& canvas)
