@@ -341,9 +341,21 @@ void THostMainForm::AddPatient()
         SelectPatient(name);
 }
 
+bool THostMainForm::WholeHistoryAway()
+{
+    if (!m_patient->Away())
+        return false;
+    // The copy holds the newest trainings only: a partial export or report would mislead.
+    Application->MessageBox(
+        Utf8ToCp1250("Serwer bazy wyników nie odpowiada, a eksport i raport potrzebują całej "
+                     "historii pacjenta.\nProszę spróbować ponownie, gdy serwer odpowie."),
+        Application->Title(), MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 void THostMainForm::ExportCsv()
 {
-    if (m_patient == nullptr)
+    if (m_patient == nullptr || WholeHistoryAway())
         return;
     std::filesystem::path file;
     TSaveAsDialog dialog(nullptr, "Eksport CSV");
@@ -393,7 +405,7 @@ void THostMainForm::ShowErrorProfile()
 
 void THostMainForm::MakeReport()
 {
-    if (m_patient == nullptr)
+    if (m_patient == nullptr || WholeHistoryAway())
         return;
     // The days of the whole history are proposed, or today's alone without one.
     std::vector<TRN_RESULTS> history = m_patient->Figures();

@@ -21,7 +21,9 @@ struct ReceivedTraining;
 /// names the module and the patient. It can be resized and maximised; the table and the chart take the room.
 /// Closing it while nothing runs is immediate; while the settings dialog shows, the dialog is cancelled
 /// first; while a training runs, the training is ended as the patient ends it (Esc) and its results are kept,
-/// then the window closes.
+/// then the window closes. With a clinic's server that cannot be reached, the window goes on from the
+/// workstation's copy: it says so once in a message box and in a second row of the status line until the
+/// server answers, and refuses the export and the report meanwhile.
 class THostMainForm : public TForm {
 public:
     explicit THostMainForm(TComponent* owner);
@@ -110,6 +112,9 @@ private:
     void ShowStore();
     /// While the server is away: says so once (in a message box) and tries it again now and then.
     void TellAway();
+    /// While the server is away, says that the export and the report need the whole history
+    /// (the copy has the newest trainings only); true then.
+    bool WholeHistoryAway();
 
     ModuleLibrary* m_module = nullptr;
     PatientSession* m_patient = nullptr;

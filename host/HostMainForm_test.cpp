@@ -523,6 +523,10 @@ TEST_F(HostWindow, WhileTheServerIsAwayTheWindowTrainsFromTheWorkstationsCopyAnd
     m_backend->Schedule(2000, [this] { m_backend->Press(VK_ESCAPE); });
     m_window->TrainingButton->Click();
     EXPECT_EQ(m_backend->MessageBoxes().size(), 1u) << "said once";
+    // The copy's newest trainings would make a partial export or report.
+    m_window->ExportButton->Click();
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 2u);
+    EXPECT_NE(Cp1250ToUtf8(m_backend->MessageBoxes()[1].text).find("całej historii"), std::string::npos);
     EXPECT_EQ(m_window->Results->RowCount(), 3);
     EXPECT_NE(
         Cp1250ToUtf8(m_window->StoreLabel->Caption()).find("1 trening czeka na wysłanie"), std::string::npos);
@@ -536,7 +540,7 @@ TEST_F(HostWindow, WhileTheServerIsAwayTheWindowTrainsFromTheWorkstationsCopyAnd
     EXPECT_EQ(Cp1250ToUtf8(m_window->ResultsLabel->Caption()), "Historia treningów (najnowsze na górze):");
     EXPECT_EQ(server.Query("SELECT count(*) FROM trainings", database), "4") << m_patient->Problem();
     EXPECT_EQ(m_window->Results->RowCount(), 3) << "from the server now";
-    EXPECT_EQ(m_backend->MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_backend->MessageBoxes().size(), 2u);
 }
 
 TEST_F(HostWindow, AServerStoreThatCannotBeOpenedIsNamedAsAServer)
