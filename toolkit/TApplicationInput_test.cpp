@@ -134,6 +134,37 @@ TEST_F(FormTest, MouseClickReachesTheTopmostEnabledControlInClientCoordinates)
             "down 0 5,5", "click", "up", "double", "down 0 5,5", "up", "form 10,10", "form 25,35" }));
 }
 
+// A panel that scrolls, telling where the wheel reached it.
+class WheelPanel : public TPanel {
+public:
+    using TPanel::TPanel;
+    bool MouseWheel(TShiftState, int notches, int x, int y) override
+    {
+        log.push_back(std::to_string(notches) + " at " + std::to_string(x) + "," + std::to_string(y));
+        return true;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(FormTest, TheWheelGoesToTheNearestControlUnderThePointerThatScrolls)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(100, 100, 300, 200);
+    auto* panel = new WheelPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(20, 20, 200, 150);
+    auto* label = new TLabel(&form);
+    label->SetParent(panel);
+    label->SetBounds(10, 10, 50, 20);
+    form.Show();
+    headless->MouseWheel(135, 135, 1);  // over the label, which does not scroll
+    headless->MouseWheel(200, 200, -2); // over the panel itself
+    headless->MouseWheel(105, 105, 1);  // over the form beside the panel: nobody scrolls
+    EXPECT_EQ(panel->log, (std::vector<std::string> { "1 at 15,15", "-2 at 80,80" }))
+        << "in the panel's client coordinates";
+}
+
 TEST_F(FormTest, AClickHandlerThatFreesItsControlEndsTheMouseEventThere)
 {
     // A closing dialog's button often frees itself; the rest of the press or release
