@@ -89,6 +89,12 @@ void TListBox::FontChanged()
     m_top = std::min(m_top, MaxTop());
 }
 
+void TListBox::Resize()
+{
+    TCustomControl::Resize();
+    m_top = std::min(m_top, MaxTop());
+}
+
 int TListBox::ItemHeight() const
 {
     // Measured on a canvas of its own: this is asked outside painting, and const.

@@ -80,6 +80,8 @@ public:
 protected:
     void Paint() override;
     void FontChanged() override;
+    /// A taller box shows more lines: the first one shown moves up when the last would leave room.
+    void Resize() override;
 
 private:
     void ItemsChanged();

@@ -165,6 +165,9 @@ TEST_F(ListBox, ScrollBarArrowsTrackAndThumb)
     EXPECT_EQ(list->TopIndex(), maxTop) << "let go, the thumb stays";
     EXPECT_TRUE(events.empty()) << "the bar marks nothing";
 
+    list->SetHeight(300);
+    EXPECT_EQ(list->TopIndex(), 20 - list->VisibleLines()) << "a taller box leaves no room below the last line";
+
     list->Items().Clear();
     EXPECT_FALSE(list->ScrollBarShown());
     EXPECT_EQ(list->TopIndex(), 0);
