@@ -47,3 +47,16 @@ std::string ReadOwnPicture(const std::filesystem::path& file, const std::string&
     jpeg = JpegFitting(*decoder, kOwnPictureBox);
     return {};
 }
+
+std::unique_ptr<TGraphic> DecodeJpeg(std::string_view bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    auto picture = std::make_unique<TJPEGImage>();
+    try {
+        picture->LoadFromMemory(bytes.data(), bytes.size());
+    } catch (const EInvalidGraphic&) {
+        return nullptr;
+    }
+    return picture;
+}

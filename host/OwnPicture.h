@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+
+class TGraphic;
 
 /// The square own pictures are scaled into.
 constexpr int kOwnPictureBox { 512 };
@@ -21,3 +25,7 @@ bool IsOwnPictureFile(const std::filesystem::path& file);
 /// untouched: not a picture kind that can be read, a file that cannot be read, one that does
 /// not decode or has more than 16 megapixels.
 std::string ReadOwnPicture(const std::filesystem::path& file, const std::string& shown, std::string& jpeg);
+
+/// The JPEG file's bytes decoded to be shown (a kept picture, a shipped one); null when they
+/// do not decode, so a damaged picture shows as none.
+std::unique_ptr<TGraphic> DecodeJpeg(std::string_view bytes);

@@ -10,8 +10,8 @@
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TFileChooser.h"
+#include "toolkit/TGraphic.h"
 #include "toolkit/TImage.h"
-#include "toolkit/TJPEGImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
 
@@ -228,6 +228,10 @@ void TOwnWordEditDialog::SetWord(const OwnWord& word)
             i < int(word.Sentences.size()) ? Utf8ToCp1250(word.Sentences[std::size_t(i)]) : AnsiString());
     m_picture = word.Picture;
     m_pictureProblem.clear();
+    if (!m_picture.empty() && !DecodeJpeg(m_picture)) {
+        m_picture.clear();
+        m_pictureProblem = "zapisany obrazek jest uszkodzony – wybierz inny albo „Bez obrazka”";
+    }
     ShippedBox->SetText(Utf8ToCp1250(word.Picture.empty() ? word.ShippedPicture : std::string()));
     m_filling = false;
     Check();
@@ -332,9 +336,7 @@ void TOwnWordEditDialog::ShowPicture()
 {
     std::unique_ptr<TGraphic> shown;
     if (!m_picture.empty()) {
-        auto jpeg = std::make_unique<TJPEGImage>();
-        jpeg->LoadFromMemory(m_picture.data(), m_picture.size());
-        shown = std::move(jpeg);
+        shown = DecodeJpeg(m_picture);
     } else if (m_sources.ShippedPicture && !ShippedBox->Text().empty()) {
         shown = m_sources.ShippedPicture(Trim(Cp1250ToUtf8(ShippedBox->Text())));
     }

@@ -176,4 +176,27 @@ TEST_F(OwnWordEditing, EachBadInputIsShownBesideItsFieldAndNothingIsKept)
     EXPECT_FALSE(std::filesystem::exists(m_folders->AppData() / "Orvane" / "Kolaris" / "own-words"));
 }
 
+TEST_F(OwnWordEditing, AKeptPictureThatNoLongerDecodesShowsAsNoneAndMustBeReplaced)
+{
+    OwnWord word { "dom", "dom", 1, { "Mój ... jest duży." } };
+    word.Picture = "to nie jest JPEG";
+    ASSERT_TRUE(m_patient->SetOwnWords({ word }));
+    TOwnWordsDialog list(nullptr, *m_patient, {}, nullptr);
+    ASSERT_EQ(list.WordsList->Items().Count(), 1);
+    EXPECT_EQ(list.WordsList->Picture(0), nullptr);
+    std::string shown;
+    bool took { true };
+    m_backend->Schedule(200, [&] {
+        auto& editor = dynamic_cast<TOwnWordEditDialog&>(*Screen->ActiveForm());
+        shown = Cp1250ToUtf8(editor.PictureIssue->Caption());
+        took = editor.OkButton->Enabled();
+        editor.NoPictureButton->Click();
+        EXPECT_TRUE(editor.OkButton->Enabled()) << "without a picture the word may be kept";
+        m_backend->Press(VK_ESCAPE);
+    });
+    list.EditButton->Click();
+    EXPECT_EQ(shown, "zapisany obrazek jest uszkodzony – wybierz inny albo „Bez obrazka”");
+    EXPECT_FALSE(took);
+}
+
 } // namespace

@@ -1,13 +1,14 @@
 #include "host/OwnWordsDialog.h"
 
 #include "host/FormControls.h"
+#include "host/OwnPicture.h"
 #include "host/PatientChoiceDialog.h"
 #include "host/PatientSession.h"
 #include "toolkit/MessageBoxFlags.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
-#include "toolkit/TJPEGImage.h"
+#include "toolkit/TGraphic.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 
@@ -25,9 +26,7 @@ constexpr int kThumbnail { 48 };
 std::shared_ptr<TGraphic> Thumbnail(const OwnWord& word, const TOwnWordEditDialog::Sources& sources)
 {
     if (!word.Picture.empty()) {
-        auto jpeg = std::make_shared<TJPEGImage>();
-        jpeg->LoadFromMemory(word.Picture.data(), word.Picture.size());
-        return jpeg;
+        return DecodeJpeg(word.Picture);
     }
     if (sources.ShippedPicture && !word.ShippedPicture.empty())
         return sources.ShippedPicture(word.ShippedPicture);

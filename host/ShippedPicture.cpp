@@ -1,8 +1,8 @@
 #include "host/ShippedPicture.h"
 
 #include "host/ModuleLibrary.h"
-#include "toolkit/EInvalidGraphic.h"
-#include "toolkit/TJPEGImage.h"
+#include "host/OwnPicture.h"
+#include "toolkit/TGraphic.h"
 
 namespace {
 
@@ -19,11 +19,5 @@ std::unique_ptr<TGraphic> ShippedPicture(const ModuleLibrary& module, const std:
     const char* bytes = module.GetShippedPicture(kVersion, name.c_str(), &size);
     if (bytes == nullptr || size <= 0)
         return nullptr;
-    auto picture = std::make_unique<TJPEGImage>();
-    try {
-        picture->LoadFromMemory(bytes, std::size_t(size));
-    } catch (const EInvalidGraphic&) {
-        return nullptr;
-    }
-    return picture;
+    return DecodeJpeg(std::string_view(bytes, std::size_t(size)));
 }
