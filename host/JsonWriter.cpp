@@ -40,36 +40,47 @@ std::string JsonWriter::Text() const
 
 std::string JsonWriter::Quote(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (char c : text) {
+    std::string quoted;
+    AppendQuoted(quoted, text);
+    return quoted;
+}
+
+void JsonWriter::AppendQuoted(std::string& json, std::string_view text)
+{
+    json += '"';
+    // Runs of plain characters go in whole; most texts are one run.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        json.append(text, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"':
-            quoted += "\\\"";
+            json += "\\\"";
             break;
         case '\\':
-            quoted += "\\\\";
+            json += "\\\\";
             break;
         case '\n':
-            quoted += "\\n";
+            json += "\\n";
             break;
         case '\r':
-            quoted += "\\r";
+            json += "\\r";
             break;
         case '\t':
-            quoted += "\\t";
+            json += "\\t";
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-                quoted += escape;
-            } else {
-                quoted += c;
-            }
+        default: {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            json += escape;
+        }
         }
     }
-    quoted += '"';
-    return quoted;
+    json.append(text, plain);
+    json += '"';
 }
 
 void JsonWriter::Member(std::string_view name, std::string_view json)

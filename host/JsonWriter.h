@@ -21,6 +21,8 @@ public:
 
     /// text as a JSON string literal, quotes included.
     static std::string Quote(std::string_view text);
+    /// Appends Quote(text) to json.
+    static void AppendQuoted(std::string& json, std::string_view text);
 
 private:
     void Member(std::string_view name, std::string_view json);

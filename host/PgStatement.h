@@ -24,6 +24,8 @@ public:
     SqlStatement& Bind(int index, std::int64_t value) override;
     SqlStatement& Bind(int index, double value) override;
     SqlStatement& Bind(int index, const std::string& value) override;
+    /// The same as Bind: the values go to the server as texts anyway.
+    SqlStatement& BindKept(int index, const std::string& value) override { return Bind(index, value); }
     SqlStatement& BindNull(int index) override;
     SqlStatement& BindBlob(int index, const std::string& bytes) override;
     bool Step() override;

@@ -4,6 +4,7 @@
 #include "host/PgConnection.h"
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
+#include "host/RowsInsert.h"
 #include "host/SqlStatement.h"
 #include "host/SqlTransaction.h"
 #include "host/SqliteConnection.h"
@@ -125,7 +126,46 @@ const char* const Migrations[] = {
     "  row INTEGER NOT NULL,"
     "  sentence TEXT NOT NULL,"
     "  PRIMARY KEY (word_id, row));",
+    // 5 -> 6: a task keeps its sentences and an attempt its spelling errors as JSON lists in
+    // their own rows. A task's key is its training's and its number together (TaskKey), an
+    // attempt's its task's and its place in the task (AttemptKey), so the rows of a training
+    // are one run of keys at the end of each table: a training's forty tasks add the pages
+    // their rows fill and need no index. The tables of step 3 are renamed here, their rows
+    // moved into the new ones (FoldStep3Tasks), and then dropped. The keys' names are given:
+    // on a server the old keys keep theirs.
+    "ALTER TABLE tasks RENAME TO tasks_step3;"
+    "ALTER TABLE attempts RENAME TO attempts_step3;"
+    "CREATE TABLE tasks ("
+    "  id INTEGER NOT NULL CONSTRAINT tasks_key PRIMARY KEY,"
+    "  training_id INTEGER NOT NULL REFERENCES trainings(id) ON DELETE CASCADE,"
+    "  number INTEGER NOT NULL,"
+    "  shown REAL NOT NULL,"
+    "  level INTEGER NOT NULL,"
+    "  set_name TEXT NOT NULL,"
+    "  sentences TEXT NOT NULL,"
+    "  picture INTEGER NOT NULL, caption INTEGER NOT NULL,"
+    "  first_letter INTEGER NOT NULL, first_syllable INTEGER NOT NULL,"
+    "  given_letters TEXT NOT NULL,"
+    "  missing_vowels INTEGER NOT NULL, keyboard TEXT NOT NULL, scramble INTEGER NOT NULL,"
+    "  corrections INTEGER NOT NULL, pauses INTEGER NOT NULL, reaction_time INTEGER NOT NULL,"
+    "  timed_out INTEGER NOT NULL, spoken_hints INTEGER NOT NULL, verdict TEXT NOT NULL);"
+    "CREATE TABLE attempts ("
+    "  id INTEGER NOT NULL CONSTRAINT attempts_key PRIMARY KEY,"
+    "  task_id INTEGER NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+    "  check_number INTEGER NOT NULL,"
+    "  row INTEGER NOT NULL,"
+    "  at REAL NOT NULL,"
+    "  by TEXT NOT NULL,"
+    "  cells TEXT NOT NULL,"
+    "  typed TEXT NOT NULL,"
+    "  correct INTEGER NOT NULL,"
+    "  wrong_cells TEXT NOT NULL,"
+    "  kind TEXT NOT NULL,"
+    "  errors TEXT NOT NULL);",
 };
+
+/// The schema whose step moves the rows of the step 3 tables (FoldStep3Tasks).
+constexpr int kFoldedTasks = 6;
 static_assert(std::size(Migrations) == ResultsStore::SchemaVersion);
 
 /// The tables every version of our schema has; a file with a version but without them
@@ -255,26 +295,12 @@ const std::string& SqlText(int which)
         TrainingsQuery(ShownColumns(), kNewestFirst),
         "SELECT s.props FROM settings s JOIN patients p ON p.id = s.patient_id"
         " WHERE p.name = ? AND s.module = ?",
-        "INSERT INTO tasks(training_id, number, shown, level, set_name, picture, caption, first_letter,"
-        " first_syllable, given_letters, missing_vowels, keyboard, scramble, corrections, pauses,"
-        " reaction_time, timed_out, spoken_hints, verdict)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
-        "INSERT INTO task_sentences(task_id, row, before, after, answer) VALUES (?, ?, ?, ?, ?)",
-        "INSERT INTO attempts(task_id, check_number, row, at, by, cells, typed, correct, wrong_cells, kind)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
-        "INSERT INTO attempt_errors(attempt_id, number, kind, position, target, typed) VALUES (?, ?, ?, ?, "
-        "?, ?)",
+        // A training's rows are a run of keys (TaskKey, AttemptKey): from ?1 to ?2.
         "SELECT id, number, shown, level, set_name, picture, caption, first_letter, first_syllable,"
         " given_letters, missing_vowels, keyboard, scramble, corrections, pauses, reaction_time, timed_out,"
-        " spoken_hints, verdict FROM tasks WHERE training_id = ? ORDER BY number",
-        "SELECT s.task_id, s.before, s.after, s.answer FROM task_sentences s JOIN tasks t ON t.id = s.task_id"
-        " WHERE t.training_id = ? ORDER BY t.number, s.row",
-        "SELECT a.id, a.task_id, a.check_number, a.at, a.by, a.cells, a.correct, a.wrong_cells, a.kind"
-        " FROM attempts a JOIN tasks t ON t.id = a.task_id"
-        " WHERE t.training_id = ? ORDER BY t.number, a.check_number, a.row",
-        "SELECT e.attempt_id, e.kind, e.position, e.target, e.typed FROM attempt_errors e"
-        " JOIN attempts a ON a.id = e.attempt_id JOIN tasks t ON t.id = a.task_id"
-        " WHERE t.training_id = ? ORDER BY t.number, a.check_number, a.row, e.number",
+        " spoken_hints, verdict, sentences FROM tasks WHERE id BETWEEN ? AND ? ORDER BY id",
+        "SELECT task_id, check_number, at, by, cells, correct, wrong_cells, kind, errors FROM attempts"
+        " WHERE id BETWEEN ? AND ? ORDER BY id",
         "SELECT n.note FROM report_notes n JOIN patients p ON p.id = n.patient_id"
         " WHERE p.name = ? AND n.period = ?",
         "INSERT INTO report_notes(patient_id, period, note) VALUES (?, ?, ?)"
@@ -504,8 +530,11 @@ void ResultsStore::Migrate(int version)
     version = Recognise();
     if (version == SchemaVersion)
         return;
-    for (; version < SchemaVersion; ++version)
+    for (; version < SchemaVersion; ++version) {
         m_db->Execute(m_db->SchemaStep(Migrations[version]));
+        if (version + 1 == kFoldedTasks)
+            FoldStep3Tasks();
+    }
     m_db->SetSchemaVersion(SchemaVersion);
     steps.Commit();
 }

@@ -16,6 +16,7 @@
 struct JournalTask;
 struct OutboxRecord;
 struct ReceivedTraining;
+class RowsInsert;
 class SqlConnection;
 class SqlError;
 class SqlStatement;
@@ -30,8 +31,8 @@ class ResultsStore {
 public:
     /// The schema this build writes; older files are migrated step by step when opened:
     /// 1 the trainings, 2 their ids, 3 their tasks and attempts, 4 the reports' notes, 5 the
-    /// patients' own words.
-    static constexpr int SchemaVersion = 5;
+    /// patients' own words, 6 a task's sentences and an attempt's errors in their rows.
+    static constexpr int SchemaVersion = 6;
 
     /// What the store is opened for. A query (history, export, chart) writes nothing of its
     /// own: no patient is selected, and the daily page check is left to the next training.
@@ -119,7 +120,8 @@ public:
     static std::string IsoLocalTime(double dateTime);
 
     /// The step from schema version `from` to from + 1 (SQL), for tests that build a file
-    /// of an earlier release.
+    /// of an earlier release. The step to 6 also moves the rows of the earlier tasks' tables
+    /// into its own, which its SQL leaves to the store (an empty file has none).
     static const char* SchemaStep(int from);
 
 private:
@@ -137,14 +139,8 @@ private:
         ReadOldestFirst,
         ReadFigures,
         ReadSettings,
-        InsertTask,
-        InsertSentence,
-        InsertAttempt,
-        InsertError,
         ReadTasks,
-        ReadSentences,
         ReadAttempts,
-        ReadErrors,
         ReadNote,
         WriteNote,
         DeleteWord,
@@ -169,7 +165,12 @@ private:
     /// Stores the tasks of the training's journal (as read, else read now) under its row
     /// trainingKey; a journal that cannot be read leaves the training without tasks.
     void InsertTasks(std::int64_t trainingKey, const ReceivedTraining& training);
-    void StoreTask(std::int64_t training, const JournalTask& task);
+    /// Stores the tasks and their attempts under the training's row, a few statements for
+    /// all of them.
+    void StoreTasks(std::int64_t training, const std::vector<JournalTask>& tasks);
+    /// Inside the migration to schema 6: moves every training's tasks from the tables of
+    /// step 3 (renamed by the step) into the tables of step 6, then drops the old tables.
+    void FoldStep3Tasks();
     /// Keeps word as an own word of the patient of id, in place of one of its answer.
     void StoreOwnWord(std::int64_t patient, const OwnWord& word);
     /// LastPatient without the store's error wrapping (raises SqlError).
@@ -181,6 +182,9 @@ private:
     int m_busyMs { BusyWaitMs() };
     std::unique_ptr<SqlConnection> m_db;
     mutable std::array<std::unique_ptr<SqlStatement>, SqlCount> m_statements;
+    /// The rows of tasks and of attempts, inserted many in one statement.
+    std::unique_ptr<RowsInsert> m_taskRows;
+    std::unique_ptr<RowsInsert> m_attemptRows;
     /// The patients' ids found so far, by name.
     mutable std::map<std::string, std::int64_t> m_patientIds;
 };

@@ -5,6 +5,7 @@
 #include "host/ResultsStore.h"
 
 #include "host/OutboxRecord.h"
+#include "host/PgConnection.h"
 #include "host/ReceivedTraining.h"
 #include "host/RecordFields.h"
 #include "host/StoreError.h"
@@ -82,19 +83,27 @@ protected:
         }
     }
     bool Server() const { return m_store.Server(); }
-    /// The count of the table's rows, read past the store.
-    int Count(const std::string& table) const
+    /// The whole number a query gives, read past the store: sql, on a server serverSql when given.
+    int Number(const std::string& sql, const std::string& serverSql = "") const
     {
         if (Server())
-            return std::stoi(s_server->Query("SELECT count(*) FROM " + table, m_database));
+            return std::stoi(s_server->Query(serverSql.empty() ? sql : serverSql, m_database));
         sqlite3* db = nullptr;
         sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &statement, nullptr);
-        int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+        int number = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
         sqlite3_finalize(statement);
         sqlite3_close(db);
-        return count;
+        return number;
+    }
+    /// The count of the table's rows, read past the store.
+    int Count(const std::string& table) const { return Number("SELECT count(*) FROM " + table); }
+    /// The spelling errors the attempts keep, read past the store.
+    int ErrorsKept() const
+    {
+        return Number("SELECT sum(json_array_length(errors)) FROM attempts",
+            "SELECT sum(json_array_length(errors::json)) FROM attempts");
     }
 
     static inline std::unique_ptr<PostgresServer> s_server;
@@ -452,14 +461,10 @@ TEST_P(StoreEngineTest, ATrainingIdIsStoredOnce)
     EXPECT_EQ(store.History("Jan", "Gapfill").size(), 3u);
 }
 
-/// Every row of a table, column by column as text, in the order stored; columns: the
-/// columns to read (every column when empty). The day of the last page check is left out:
-/// opening for a training notes it.
-std::vector<std::string> Rows(sqlite3* db, const std::string& table, const std::string& columns = "*")
+/// Every row the query gives, column by column as text.
+std::vector<std::string> Select(sqlite3* db, const std::string& sql)
 {
     std::vector<std::string> rows;
-    std::string sql = "SELECT " + columns + " FROM " + table
-        + (table == "host_state" ? " WHERE key <> 'pages_checked'" : "") + " ORDER BY rowid";
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
@@ -475,6 +480,16 @@ std::vector<std::string> Rows(sqlite3* db, const std::string& table, const std::
     }
     sqlite3_finalize(select);
     return rows;
+}
+
+/// Every row of a table, column by column as text, in the order stored; columns: the
+/// columns to read (every column when empty). The day of the last page check is left out:
+/// opening for a training notes it.
+std::vector<std::string> Rows(sqlite3* db, const std::string& table, const std::string& columns = "*")
+{
+    return Select(db,
+        "SELECT " + columns + " FROM " + table + (table == "host_state" ? " WHERE key <> 'pages_checked'" : "")
+            + " ORDER BY rowid");
 }
 
 /// The names of a table's columns, comma-separated.
@@ -505,39 +520,59 @@ TEST_F(ResultsStoreTest, AFileOfAnEarlierReleaseMigratesInPlaceWithEveryRowKept)
 {
     // Files written by the releases themselves: kolaris-schema1.db by the first (before
     // trainings had ids), kolaris-schema2.db by the one before the tasks, kolaris-schema4.db
-    // by the one before the own words (with a report's note), each holding three trainings
-    // of two patients with their settings.
-    for (const char* fixture : { "host/testdata/kolaris-schema1.db", "host/testdata/kolaris-schema2.db",
-             "host/testdata/kolaris-schema4.db" }) {
+    // by the one before the own words (with a report's note), kolaris-schema5.db by the one
+    // before the tasks' sentences and the attempts' errors moved into their rows (with tasks
+    // of headless trainings, a note and own words), each holding three trainings of two
+    // patients with their settings.
+    struct Fixture {
+        const char* File;
+        std::vector<const char*> AlsoKept; ///< tables beyond the first release's, kept as they were
+        std::size_t OwnWords;
+    };
+    const Fixture fixtures[] = {
+        { "host/testdata/kolaris-schema1.db", {}, 0 },
+        { "host/testdata/kolaris-schema2.db", {}, 0 },
+        { "host/testdata/kolaris-schema4.db", { "report_notes" }, 0 },
+        { "host/testdata/kolaris-schema5.db", { "report_notes", "own_words", "own_word_sentences" }, 2 },
+    };
+    for (const Fixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.File);
         std::filesystem::remove_all(m_root / "copy");
         std::filesystem::create_directories(m_root / "copy");
         const std::filesystem::path file = m_root / "copy" / "kolaris.db";
-        std::filesystem::copy_file(std::filesystem::path(ZAP_SOURCE_DIR) / fixture, file);
+        std::filesystem::copy_file(std::filesystem::path(ZAP_SOURCE_DIR) / fixture.File, file);
         std::map<std::string, std::pair<std::string, std::vector<std::string>>> before;
+        std::map<std::int64_t, std::size_t> tasksBefore; // by training
         {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-            for (const char* table : { "patients", "trainings", "settings", "host_state" }) {
+            std::vector<const char*> kept { "patients", "trainings", "settings", "host_state" };
+            kept.insert(kept.end(), fixture.AlsoKept.begin(), fixture.AlsoKept.end());
+            for (const char* table : kept) {
                 std::string columns = ColumnsOf(db, table);
                 before[table] = { columns, Rows(db, table, columns) };
             }
+            if (UserVersion(file) >= 3) {
+                for (const std::string& row : Select(db, "SELECT training_id, count(*) FROM tasks GROUP BY 1"))
+                    tasksBefore[std::stoll(row)] = std::stoul(row.substr(row.find('|') + 1));
+            }
             sqlite3_close(db);
         }
-        ASSERT_EQ(before["trainings"].second.size(), 3u) << fixture;
-        ASSERT_LT(UserVersion(file), ResultsStore::SchemaVersion) << fixture;
+        ASSERT_EQ(before["trainings"].second.size(), 3u);
+        ASSERT_LT(UserVersion(file), ResultsStore::SchemaVersion);
 
         {
             ResultsStore store(file);
             std::vector<StoredTraining> history = store.History("Anna Nowak", "Gapfill");
-            ASSERT_EQ(history.size(), 2u) << fixture;
-            EXPECT_TRUE(store.Tasks(history[0].Key).empty()) << "trainings stored before have no tasks";
+            ASSERT_EQ(history.size(), 2u);
+            EXPECT_EQ(store.Tasks(history[0].Key).size(), tasksBefore[history[0].Key]);
         }
-        EXPECT_EQ(UserVersion(file), ResultsStore::SchemaVersion) << fixture;
+        EXPECT_EQ(UserVersion(file), ResultsStore::SchemaVersion);
         {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
             for (const auto& [table, kept] : before)
-                EXPECT_EQ(Rows(db, table, kept.first), kept.second) << fixture << " " << table;
+                EXPECT_EQ(Rows(db, table, kept.first), kept.second) << table;
             sqlite3_close(db);
         }
         ResultsStore store(file);
@@ -546,11 +581,156 @@ TEST_F(ResultsStoreTest, AFileOfAnEarlierReleaseMigratesInPlaceWithEveryRowKept)
         next.Journal = FiveTaskJournal();
         EXPECT_TRUE(store.AddTraining("Anna Nowak", "Gapfill", next));
         for (const StoredTraining& stored : store.History("Anna Nowak", "Gapfill"))
-            EXPECT_EQ(store.Tasks(stored.Key).size(), stored.Id == next.Id ? 5u : 0u) << fixture;
-        EXPECT_TRUE(store.OwnWords("Anna Nowak").empty()) << fixture;
+            EXPECT_EQ(store.Tasks(stored.Key).size(), stored.Id == next.Id ? 5u : tasksBefore[stored.Key]);
+        EXPECT_EQ(store.OwnWords("Anna Nowak").size(), fixture.OwnWords);
         store.SetOwnWords("Anna Nowak", { OwnWord { "kot", "kot", 3, { "Mam ... w domu." } } });
-        EXPECT_EQ(store.OwnWords("Anna Nowak").size(), 1u) << fixture;
+        EXPECT_EQ(store.OwnWords("Anna Nowak").size(), fixture.OwnWords + 1);
     }
+}
+
+/// The release before the tasks' sentences and the attempts' errors moved into their rows.
+constexpr const char* kSchema5File = "host/testdata/kolaris-schema5.db";
+
+TEST_F(ResultsStoreTest, TheTasksOfSchema5KeepEverySentenceAttemptAndErrorInTheirNewRows)
+{
+    const std::filesystem::path file = m_root / "kolaris.db";
+    std::filesystem::copy_file(std::filesystem::path(ZAP_SOURCE_DIR) / kSchema5File, file);
+    // What each task, sentence, attempt and error held, read by SQL of its own before the
+    // migration and after: the given letters, cells and wrong cells as values, whatever the
+    // JSON's spacing or the order of its members.
+    const std::string taskColumns = "SELECT training_id, number, shown, level, set_name, picture, caption,"
+                                    " first_letter, first_syllable, missing_vowels, keyboard, scramble,"
+                                    " corrections, pauses, reaction_time, timed_out, spoken_hints, verdict,"
+                                    " (SELECT group_concat(json_extract(value, '$.row') || ':'"
+                                    " || json_extract(value, '$.position') || ':' || json_extract(value,"
+                                    " '$.letter'), ';') FROM json_each(given_letters))"
+                                    " FROM tasks ORDER BY training_id, number";
+    const std::string attemptColumns
+        = "SELECT t.training_id, t.number, a.check_number, a.row, a.at, a.by, json(a.cells), a.typed, a.correct,"
+          " json(a.wrong_cells), a.kind FROM attempts a JOIN tasks t ON t.id = a.task_id ORDER BY 1, 2, 3, 4";
+    struct Kept {
+        const char* What;
+        std::string Before;
+        std::string After;
+        std::size_t Rows;
+    };
+    const Kept kept[] = {
+        { "tasks", taskColumns, taskColumns, 12 },
+        { "sentences",
+            "SELECT t.training_id, t.number, s.row, s.before, s.after, s.answer FROM task_sentences s"
+            " JOIN tasks t ON t.id = s.task_id ORDER BY 1, 2, 3",
+            "SELECT t.training_id, t.number, j.key, json_extract(j.value, '$[0]'), json_extract(j.value, '$[1]'),"
+            " json_extract(j.value, '$[2]') FROM tasks t, json_each(t.sentences) j ORDER BY 1, 2, 3",
+            12 },
+        { "attempts", attemptColumns, attemptColumns, 20 },
+        { "errors",
+            "SELECT t.training_id, t.number, a.check_number, a.row, e.number, e.kind, e.position, e.target,"
+            " e.typed FROM attempt_errors e JOIN attempts a ON a.id = e.attempt_id"
+            " JOIN tasks t ON t.id = a.task_id ORDER BY 1, 2, 3, 4, 5",
+            "SELECT t.training_id, t.number, a.check_number, a.row, j.key, json_extract(j.value, '$[0]'),"
+            " json_extract(j.value, '$[1]'), json_extract(j.value, '$[2]'), json_extract(j.value, '$[3]')"
+            " FROM attempts a JOIN tasks t ON t.id = a.task_id, json_each(a.errors) j ORDER BY 1, 2, 3, 4, 5",
+            39 },
+    };
+    std::map<std::string, std::vector<std::string>> before;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const Kept& k : kept) {
+        before[k.What] = Select(db, k.Before);
+        EXPECT_EQ(before[k.What].size(), k.Rows) << k.What;
+    }
+    sqlite3_close(db);
+
+    ResultsStore(file).Patients();
+
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const Kept& k : kept)
+        EXPECT_EQ(Select(db, k.After), before[k.What]) << k.What;
+    EXPECT_EQ(Select(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name IN ('tasks_step3',"
+                         " 'attempts_step3', 'task_sentences', 'attempt_errors')"),
+        std::vector<std::string> {})
+        << "the tables of step 3 are gone";
+    sqlite3_close(db);
+}
+
+TEST(ResultsStoreServer, ADatabaseOfSchema5OnTheServerMigratesAsTheFileDoes)
+{
+    TempFolder folder { "results_store_server" };
+    const std::filesystem::path file = folder.Root() / "kolaris.db";
+    std::filesystem::copy_file(std::filesystem::path(ZAP_SOURCE_DIR) / kSchema5File, file);
+    PostgresServer server;
+    const std::string database = server.CreateDatabase();
+    {
+        // The schema of release 5 on the server, holding the file's rows under their own ids.
+        PgConnection pg(server.Conninfo(database));
+        for (int step = 0; step < 5; ++step)
+            pg.Execute(pg.SchemaStep(ResultsStore::SchemaStep(step)));
+        pg.SetSchemaVersion(5);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        for (const char* table : { "patients", "trainings", "settings", "host_state", "tasks", "task_sentences",
+                 "attempts", "attempt_errors", "report_notes", "own_words", "own_word_sentences" }) {
+            const std::string columns = ColumnsOf(db, table);
+            std::string values = "?";
+            for (char c : columns)
+                values += c == ',' ? ", ?" : "";
+            std::unique_ptr<SqlStatement> insert
+                = pg.Prepare("INSERT INTO " + std::string(table) + "(" + columns + ") VALUES (" + values + ")");
+            sqlite3_stmt* select = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT " + columns + " FROM " + table).c_str(), -1, &select, nullptr);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                insert->Reset();
+                for (int c = 0; c < sqlite3_column_count(select); ++c) {
+                    // The type before the bytes: reading them as text would make a picture text.
+                    const int type = sqlite3_column_type(select, c);
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, c));
+                    std::string value = bytes ? std::string(bytes, sqlite3_column_bytes(select, c)) : "";
+                    switch (type) {
+                    case SQLITE_INTEGER:
+                        insert->Bind(c + 1, std::int64_t { sqlite3_column_int64(select, c) });
+                        break;
+                    case SQLITE_FLOAT:
+                        insert->Bind(c + 1, sqlite3_column_double(select, c));
+                        break;
+                    case SQLITE_BLOB:
+                        insert->BindBlob(c + 1, value);
+                        break;
+                    case SQLITE_NULL:
+                        insert->BindNull(c + 1);
+                        break;
+                    default:
+                        insert->Bind(c + 1, value);
+                    }
+                }
+                insert->Run();
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        for (const char* table : { "patients", "trainings", "tasks", "attempts", "own_words" })
+            pg.Execute(std::string("SELECT setval(pg_get_serial_sequence('") + table + "', 'id'), (SELECT max(id) FROM "
+                + table + "))");
+    }
+    ResultsStore onServer(StoreAddress::Parse(server.Conninfo(database)));
+    ResultsStore inFile(file);
+    std::size_t tasks = 0;
+    for (const char* patient : { "Anna Nowak", "Józef Żółć" }) {
+        std::vector<StoredTraining> history = inFile.History(patient, "Gapfill");
+        ASSERT_EQ(onServer.History(patient, "Gapfill").size(), history.size()) << patient;
+        for (const StoredTraining& stored : history) {
+            EXPECT_EQ(onServer.Tasks(stored.Key), inFile.Tasks(stored.Key)) << patient << " " << stored.Started;
+            tasks += inFile.Tasks(stored.Key).size();
+        }
+    }
+    EXPECT_EQ(tasks, 12u);
+    EXPECT_EQ(onServer.OwnWords("Anna Nowak"), inFile.OwnWords("Anna Nowak"));
+    // And the server takes the next training with its tasks.
+    ReceivedTraining next;
+    next.Record.StartTime = EncodeDate(2027, 1, 6);
+    next.Id = "after-migration";
+    next.Journal = ReadSourceFile("host/testdata/journal-five-tasks.json");
+    ASSERT_TRUE(onServer.AddTraining("Anna Nowak", "Gapfill", next));
+    EXPECT_EQ(onServer.Tasks(onServer.History("Anna Nowak", "Gapfill").at(0).Key).size(), 5u);
 }
 
 TEST_P(StoreEngineTest, OwnWordsAreKeptPerPatientEachAnswerOnce)
@@ -623,7 +803,7 @@ TEST_P(StoreEngineTest, ATrainingsTasksComeBackWithEveryAttemptClassified)
     EXPECT_TRUE(tasks[3].Checks.empty()) << "the timed-out task had no check";
     EXPECT_EQ(tasks[4].Verdict, "skipped");
     EXPECT_EQ(Count("attempts"), 7);
-    EXPECT_EQ(Count("attempt_errors"), 6);
+    EXPECT_EQ(ErrorsKept(), 6);
 }
 
 TEST_P(StoreEngineTest, ATrainingFromTheOutboxKeepsItsTasks)

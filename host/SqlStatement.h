@@ -16,6 +16,9 @@ public:
     virtual SqlStatement& Bind(int index, std::int64_t value) = 0;
     virtual SqlStatement& Bind(int index, double value) = 0;
     virtual SqlStatement& Bind(int index, const std::string& value) = 0;
+    /// Binds a UTF-8 text that the caller keeps as it is until the statement is reset or
+    /// the parameter bound again: the embedded engine reads it in place instead of a copy.
+    virtual SqlStatement& BindKept(int index, const std::string& value) = 0;
     virtual SqlStatement& BindNull(int index) = 0;
     /// Binds bytes as a BLOB (copied).
     virtual SqlStatement& BindBlob(int index, const std::string& bytes) = 0;

@@ -47,6 +47,12 @@ SqlStatement& SqliteStatement::Bind(int index, const std::string& value)
     return *this;
 }
 
+SqlStatement& SqliteStatement::BindKept(int index, const std::string& value)
+{
+    Check(m_db, sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
 SqlStatement& SqliteStatement::BindBlob(int index, const std::string& bytes)
 {
     Check(m_db, sqlite3_bind_blob64(m_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));

@@ -17,6 +17,7 @@ public:
     SqlStatement& Bind(int index, std::int64_t value) override;
     SqlStatement& Bind(int index, double value) override;
     SqlStatement& Bind(int index, const std::string& value) override;
+    SqlStatement& BindKept(int index, const std::string& value) override;
     SqlStatement& BindNull(int index) override;
     SqlStatement& BindBlob(int index, const std::string& bytes) override;
     bool Step() override;

@@ -103,12 +103,16 @@ JournalTask ReadTask(const Json& json)
         task.Sentences.push_back(
             { Text(sentence, "before"), Text(sentence, "after"), Text(sentence, "answer") });
     task.Aids = ReadAids(Object(json, "aids"));
+    int rowsChecked = 0;
     for (const Json& check : List(json, "checks")) {
         JournalCheck& read = task.Checks.emplace_back();
         read.At = Number(check, "at");
         read.By = Text(check, "by");
-        for (const Json& row : List(check, "rows"))
+        for (const Json& row : List(check, "rows")) {
+            if (++rowsChecked > kMostRowsCheckedInATask)
+                throw Malformed("a task has more than " + std::to_string(kMostRowsCheckedInATask) + " rows checked");
             read.Rows.push_back(ReadRow(row));
+        }
     }
     task.Corrections = Count(json, "corrections");
     task.Pauses = Count(json, "pauses");
@@ -200,6 +204,8 @@ std::optional<TaskJournal> ParseTaskJournal(std::string_view json, std::string& 
         for (const Json& task : List(parsed, "tasks")) {
             if (!task.is_object())
                 throw Malformed("a task is no object");
+            if (journal.Tasks.size() == kMostJournalTasks)
+                throw Malformed("there are more than " + std::to_string(kMostJournalTasks) + " tasks");
             journal.Tasks.push_back(ReadTask(task));
             // The tasks are numbered in their order, so each is one task of the training.
             if (journal.Tasks.back().Number != static_cast<int>(journal.Tasks.size()))

@@ -101,6 +101,10 @@ struct TaskJournal {
 
 /// The journal format this host reads.
 constexpr int kTaskJournalVersion = 1;
+/// The most tasks a journal may have, and rows checked (over all its checks) a task: a
+/// journal beyond them is refused, as no training comes near them.
+constexpr int kMostJournalTasks = 65535;
+constexpr int kMostRowsCheckedInATask = 4095;
 
 /// The journal of the JSON text; nullopt, with why it was refused, for text that is not
 /// JSON, a journal of another version, or a member of the wrong type. Rows come with their

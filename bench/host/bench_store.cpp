@@ -59,12 +59,13 @@ void BareInsert(benchmark::State& state)
 {
     fs::path file = Folder() / "bare.db";
     fs::remove(file);
+    {
+        // The schema as the store makes it, in WAL mode.
+        ResultsStore made(file);
+        made.SelectPatient("Jan");
+    }
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    for (int step = 0; step < ResultsStore::SchemaVersion; ++step)
-        sqlite3_exec(db, ResultsStore::SchemaStep(step), nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "INSERT INTO patients(name) VALUES ('Jan')", nullptr, nullptr, nullptr);
     std::string columns;
     std::string values;
     for (const RecordField& field : RecordFields()) {
