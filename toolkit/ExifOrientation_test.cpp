@@ -89,6 +89,19 @@ TEST(ExifOrientationTest, PhonePhotosAreTurnedUpright)
             ASSERT_EQ(jpeg.Height(), c.height);
             EXPECT_TRUE(Red(jpeg.PixelAt(c.redX, c.redY)));
             EXPECT_FALSE(Red(jpeg.PixelAt(c.blueX, c.blueY)));
+            EXPECT_EQ(jpeg.FullWidth(), c.width);
+            EXPECT_EQ(jpeg.FullHeight(), c.height);
+
+            // At half the scale the picture is turned the same way and knows its full size.
+            TJPEGImage half;
+            half.SetScaleBox(4);
+            half.LoadFromMemory(file.data(), file.size());
+            ASSERT_EQ(half.Width(), c.width / 2);
+            ASSERT_EQ(half.Height(), c.height / 2);
+            EXPECT_TRUE(Red(half.PixelAt(c.redX / 2, c.redY / 2)));
+            EXPECT_FALSE(Red(half.PixelAt(c.blueX / 2, c.blueY / 2)));
+            EXPECT_EQ(half.FullWidth(), c.width);
+            EXPECT_EQ(half.FullHeight(), c.height);
         }
     }
 }

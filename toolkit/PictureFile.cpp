@@ -43,40 +43,40 @@ bool ReadWhole(const std::filesystem::path& file, std::uintmax_t size, std::stri
 
 } // namespace
 
-std::unique_ptr<TGraphic> LoadPictureFile(const std::filesystem::path& file, AnsiString& problem)
+PictureRead ReadPictureFile(const std::filesystem::path& file, int scaleBox)
 {
+    PictureRead read;
+    auto fail = [&read](const char* problem) {
+        read.picture.reset();
+        read.problem = Utf8ToCp1250(problem);
+        return std::move(read);
+    };
     std::error_code error;
     bool const regular = std::filesystem::is_regular_file(file, error);
     std::uintmax_t const size = regular ? std::filesystem::file_size(file, error) : 0;
+    if (!regular || error)
+        return fail("Nie można odczytać pliku");
+    if (size > kMaxPictureFileBytes)
+        return fail("Plik jest za duży, by go pokazać (ponad 64 MB)");
     std::string bytes;
-    if (!regular || error) {
-        problem = Utf8ToCp1250("Nie można odczytać pliku");
-        return nullptr;
-    }
-    if (size > kMaxPictureFileBytes) {
-        problem = Utf8ToCp1250("Plik jest za duży, by go pokazać (ponad 64 MB)");
-        return nullptr;
-    }
-    if (!ReadWhole(file, size, bytes)) {
-        problem = Utf8ToCp1250("Nie można odczytać pliku");
-        return nullptr;
-    }
-    std::unique_ptr<TGraphic> picture = ReaderFor(bytes);
+    if (!ReadWhole(file, size, bytes))
+        return fail("Nie można odczytać pliku");
+    read.picture = ReaderFor(bytes);
+    if (!read.picture)
+        return fail("To nie jest obraz");
+    auto* jpeg = dynamic_cast<TJPEGImage*>(read.picture.get());
+    if (jpeg)
+        jpeg->SetScaleBox(scaleBox);
     try {
-        if (picture)
-            picture->LoadFromMemory(bytes.data(), bytes.size());
+        read.picture->LoadFromMemory(bytes.data(), bytes.size());
     } catch (const EInvalidGraphic& e) {
-        problem
-            = Utf8ToCp1250(e.TooLarge() ? "Obraz jest za duży (ponad 16 megapikseli)" : "To nie jest obraz");
-        return nullptr;
+        return fail(e.TooLarge() ? "Obraz jest za duży (ponad 16 megapikseli)" : "To nie jest obraz");
     } catch (const std::bad_alloc&) {
-        problem = Utf8ToCp1250("Za mało pamięci, by pokazać ten obraz");
-        return nullptr;
+        return fail("Za mało pamięci, by pokazać ten obraz");
     }
-    if (!picture || picture->Empty()) {
-        problem = Utf8ToCp1250("To nie jest obraz");
-        return nullptr;
-    }
-    problem.clear();
-    return picture;
+    if (read.picture->Empty())
+        return fail("To nie jest obraz");
+    read.fullSize = jpeg ? TSize(jpeg->FullWidth(), jpeg->FullHeight())
+                         : TSize(read.picture->Width(), read.picture->Height());
+    return read;
 }

@@ -331,16 +331,16 @@ void TFileChooser::ShowPreview()
         PreviewLabel->SetCaption("");
         return;
     }
-    AnsiString problem;
-    std::unique_ptr<TGraphic> picture = LoadPictureFile(m_folder / entry->name, problem);
-    if (!picture) {
+    // Decoded no larger than the preview needs: a phone photo then reads several times faster.
+    PictureRead read = ReadPictureFile(m_folder / entry->name, std::max(Preview->Width(), Preview->Height()));
+    if (!read.picture) {
         PreviewLabel->Font().SetColor(kProblemColor);
-        PreviewLabel->SetCaption(problem);
+        PreviewLabel->SetCaption(read.problem);
         ChooseButton->SetEnabled(false);
         return;
     }
-    PreviewLabel->SetCaption(IntToStr(picture->Width()) + " \xD7 " + IntToStr(picture->Height()));
-    Preview->Picture().Assign(std::move(picture));
+    PreviewLabel->SetCaption(IntToStr(read.fullSize.cx) + " \xD7 " + IntToStr(read.fullSize.cy));
+    Preview->Picture().Assign(std::move(read.picture));
     m_previewShown = true;
 }
 

@@ -66,6 +66,7 @@ protected:
         fs::create_directory_symlink(".", root / "petla");
         WriteFile(root / "żółw.jpg", SolidJpeg(320, 200, 210, 30, 30));
         WriteFile(root / "фото.jpg", SolidJpeg(20, 20, 30, 160, 30));
+        WriteFile(root / "wakacje.jpg", SolidJpeg(1400, 1000, 240, 200, 40));
         WriteFile(root / kBrokenName, SolidJpeg(30, 10, 30, 30, 160));
         WriteSolidPng(root / "Dom.PNG", 100, 150);
         WriteFile(root / "tekst.png", "to nie jest obraz, tylko tekst\n");
@@ -94,7 +95,7 @@ TEST_F(FileChooser, ListsFoldersThenPicturesAndPreviewsTheMarkedOne)
     EXPECT_EQ(chooser->Folder(), folder.Root());
     EXPECT_EQ(Lines(*chooser),
         (std::vector<std::string> { "[..]", "[petla]", "[Zdjęcia]", "фото.jpg", "Dom.PNG", "duzy.png",
-            "tekst.png", kBrokenName, "żółw.jpg" }))
+            "tekst.png", "wakacje.jpg", kBrokenName, "żółw.jpg" }))
         << "no text file, hidden file, FIFO or link to nothing";
     EXPECT_TRUE(chooser->Files->Focused());
 
@@ -112,6 +113,7 @@ TEST_F(FileChooser, ListsFoldersThenPicturesAndPreviewsTheMarkedOne)
         { "Dom.PNG", "100 × 150", 100, true },
         { "duzy.png", "Obraz jest za duży (ponad 16 megapikseli)", 0, false },
         { "tekst.png", "To nie jest obraz", 0, false },
+        { "wakacje.jpg", "1400 × 1000", 700, true }, // read at half its size, enough for the preview
         { kBrokenName.c_str(), "30 × 10", 30, true },
         { "żółw.jpg", "320 × 200", 320, true },
     };
@@ -158,7 +160,7 @@ TEST_F(FileChooser, OpensFoldersGoesUpAndFollowsALoopOneLevelAtATime)
         headless->Press(VK_RETURN);
     }
     EXPECT_EQ(chooser->Folder(), root / "petla" / "petla" / "petla");
-    EXPECT_EQ(Lines(*chooser).size(), 9u) << "the loop lists its folder again, level by level";
+    EXPECT_EQ(Lines(*chooser).size(), 10u) << "the loop lists its folder again, level by level";
     chooser->Files->SetItemIndex(0);
     headless->Press(VK_RETURN);
     EXPECT_EQ(chooser->Folder(), root / "petla" / "petla") << "[..] goes back the way it came";
@@ -188,7 +190,7 @@ TEST_F(FileChooser, UnreadableFoldersAreNamedAndTheDialogStays)
     EXPECT_EQ(
         chooser->StatusLabel->Caption(), "Nie można otworzyć folderu „notatki.txt”: to nie jest folder");
     EXPECT_EQ(chooser->Folder(), root);
-    EXPECT_EQ(Lines(*chooser).size(), 9u) << "the listing stays";
+    EXPECT_EQ(Lines(*chooser).size(), 10u) << "the listing stays";
 
     EXPECT_TRUE(chooser->OpenFolder(root / "Zdjęcia"));
     EXPECT_EQ(chooser->StatusLabel->Caption(), "") << "a folder that opens clears the line";

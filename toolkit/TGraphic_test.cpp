@@ -279,6 +279,33 @@ TEST(JpegTest, DecodesIntoTheToolkitPixelFormat)
     EXPECT_EQ(p >> 24, 0u);
 }
 
+TEST(JpegTest, AScaleBoxDecodesAtTheSmallestScaleThatStillCoversIt)
+{
+    struct Case {
+        int width, height, box;
+        int decodedWidth, decodedHeight;
+    };
+    Case const cases[] = {
+        { 800, 600, 0, 800, 600 },   // no box: full size
+        { 800, 600, 100, 200, 150 }, // an eighth would leave 75 rows, fewer than the box
+        { 800, 600, 75, 100, 75 }, { 801, 601, 50, 101, 76 }, // the decoder rounds up
+        { 800, 600, 700, 800, 600 },                          // no reduced scale covers it
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " in " << c.box);
+        Bytes file = MakeJpeg(c.width, c.height, 200, 40, 10);
+        TJPEGImage jpeg;
+        jpeg.SetScaleBox(c.box);
+        jpeg.LoadFromMemory(file.data(), file.size());
+        EXPECT_EQ(jpeg.Width(), c.decodedWidth);
+        EXPECT_EQ(jpeg.Height(), c.decodedHeight);
+        EXPECT_EQ(jpeg.FullWidth(), c.width);
+        EXPECT_EQ(jpeg.FullHeight(), c.height);
+        EXPECT_NEAR(int(jpeg.PixelAt(c.decodedWidth / 2, c.decodedHeight / 2) >> 16), 200, 3)
+            << "the colour stays";
+    }
+}
+
 TEST(JpegTest, CorruptDataRaisesTheToolkitErrorInsteadOfEndingTheProcess)
 {
     Bytes good = MakeJpeg(32, 32, 10, 200, 30);

@@ -64,7 +64,10 @@ void EmitMessage(j_common_ptr cinfo, int level)
 }
 
 struct Decoded {
+    int scaleBox { 0 };
     bool tooLarge { false };
+    int fullWidth { 0 };
+    int fullHeight { 0 };
     int width { 0 };
     int height { 0 };
     int orientation { 1 };
@@ -80,6 +83,20 @@ int OrientationOf(const jpeg_decompress_struct& cinfo)
         int orientation = ExifOrientation(marker->data, marker->data_length);
         if (orientation != 1)
             return orientation;
+    }
+    return 1;
+}
+
+// The largest divisor of 8, 4 and 2 that leaves the picture covering box x box, else 1.
+unsigned ScaleDenominator(JDIMENSION width, JDIMENSION height, int box)
+{
+    if (box <= 0)
+        return 1;
+    for (unsigned denominator : { 8u, 4u, 2u }) {
+        // The decoder rounds a reduced size up.
+        if ((width + denominator - 1) / denominator >= JDIMENSION(box)
+            && (height + denominator - 1) / denominator >= JDIMENSION(box))
+            return denominator;
     }
     return 1;
 }
@@ -110,6 +127,10 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Decoded& out, char* 
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    out.fullWidth = int(cinfo.image_width);
+    out.fullHeight = int(cinfo.image_height);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = ScaleDenominator(cinfo.image_width, cinfo.image_height, out.scaleBox);
     // Straight into the paint format: B, G, R, X bytes = 0x00RRGGBB words on this machine.
     cinfo.out_color_space = JCS_EXT_BGRX;
     // The decoder sets up its own buffers here, under the limit above, so a picture it cannot
@@ -138,14 +159,20 @@ std::unique_ptr<TGraphic> TJPEGImage::Clone() const
 {
     auto copy = std::make_unique<TJPEGImage>();
     copy->CopyFrom(*this);
+    copy->m_scaleBox = m_scaleBox;
+    copy->m_fullWidth = m_fullWidth;
+    copy->m_fullHeight = m_fullHeight;
     return copy;
 }
 
 void TJPEGImage::Decode(const std::uint8_t* data, std::size_t size)
 {
+    m_fullWidth = 0;
+    m_fullHeight = 0;
     if (!data || size < 4)
         throw EInvalidGraphic(Utf8ToCp1250("Nieprawidłowy obraz JPEG: za mało danych"));
     Decoded decoded;
+    decoded.scaleBox = m_scaleBox;
     char message[JMSG_LENGTH_MAX] = {};
     if (!DecodeInto(data, size, decoded, message))
         throw EInvalidGraphic(
@@ -153,5 +180,9 @@ void TJPEGImage::Decode(const std::uint8_t* data, std::size_t size)
     for (std::uint32_t& p : decoded.pixels)
         p &= 0xFFFFFF;
     ApplyOrientation(decoded.orientation, decoded.width, decoded.height, decoded.pixels);
+    // Orientations 5 to 8 turn the picture a quarter.
+    bool const turned = decoded.orientation >= 5 && decoded.orientation <= 8;
+    m_fullWidth = turned ? decoded.fullHeight : decoded.fullWidth;
+    m_fullHeight = turned ? decoded.fullWidth : decoded.fullHeight;
     SetPixels(decoded.width, decoded.height, std::move(decoded.pixels));
 }
