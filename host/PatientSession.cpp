@@ -421,6 +421,34 @@ bool PatientSession::Pending() const
         [](const std::filesystem::path& file) { return Outbox(file).Pending(); });
 }
 
+bool PatientSession::DeliverOutbox(const Outbox& outbox, bool wait, std::size_t& arrived)
+{
+    Outbox::Delivery done;
+    std::string reason;
+    std::vector<OutboxRecord> taken;
+    try {
+        // An outbox in a folder another setup shares holds only what was meant for it.
+        bool delivered = outbox.Deliver([&](const OutboxRecord& record) { return Mine(record); },
+            [&](const std::vector<OutboxRecord>& records) {
+                m_store->AddLateTrainings(records, wait);
+                taken = records;
+            },
+            done, reason);
+        if (!delivered) {
+            m_problem = "the outbox " + outbox.File().string() + " cannot be delivered: " + reason;
+            return false;
+        }
+    } catch (const StoreError& error) {
+        Failed(error, "delivering the outbox " + outbox.File().string());
+        return false;
+    }
+    arrived += done.Records;
+    // They are among their patients' newest trainings now.
+    for (const OutboxRecord& record : m_cache ? taken : std::vector<OutboxRecord> {})
+        m_cache->KeepTraining(record.Patient, record.Module, record.Training.Record, record.Training.Props);
+    return true;
+}
+
 bool PatientSession::Deliver(bool wait)
 {
     if (!Reach())
@@ -429,30 +457,8 @@ bool PatientSession::Deliver(bool wait)
     std::size_t arrived = 0;
     for (const std::filesystem::path& file : m_outboxes) {
         Outbox outbox(file);
-        if (!outbox.Pending())
-            continue;
-        Outbox::Delivery done;
-        std::string reason;
-        bool delivered = false;
-        try {
-            // An outbox in a folder another setup shares holds only what was meant for it.
-            std::vector<OutboxRecord> taken;
-            delivered = outbox.Deliver([&](const OutboxRecord& record) { return Mine(record); },
-                [&](const std::vector<OutboxRecord>& records) {
-                    m_store->AddLateTrainings(records, wait);
-                    taken = records;
-                },
-                done, reason);
-            for (const OutboxRecord& record : delivered&& m_cache ? taken : std::vector<OutboxRecord> {})
-                m_cache->KeepTraining(
-                    record.Patient, record.Module, record.Training.Record, record.Training.Props);
-            if (!delivered)
-                m_problem = "the outbox " + file.string() + " cannot be delivered: " + reason;
-        } catch (const StoreError& error) {
-            Failed(error, "delivering the outbox " + file.string());
-        }
-        allDelivered = allDelivered && delivered;
-        arrived += delivered ? done.Records : 0;
+        if (outbox.Pending())
+            allDelivered = DeliverOutbox(outbox, wait, arrived) && allDelivered;
     }
     // The settings the server keeps of those patients may be newer than what arrived.
     if (arrived > 0)

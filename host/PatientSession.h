@@ -14,6 +14,7 @@
 struct JournalTask;
 struct OutboxRecord;
 struct ReceivedTraining;
+class Outbox;
 class ServerCache;
 class StoreError;
 
@@ -154,6 +155,9 @@ private:
     bool Reach();
     /// Every patient's carry-over into the copy.
     void Refresh();
+    /// Delivers one outbox (adding what arrived to arrived, and to the copy); false (Problem()
+    /// says why) when it could not.
+    bool DeliverOutbox(const Outbox& outbox, bool wait, std::size_t& arrived);
     /// The selected patient's trainings not in the store, oldest first: this run's, and
     /// when outboxes, those of earlier runs waiting in them.
     std::vector<StoredTraining> Aside(bool outboxes) const;
