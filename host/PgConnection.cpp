@@ -2,12 +2,18 @@
 
 #include "host/PgStatement.h"
 
+#include <algorithm>
+#include <chrono>
+#include <poll.h>
 #include <regex>
 
 namespace {
 
 /// Our advisory lock's number: the host's migrations, on any database of the server.
 constexpr long long kSchemaLock = 0x6b6f6c61726973; // "kolaris"
+
+/// The least a commit waits for a synchronous standby, whatever the write wait.
+constexpr int kLeastStandbyWaitMs = 1000;
 
 /// The result's rows, cleared when done.
 class Result {
@@ -146,9 +152,50 @@ void PgConnection::Begin()
 
 void PgConnection::Commit()
 {
+    // Never on a new connection: there the COMMIT would find nothing to commit, and succeed.
+    PGconn* conn = m_lostInTransaction ? nullptr : Current();
+    if (conn == nullptr)
+        throw SqlError("the connection to the server was lost before the commit", 0, true);
     // Committed or not, the transaction is over: a connection lost now leaves nothing open.
     m_inTransaction = false;
-    Execute("COMMIT");
+    if (PQsendQuery(conn, "COMMIT") == 0)
+        throw Failure(nullptr);
+    // A primary with a synchronous standby holds each commit until the standby has it, and
+    // while the standby is away, for good; no server setting ends that wait. The commit is
+    // made on the primary by then, so after the write wait the host asks the server to stop
+    // waiting: it answers that the commit stands (with a warning), and the standby follows
+    // when it is back.
+    const auto deadline = std::chrono::steady_clock::now()
+        + std::chrono::milliseconds(std::max(m_waitMs, kLeastStandbyWaitMs));
+    while (PQconsumeInput(conn) != 0 && PQisBusy(conn) != 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            CancelWait(conn);
+            break;
+        }
+        pollfd socket { PQsocket(conn), POLLIN, 0 };
+        ::poll(&socket, 1, static_cast<int>(left.count()));
+    }
+    PGresult* last = nullptr;
+    while (PGresult* result = PQgetResult(conn)) {
+        PQclear(last);
+        last = result;
+    }
+    if (!Succeeded(last))
+        throw Failure(last);
+    PQclear(last);
+}
+
+void PgConnection::CancelWait(PGconn* conn)
+{
+    PGcancel* cancel = PQgetCancel(conn);
+    if (cancel == nullptr)
+        return;
+    char reason[256];
+    // A cancel that does not get through leaves the wait as it is; the answer still comes.
+    PQcancel(cancel, reason, sizeof reason);
+    PQfreeCancel(cancel);
 }
 
 void PgConnection::Rollback() noexcept

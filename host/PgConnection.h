@@ -23,6 +23,8 @@ public:
     /// took over, since the last call) is made again and the BEGIN sent once more: nothing
     /// of the transaction had reached the server.
     void Begin() override;
+    /// Waits for a synchronous standby no longer than a write waits for another writer (a
+    /// second at least): the commit is made on the primary, and the standby follows later.
     void Commit() override;
     void Rollback() noexcept override;
     /// Sets lock_timeout, how long a statement waits for another's row or table lock; on a
@@ -54,6 +56,8 @@ public:
 private:
     void Connect();
     void Drop();
+    /// Asks the server to stop waiting in the call running on conn.
+    static void CancelWait(PGconn* conn);
 
     std::string m_conninfo;
     PGconn* m_conn { nullptr };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -99,6 +101,28 @@ TEST_F(PgConnectionTest, AConnectionGoneIsNotMadeAgainOnlyToPutASettingBackOrToF
     other.reset();
     behind.reset();
     EXPECT_EQ(silent.Callers(), 0);
+}
+
+TEST(PgConnectionStandby, ACommitWaitsForASynchronousStandbyThatIsAwayNoLongerThanTheWriteWait)
+{
+    // The primary waits for a standby that never comes: a commit would wait for good.
+    PostgresServer primary(PostgresSettings { "fsync=off", "synchronous_standby_names='*'" });
+    PgConnection connection(primary.Conninfo());
+    connection.Execute("SET synchronous_commit = local");
+    connection.Execute("CREATE TABLE kept(n INTEGER)");
+    connection.Execute("SET synchronous_commit = on");
+    connection.SetWaitMs(200);
+    connection.Begin();
+    connection.Execute("INSERT INTO kept(n) VALUES (1)");
+    std::future<void> commit = std::async(std::launch::async, [&] { connection.Commit(); });
+    if (commit.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the commit still waits for the standby";
+        // Its connection broken, the commit gives up.
+        primary.Stop();
+    }
+    EXPECT_NO_THROW(commit.get());
+    primary.Start();
+    EXPECT_EQ(primary.Query("SELECT count(*) FROM kept"), "1") << "committed on the primary";
 }
 
 } // namespace
