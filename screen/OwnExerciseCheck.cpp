@@ -33,7 +33,10 @@ struct SentenceLine {
 
 std::string LineFault(const LineReader::Line& line)
 {
-    if (line.tooLong || line.tokenCount > LineReader::MaxTokens)
+    if (line.tooLong)
+        return "jest dłuższe, niż wiersz materiału mieści (" + std::to_string(LineReader::MaxLine)
+            + " znaków)";
+    if (line.tokenCount > LineReader::MaxTokens)
         return "ma za dużo wyrazów (najwyżej " + std::to_string(kSentenceWords) + " razem z luką „...”)";
     for (std::size_t t = 0; t < line.tokenCount; ++t)
         if (line.tokens[t].size() > LineReader::MaxToken)

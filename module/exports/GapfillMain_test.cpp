@@ -184,6 +184,8 @@ TEST_F(ShellExports, TheOwnWordChecksAnswerFromTheExercisesLayoutAndArchive)
         { "a word longer than the material's", 1, "kot", "Ten ... jest najdziwaczniejszyzwierzak.",
             "!ma wyraz dłuższy niż 19 znaków: „najdziwaczniejszyzwierzak.”\n" },
         { "outside the code page", 1, "kot", "Mój ... ☺", "!ma znak spoza polskiego alfabetu\n" },
+        { "longer than a line of the material", 1, "kot", "Mój ..." + std::string(1000, ' ') + "śpi.",
+            "!jest dłuższe, niż wiersz materiału mieści (998 znaków)\n" },
         { "another form of the noun fits: a warning", 1, "klucza", "Nie wejdę bez ....",
             "?dopuszcza też formę „kluczy” (liczba mnoga): dodaj słowo, które rozstrzyga liczbę, np. „dwa”, "
             "„wszystkie”, „ten”, „swojego”\n" },
@@ -210,7 +212,11 @@ TEST_F(ShellExports, TheOwnWordChecksAnswerFromTheExercisesLayoutAndArchive)
         const char* name;
         const char* bytes; ///< null: none handed out
     } pictures[] = {
-        { 1, "kot", "x" }, { 1, "żółw", "x" }, { 1, "DOM", "x" }, { 1, "pies", nullptr }, { 1, "std_dobrze", nullptr },
+        { 1, "kot", "x" },
+        { 1, "żółw", "x" },
+        { 1, "DOM", "x" },
+        { 1, "pies", nullptr },
+        { 1, "std_dobrze", nullptr },
         { 2, "kot", nullptr },
     };
     for (const auto& p : pictures) {
