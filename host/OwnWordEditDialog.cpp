@@ -8,12 +8,14 @@
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TComboBox.h"
+#include "toolkit/TCanvas.h"
 #include "toolkit/TEdit.h"
 #include "toolkit/TFileChooser.h"
 #include "toolkit/TGraphic.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
+#include "toolkit/TextCut.h"
 
 #include <algorithm>
 
@@ -153,6 +155,7 @@ void TOwnWordEditDialog::MakeSentenceFields()
         edit->OnChange = [this](TObject*) { Check(); };
         SentenceEdits[i] = edit;
         TLabel* preview = MakeControl<TLabel>(this, ("SentencePreview" + n).c_str());
+        preview->SetAutoSize(false);
         preview->SetBounds(kFieldLeft + 4, top + 26, width - 4, 18);
         preview->Font().SetColor(clNavy);
         SentencePreviews[i] = preview;
@@ -328,7 +331,12 @@ void TOwnWordEditDialog::ShowPreviews()
             shown = Utf8ToCp1250("Pacjent zobaczy: ") + shown;
         else
             shown.clear();
-        SentencePreviews[i]->SetCaption(shown);
+        // A sentence too long for the exercise screen is too long for its line here as well:
+        // its end gives way, and the reason under it says why.
+        TCanvas& canvas = Canvas();
+        canvas.Font().Assign(SentencePreviews[i]->Font());
+        SentencePreviews[i]->SetCaption(
+            CutToWidth(canvas, shown, SentencePreviews[i]->Width(), TextCode::Cp1250));
     }
 }
 
