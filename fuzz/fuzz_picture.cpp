@@ -21,5 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         jpeg.LoadFromMemory(data, size);
     } catch (const EInvalidGraphic&) {
     }
+    // The same bytes at a reduced scale, as a preview reads them.
+    TJPEGImage small;
+    small.SetScaleBox(16);
+    try {
+        small.LoadFromMemory(data, size);
+        if (!small.Empty())
+            (void)small.PixelAt(small.Width() - 1, small.Height() - 1);
+    } catch (const EInvalidGraphic&) {
+    }
     return 0;
 }
