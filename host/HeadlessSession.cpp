@@ -259,7 +259,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
         err << "kolaris: " << TerminalText(m_patient.Problem()) << "\n";
         if (kept == PatientSession::Kept::Outboxed) {
             err << "kolaris: the training is kept in " << TerminalText(m_patient.OutboxFile().string())
-                << " and goes into the results database at the next start\n";
+                << " and goes into the results database with the next training stored or at the next start\n";
             return;
         }
         m_unstored = true;
