@@ -35,7 +35,8 @@ public:
     /// A transaction-level advisory lock of our own number.
     void LockSchema() override;
     void SetSchemaVersion(int version) override;
-    /// INTEGER becomes BIGINT, REAL DOUBLE PRECISION, BLOB BYTEA, INTEGER PRIMARY KEY an identity.
+    /// INTEGER becomes BIGINT, REAL DOUBLE PRECISION, BLOB BYTEA, INTEGER PRIMARY KEY an identity,
+    /// and TEXT compares bytewise (COLLATE "C"), as in the file.
     std::string SchemaStep(const char* step) const override;
     bool Embedded() const override { return false; }
 

@@ -869,7 +869,8 @@ TEST_F(ResultsStoreTest, TheHistoryReadsTheSameFromTheFileAndFromAServer)
 {
     // Values each engine keeps in a way of its own: the ends of the integers, doubles and
     // floats with no short decimal, a negative zero, trainings started in one second (kept
-    // in the order stored), a text with a NUL-free mix of scripts, and one without an id.
+    // in the order stored), a text of quotes and control characters, one without an id, and
+    // patients whose names a language sorts otherwise than their bytes do.
     std::vector<ReceivedTraining> trainings;
     for (int n = 0; n < 6; ++n)
         trainings.push_back(Sample(n % 3));
@@ -887,18 +888,27 @@ TEST_F(ResultsStoreTest, TheHistoryReadsTheSameFromTheFileAndFromAServer)
             trainings[n].Id = "t" + std::to_string(n);
     }
 
+    // A Polish clinic's database, whose texts sort by the language's rules unless the store
+    // says otherwise.
     PostgresServer server;
-    const StoreAddress addresses[]
-        = { StoreAddress(m_file), StoreAddress::Parse(server.Conninfo(server.CreateDatabase())) };
+    server.Execute(
+        "CREATE DATABASE polish TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pl-PL' LOCALE 'C'");
+    const StoreAddress addresses[] = { StoreAddress(m_file), StoreAddress::Parse(server.Conninfo("polish")) };
     std::vector<StoredTraining> histories[2];
     std::vector<TRN_RESULTS> figures[2];
+    std::vector<std::string> patients[2];
     for (int engine = 0; engine < 2; ++engine) {
         ResultsStore store(addresses[engine]);
         for (const ReceivedTraining& training : trainings)
             store.AddTraining("Łucja", "Gapfill", training);
+        for (const char* other : { "Zofia", "Lucjan" })
+            store.AddTraining(other, "Gapfill", Sample(1));
         histories[engine] = store.History("Łucja", "Gapfill");
         figures[engine] = store.Figures("Łucja", "Gapfill");
+        patients[engine] = store.Patients();
     }
+    EXPECT_EQ(patients[0], (std::vector<std::string> { "Lucjan", "Zofia", "Łucja" }));
+    EXPECT_EQ(patients[1], patients[0]);
     ASSERT_EQ(histories[0].size(), trainings.size());
     ASSERT_EQ(histories[1].size(), trainings.size());
     ASSERT_EQ(figures[1].size(), trainings.size());

@@ -11,7 +11,7 @@
 // whose durability is the full one (fsync, synchronous_commit and full_page_writes on); the
 // file is the store's own (WAL, SQLite's default synchronous level). The stores are filled
 // once, before any timing, through the store's own delivery of late trainings, one
-// transaction for the lot, and the server's tables analysed after.
+// transaction for the lot, then the server's tables vacuumed and analysed.
 
 #include "bench/BenchRatio.h"
 #include "host/OutboxRecord.h"
@@ -82,12 +82,19 @@ const TempFolder& Folder()
 const StoreAddress& ServerStore()
 {
     static const StoreAddress address = [] {
-        const std::string database = Server().CreateDatabase();
+        // A Polish clinic's database: its texts sort by the language's rules unless the
+        // store says otherwise.
+        const std::string database = "kolaris_pl";
+        Server().Execute("CREATE DATABASE " + database
+            + " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pl-PL' LOCALE 'C'");
         StoreAddress filled = Filled(StoreAddress::Parse(Server().Conninfo(database)));
         // What the server's autovacuum does within its first minute, and a clinic's server
-        // has long done: the planner then knows the table's rows, and no run of the
-        // benchmark plans with one figure and another with the next.
-        Server().Execute("ANALYZE", database);
+        // has long done: the rows are marked visible to all, and the planner knows them, so
+        // that no run of the benchmark plans with one figure and another with the next.
+        Server().Execute("VACUUM ANALYZE", database);
+        // The filling's pages written out now, not while the first benchmark runs (the
+        // file's were when its store closed).
+        Server().Execute("CHECKPOINT");
         return filled;
     }();
     return address;
