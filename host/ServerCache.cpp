@@ -11,10 +11,13 @@
 #include <sqlite3.h>
 
 #include <iostream>
+#include <set>
 
 namespace {
 
 constexpr int kCacheVersion = 1;
+/// How many trainings stored on the server are held before they are written into the copy.
+constexpr std::size_t kHeldTrainings = 64;
 /// Hosts of one workstation share the file; a write of the copy waits this long for another.
 constexpr int kWaitMs = 2000;
 
@@ -116,14 +119,14 @@ void SetSettings(SqlConnection& db, const std::string& store, const std::string&
 }
 
 void AddFigures(SqlConnection& db, const std::string& store, const std::string& patient,
-    const std::string& module, const TRN_RESULTS& record)
+    const std::string& module, double started, const std::string& figures)
 {
     db.Prepare("INSERT INTO trainings(store, patient, module, started, figures) VALUES (?, ?, ?, ?, ?)")
         ->Bind(1, store)
         .Bind(2, patient)
         .Bind(3, module)
-        .Bind(4, record.StartTime)
-        .Bind(5, FiguresText(record))
+        .Bind(4, started)
+        .Bind(5, figures)
         .Run();
 }
 
@@ -135,7 +138,10 @@ ServerCache::ServerCache(std::filesystem::path file, std::string store)
 {
 }
 
-ServerCache::~ServerCache() = default;
+ServerCache::~ServerCache()
+{
+    Flush();
+}
 
 void ServerCache::Note(const std::string& problem)
 {
@@ -204,6 +210,7 @@ SqlConnection* ServerCache::Open()
 
 bool ServerCache::Write(const char* what, bool refreshed, const std::function<void(SqlConnection&)>& write)
 {
+    Flush();
     SqlConnection* db = Open();
     if (db == nullptr)
         return false;
@@ -226,6 +233,7 @@ bool ServerCache::Write(const char* what, bool refreshed, const std::function<vo
 
 bool ServerCache::Read(const char* what, const std::function<void(SqlConnection&)>& read)
 {
+    Flush();
     SqlConnection* db = Open();
     if (db == nullptr)
         return false;
@@ -280,34 +288,65 @@ bool ServerCache::KeepSettings(
 bool ServerCache::KeepFigures(
     const std::string& patient, const std::string& module, const std::vector<TRN_RESULTS>& figures)
 {
-    return Write("the history", true, [&](SqlConnection& db) {
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n < figures.size() && n < KeptTrainings; ++n)
+        texts.push_back(FiguresText(figures[n]));
+    // The window reads the history after every choice and training: the same is not written again.
+    const std::pair<std::string, std::string> key { patient, module };
+    if (auto kept = m_figuresKept.find(key); kept != m_figuresKept.end() && kept->second == texts)
+        return true;
+    bool written = Write("the history", true, [&](SqlConnection& db) {
         db.Prepare("DELETE FROM trainings WHERE store = ? AND patient = ? AND module = ?")
             ->Bind(1, m_store)
             .Bind(2, patient)
             .Bind(3, module)
             .Run();
-        for (std::size_t n = 0; n < figures.size() && n < KeptTrainings; ++n)
-            AddFigures(db, m_store, patient, module, figures[n]);
+        for (std::size_t n = 0; n < texts.size(); ++n)
+            AddFigures(db, m_store, patient, module, figures[n].StartTime, texts[n]);
         SetLevel(db, m_store, patient, module, figures.empty() ? 0 : figures.front().LevelStop);
     });
+    if (written)
+        m_figuresKept[key] = std::move(texts);
+    return written;
 }
 
 bool ServerCache::KeepTraining(const std::string& patient, const std::string& module,
     const TRN_RESULTS& record, const std::string& settings)
 {
-    return Write("the training", true, [&](SqlConnection& db) {
-        AddPatient(db, m_store, patient);
-        AddFigures(db, m_store, patient, module, record);
-        db.Prepare("DELETE FROM trainings WHERE rowid IN (SELECT rowid FROM trainings"
-                   " WHERE store = ?1 AND patient = ?2 AND module = ?3"
-                   " ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?4)")
-            ->Bind(1, m_store)
-            .Bind(2, patient)
-            .Bind(3, module)
-            .Bind(4, static_cast<std::int64_t>(KeptTrainings))
-            .Run();
-        SetSettings(db, m_store, patient, module, settings);
-        SetLevel(db, m_store, patient, module, record.LevelStop);
+    // Kept with the next use of the copy, or when it closes: a training's store on the
+    // server waits for no file of the workstation.
+    m_trainings.push_back({ patient, module, record, settings });
+    return m_trainings.size() < kHeldTrainings || Flush();
+}
+
+bool ServerCache::Flush()
+{
+    if (m_trainings.empty())
+        return true;
+    std::vector<HeldTraining> held = std::move(m_trainings);
+    m_trainings.clear();
+    return Write("the trainings", true, [&](SqlConnection& db) {
+        std::set<std::pair<std::string, std::string>> trimmed;
+        for (const HeldTraining& training : held) {
+            AddPatient(db, m_store, training.Patient);
+            AddFigures(db, m_store, training.Patient, training.Module, training.Record.StartTime,
+                FiguresText(training.Record));
+            SetSettings(db, m_store, training.Patient, training.Module, training.Settings);
+            SetLevel(db, m_store, training.Patient, training.Module, training.Record.LevelStop);
+            trimmed.insert({ training.Patient, training.Module });
+            m_figuresKept.erase({ training.Patient, training.Module });
+        }
+        auto trim = db.Prepare("DELETE FROM trainings WHERE rowid IN (SELECT rowid FROM trainings"
+                               " WHERE store = ?1 AND patient = ?2 AND module = ?3"
+                               " ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?4)");
+        for (const auto& [patient, module] : trimmed) {
+            trim->Bind(1, m_store)
+                .Bind(2, patient)
+                .Bind(3, module)
+                .Bind(4, static_cast<std::int64_t>(KeptTrainings))
+                .Run();
+            trim->Reset();
+        }
     });
 }
 

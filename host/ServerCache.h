@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ public:
 
     /// The copy of the server named store in file, opened (or made) at its first use.
     ServerCache(std::filesystem::path file, std::string store);
+    /// Writes what is held.
     ~ServerCache();
     ServerCache(const ServerCache&) = delete;
     ServerCache& operator=(const ServerCache&) = delete;
@@ -46,7 +48,9 @@ public:
     bool KeepFigures(
         const std::string& patient, const std::string& module, const std::vector<TRN_RESULTS>& figures);
     /// Keeps a training the server has just stored: its figures as the newest, its level
-    /// and its settings text (settings) as the patient's carry-over.
+    /// and its settings text (settings) as the patient's carry-over. Held in memory and
+    /// written with the next use of the copy, when many are held, or when it closes, so a
+    /// training costs no write of the workstation's file.
     bool KeepTraining(const std::string& patient, const std::string& module, const TRN_RESULTS& record,
         const std::string& settings);
     /// Keeps the patient's own words anew.
@@ -74,6 +78,15 @@ public:
     const std::string& Problem() const { return m_problem; }
 
 private:
+    /// A training stored on the server, not yet in the copy.
+    struct HeldTraining {
+        std::string Patient;
+        std::string Module;
+        TRN_RESULTS Record;
+        std::string Settings;
+    };
+    /// Writes the trainings held; false (Problem() says why) when it could not.
+    bool Flush();
     /// The open copy, made or opened now; null when it cannot be (Problem() says why).
     SqlConnection* Open();
     bool OpenFile();
@@ -88,6 +101,9 @@ private:
     std::filesystem::path m_file;
     std::string m_store;
     std::unique_ptr<SqlConnection> m_db;
+    std::vector<HeldTraining> m_trainings;
+    /// The figures last written per patient and module, as written.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> m_figuresKept;
     std::string m_problem;
     /// The file could not be opened or made: not tried again in this run.
     bool m_failed { false };

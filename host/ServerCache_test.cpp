@@ -26,30 +26,34 @@ TEST(ServerCache, EachServersCopyComesBackWholeAndApartFromTheOthers)
 {
     TempFolder folder("server_cache");
     const std::filesystem::path file = folder.Root() / ServerCache::FileName;
-    ServerCache first(file, "PostgreSQL host=a dbname=kolaris");
     ServerCache second(file, "PostgreSQL host=b dbname=kolaris");
-    EXPECT_FALSE(first.Refreshed().has_value());
-
     const OwnWord word { "Burek", "pies", 3, { "To jest ... .", "Mój ... szczeka." },
         std::string("\xff\xd8\0jpeg", 7), "", false };
-    ASSERT_TRUE(first.KeepCarryOvers("Gapfill", { { "Jan", "GapfillEPoziom=4; ", 4 }, { "Ewa", "", 0 } }));
-    ASSERT_TRUE(first.KeepOwnWords("Jan", { word }));
-    ASSERT_TRUE(first.KeepLastPatient("Ewa"));
-    ASSERT_TRUE(second.KeepCarryOvers("Gapfill", { { "Olga", "x", 1 } }));
-    for (int day = 0; day < 25; ++day)
-        ASSERT_TRUE(first.KeepTraining("Jan", "Gapfill", Started(day, day), "GapfillEPoziom=9; "))
-            << first.Problem();
+    {
+        ServerCache first(file, "PostgreSQL host=a dbname=kolaris");
+        EXPECT_FALSE(first.Refreshed().has_value());
+        ASSERT_TRUE(
+            first.KeepCarryOvers("Gapfill", { { "Jan", "GapfillEPoziom=4; ", 4 }, { "Ewa", "", 0 } }));
+        ASSERT_TRUE(first.KeepOwnWords("Jan", { word }));
+        ASSERT_TRUE(first.KeepLastPatient("Ewa"));
+        ASSERT_TRUE(second.KeepCarryOvers("Gapfill", { { "Olga", "x", 1 } }));
+        for (int day = 0; day < 25; ++day)
+            ASSERT_TRUE(first.KeepTraining("Jan", "Gapfill", Started(day, day), "GapfillEPoziom=9; "))
+                << first.Problem();
+        EXPECT_EQ(first.Figures("Jan", "Gapfill").size(), ServerCache::KeptTrainings) << "held ones read too";
+        ASSERT_TRUE(first.KeepTraining("Jan", "Gapfill", Started(25, 25), "GapfillEPoziom=10; "));
+    } // the training held is written as the copy closes
 
     ServerCache again(file, "PostgreSQL host=a dbname=kolaris");
     EXPECT_EQ(again.Patients(), (std::vector<std::string> { "Ewa", "Jan" }));
     EXPECT_EQ(again.LastPatient(), "Ewa");
-    EXPECT_EQ(again.Carried("Jan", "Gapfill"), (CarryOver { "Jan", "GapfillEPoziom=9; ", 24 }));
+    EXPECT_EQ(again.Carried("Jan", "Gapfill"), (CarryOver { "Jan", "GapfillEPoziom=10; ", 25 }));
     EXPECT_FALSE(again.Carried("Jan", "Other").has_value());
     EXPECT_EQ(again.OwnWords("Jan"), std::vector<OwnWord> { word });
     std::vector<TRN_RESULTS> figures = again.Figures("Jan", "Gapfill");
     ASSERT_EQ(figures.size(), ServerCache::KeptTrainings) << "the newest only";
-    EXPECT_EQ(figures.front().StartTime, Started(24, 0).StartTime);
-    EXPECT_EQ(figures.back().LevelStop, 5);
+    EXPECT_EQ(figures.front().StartTime, Started(25, 0).StartTime);
+    EXPECT_EQ(figures.back().LevelStop, 6);
     EXPECT_EQ(figures.front().Score, 12.5f);
     EXPECT_TRUE(again.Refreshed().has_value());
 
