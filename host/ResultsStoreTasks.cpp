@@ -230,11 +230,11 @@ constexpr const char* kTaskColumnNames = "number, shown, level, set_name, pictur
                                          " corrections, pauses, reaction_time, timed_out, spoken_hints, verdict";
 
 /// An attempt's columns from check_number to kind (from the first column on) as a row of
-/// the task's check, which is added when it is the next one.
+/// the task's check, which is added when it is the next one (or the first).
 JournalRow& ReadAttemptColumns(const SqlStatement& select, int first, JournalTask& task)
 {
-    const std::size_t check = static_cast<std::size_t>(select.Int(first));
-    if (task.Checks.size() < check)
+    const std::int64_t check = select.Int(first);
+    if (task.Checks.empty() || static_cast<std::int64_t>(task.Checks.size()) < check)
         task.Checks.push_back({ select.Real(first + 1), select.Text(first + 2), {} });
     JournalRow& row = task.Checks.back().Rows.emplace_back();
     row.Cells = ListOf<std::string>(select.Text(first + 3));

@@ -33,8 +33,8 @@ private:
     /// The statement of a chunk of 2^power rows.
     SqlStatement& Chunk(int power);
 
-    /// The largest chunk: 64 rows of a task's twenty values stay far below either engine's
-    /// limit of parameters.
+    /// The largest chunk: 64 rows of a task's 21 values (1 344 parameters) stay far below
+    /// either engine's limit of parameters (SQLite's 32 766 at the least, the server's 65 535).
     static constexpr int kLargestPower = 6;
 
     SqlConnection& m_db;

@@ -101,6 +101,16 @@ TEST(TaskJournal, AJournalThatCannotBeTrustedIsRefusedWithItsReason)
         EXPECT_FALSE(ParseTaskJournal(changed, why)) << to;
         EXPECT_NE(why.find(reason), std::string::npos) << why;
     }
+    // A task with more rows checked than the store can key: no training comes near it.
+    TaskJournal many { kTaskJournalVersion, std::vector<JournalTask>(1) };
+    many.Tasks[0].Number = 1;
+    many.Tasks[0].Verdict = "correct";
+    many.Tasks[0].Checks.push_back({ 7, "detection", std::vector<JournalRow>(kMostRowsCheckedInATask + 1) });
+    std::string why;
+    EXPECT_FALSE(ParseTaskJournal(TaskJournalJson(many), why));
+    EXPECT_NE(why.find("more than 4095 rows checked"), std::string::npos) << why;
+    many.Tasks[0].Checks[0].Rows.pop_back();
+    EXPECT_TRUE(ParseTaskJournal(TaskJournalJson(many), why)) << why;
 }
 
 } // namespace
