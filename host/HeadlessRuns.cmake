@@ -298,7 +298,7 @@ if(NOT status EQUAL 10)
   message(FATAL_ERROR "--import-words with a bad line exited with ${status}, not 10:\n${out}\n${err}")
 endif()
 expect("${err}" "words.tsv: linia 3: wyraz do wpisania może mieć tylko litery")
-expect("${out}" "Zaimportowano 1 wyrazów, odrzucono 1.")
+expect("${out}" "Zaimportowano 1 wyraz, odrzucono 1.")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env APPDATA=${APPDATA_DIR} ${KOLARIS} --patient "Ewa Lis"
     --export-words ${WORK_DIR}/words-out.tsv

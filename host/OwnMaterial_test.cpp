@@ -122,7 +122,7 @@ TEST(OwnMaterial, TheImportAsksTheExerciseForWhatOnlyItCanJudge)
     EXPECT_EQ(Import(folder, "Ewa Lis", lines, folder.Path()),
         list + ": linia 1: zdanie 1 jest za długie na ekran 1024 × 768 (krótsze zdanie albo krótszy wyraz)\n"
             + list + ": linia 2: obrazka „nieznany” nie ma wśród obrazków ćwiczenia\n"
-            + "Zaimportowano 1 wyrazów, odrzucono 2.\nexit=10\n");
+            + "Zaimportowano 1 wyraz, odrzucono 2.\nexit=10\n");
 }
 
 TEST(OwnMaterial, AnOwnWordOfALevelIsDrawnAmongThatLevelsShippedExercises)
@@ -134,7 +134,7 @@ TEST(OwnMaterial, AnOwnWordOfALevelIsDrawnAmongThatLevelsShippedExercises)
                          "POZIOM 2\nPOJEDYNCZE 1 obraz2 / las\n1. Tutaj widzimy ... na obrazku. las\n"
                          "POZIOM 3\nPOJEDYNCZE 1 obraz3 / sok\n1. Tutaj widzimy ... na obrazku. sok\n");
     EXPECT_EQ(Import(folder, "Jan Nowak", "dom\tdom\t3\t-\tMój ... stoi przy lesie.\n", folder.Path()),
-        "Zaimportowano 1 wyrazów, odrzucono 0.\nexit=0\n");
+        "Zaimportowano 1 wyraz, odrzucono 0.\nexit=0\n");
     TrainingRun run
         = folder.RunFor("Jan Nowak", WrongAnswers(2), { "GapfillEPoziom=3", "GapfillELiczbaPoprawek=0" });
     ASSERT_EQ(run.ExitCode, 0) << run.Err;

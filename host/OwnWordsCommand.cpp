@@ -5,12 +5,27 @@
 #include "host/ModuleLibrary.h"
 #include "host/OwnWordsFile.h"
 #include "host/PatientSession.h"
+#include "host/PolishPlural.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 
 #include <ostream>
 
 namespace {
+
+const char* WordsNoun(std::size_t count)
+{
+    switch (PolishPluralForm(count)) {
+    case PluralForm::One:
+        return "wyraz";
+    case PluralForm::Few:
+        return "wyrazy";
+    case PluralForm::Many:
+        break;
+    }
+    return "wyrazów";
+}
+
 
 /// The module's forms for the exercise's own checks, given back however the import ends.
 class CheckingForms {
@@ -58,7 +73,8 @@ ExitCode Import(const HostOptions& options, PatientSession& patient, ModuleLibra
         err << "kolaris: " << patient.Problem() << "\n";
         return ExitOutput;
     }
-    out << "Zaimportowano " << read.Words.size() << " wyrazów, odrzucono " << read.Refused.size() << ".\n";
+    out << "Zaimportowano " << read.Words.size() << " " << WordsNoun(read.Words.size()) << ", odrzucono "
+        << read.Refused.size() << ".\n";
     return read.Refused.empty() ? ExitOk : ExitRefused;
 }
 
