@@ -152,7 +152,10 @@ bool HostReports::WriteChartPng(const std::vector<TRN_RESULTS>& history, const s
 
 ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
 {
-    ExitCode result = m_patient.HasStore() ? ExitOk : ExitOutput;
+    // Without the store there is no history: an empty table or file would pass for one.
+    if (!m_patient.HasStore())
+        return ExitOutput;
+    ExitCode result = ExitOk;
     // What went wrong before the reports (said when the host started) is not theirs.
     const std::string before = m_patient.Problem();
     auto written = [&err, &result](const std::string& file, bool done, const std::string& reason) {
@@ -189,7 +192,7 @@ ExitCode HostReports::Run(std::ostream& out, std::ostream& err)
         m_options.ChartFile.empty()
             || WriteChartPng(m_patient.Figures(), m_options.ChartFile, kChartWidth, kChartHeight, reason),
         reason);
-    if (m_patient.HasStore() && m_patient.Problem() != before) {
+    if (m_patient.Problem() != before) {
         err << "kolaris: " << m_patient.Problem() << "\n";
         result = ExitOutput;
     }

@@ -45,3 +45,9 @@ std::string ServerAwayLine(std::optional<double> copiedAt)
     return "the server cannot be reached; the patients' data are this workstation's copy of "
         + Cp1250ToUtf8(FormatDateTime("yyyy-mm-dd hh:nn", *copiedAt)) + " and may be out of date";
 }
+
+std::string ServerAwayQueryLine()
+{
+    return "the server cannot be reached; the history and the reports are read from the server "
+           "alone, so none is given";
+}

@@ -17,3 +17,7 @@ std::string ServerAwayMessage(std::optional<double> copiedAt);
 /// The same for a line on stderr (English): "the server cannot be reached; the patients'
 /// data are this workstation's copy of 2027-01-04 14:35 and may be out of date".
 std::string ServerAwayLine(std::optional<double> copiedAt);
+
+/// The line on stderr for a history query or a report while the server is away: these read
+/// the server alone, never the workstation's copy, so nothing is given.
+std::string ServerAwayQueryLine();

@@ -73,6 +73,16 @@ TEST(ServerAwayRuns, TrainingsGoOnFromTheWorkstationsCopyAndArriveOnceWhenTheSer
         EXPECT_NE(done.Err.find("the training is kept in "), std::string::npos) << done.Err;
     }
 
+    // A history query reads the server alone: no empty table that would pass for a history,
+    // and no claim that the workstation lacks the copy it has.
+    TrainingRun query
+        = folder.RunWith({ "--store", store, "--patient", "Anna Nowak", "--history-table" }, "");
+    EXPECT_EQ(query.ExitCode, 8) << query.Err;
+    EXPECT_EQ(query.Out, "");
+    EXPECT_NE(query.Err.find("the history and the reports are read from the server alone"), std::string::npos)
+        << query.Err;
+    EXPECT_EQ(query.Err.find("no copy"), std::string::npos) << query.Err;
+
     server.Start();
     TrainingRun back = folder.RunWith(next(anna), giveUp);
     EXPECT_EQ(back.ExitCode, 0) << back.Err;

@@ -166,8 +166,11 @@ int main(int argc, char** argv)
         return ExitUsage;
     }
     patient.Select(options.Patient);
+    // A query never reads the copy (it has none open): it says it gives nothing.
     if (headless && patient.Away())
-        std::cerr << "kolaris: " << ServerAwayLine(patient.CopiedAt()) << "\n";
+        std::cerr << "kolaris: "
+                  << (options.WantsReports() ? ServerAwayQueryLine() : ServerAwayLine(patient.CopiedAt()))
+                  << "\n";
     if (options.WantsOwnWords())
         return RunOwnWordsCommand(options, patient, *module, std::cout, std::cerr);
     if (options.WantsReports())
