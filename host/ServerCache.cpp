@@ -11,7 +11,6 @@
 #include <sqlite3.h>
 
 #include <iostream>
-#include <set>
 
 namespace {
 
@@ -84,6 +83,9 @@ TRN_RESULTS FiguresRecord(const std::string& text)
     return record;
 }
 
+constexpr const char* kAddFigures
+    = "INSERT INTO trainings(store, patient, module, started, figures) VALUES (?, ?, ?, ?, ?)";
+
 /// The patient joins the list (a patient chosen or trained here is one the copy knows).
 void AddPatient(SqlConnection& db, const std::string& store, const std::string& patient)
 {
@@ -118,16 +120,12 @@ void SetSettings(SqlConnection& db, const std::string& store, const std::string&
         .Run();
 }
 
-void AddFigures(SqlConnection& db, const std::string& store, const std::string& patient,
+/// Runs add (kAddFigures) for one training's figures.
+void AddFigures(SqlStatement& add, const std::string& store, const std::string& patient,
     const std::string& module, double started, const std::string& figures)
 {
-    db.Prepare("INSERT INTO trainings(store, patient, module, started, figures) VALUES (?, ?, ?, ?, ?)")
-        ->Bind(1, store)
-        .Bind(2, patient)
-        .Bind(3, module)
-        .Bind(4, started)
-        .Bind(5, figures)
-        .Run();
+    add.Bind(1, store).Bind(2, patient).Bind(3, module).Bind(4, started).Bind(5, figures).Run();
+    add.Reset();
 }
 
 } // namespace
@@ -301,8 +299,9 @@ bool ServerCache::KeepFigures(
             .Bind(2, patient)
             .Bind(3, module)
             .Run();
+        auto add = db.Prepare(kAddFigures);
         for (std::size_t n = 0; n < texts.size(); ++n)
-            AddFigures(db, m_store, patient, module, figures[n].StartTime, texts[n]);
+            AddFigures(*add, m_store, patient, module, figures[n].StartTime, texts[n]);
         SetLevel(db, m_store, patient, module, figures.empty() ? 0 : figures.front().LevelStop);
     });
     if (written)
@@ -326,26 +325,29 @@ bool ServerCache::Flush()
     std::vector<HeldTraining> held = std::move(m_trainings);
     m_trainings.clear();
     return Write("the trainings", true, [&](SqlConnection& db) {
-        std::set<std::pair<std::string, std::string>> trimmed;
+        // Each training's figures; the carry-over is the newest's of its patient and module.
+        std::map<std::pair<std::string, std::string>, const HeldTraining*> newest;
+        auto add = db.Prepare(kAddFigures);
         for (const HeldTraining& training : held) {
-            AddPatient(db, m_store, training.Patient);
-            AddFigures(db, m_store, training.Patient, training.Module, training.Record.StartTime,
+            AddFigures(*add, m_store, training.Patient, training.Module, training.Record.StartTime,
                 FiguresText(training.Record));
-            SetSettings(db, m_store, training.Patient, training.Module, training.Settings);
-            SetLevel(db, m_store, training.Patient, training.Module, training.Record.LevelStop);
-            trimmed.insert({ training.Patient, training.Module });
-            m_figuresKept.erase({ training.Patient, training.Module });
+            newest[{ training.Patient, training.Module }] = &training;
         }
         auto trim = db.Prepare("DELETE FROM trainings WHERE rowid IN (SELECT rowid FROM trainings"
                                " WHERE store = ?1 AND patient = ?2 AND module = ?3"
                                " ORDER BY started DESC, rowid DESC LIMIT -1 OFFSET ?4)");
-        for (const auto& [patient, module] : trimmed) {
+        for (const auto& [key, training] : newest) {
+            const auto& [patient, module] = key;
+            AddPatient(db, m_store, patient);
+            SetSettings(db, m_store, patient, module, training->Settings);
+            SetLevel(db, m_store, patient, module, training->Record.LevelStop);
             trim->Bind(1, m_store)
                 .Bind(2, patient)
                 .Bind(3, module)
                 .Bind(4, static_cast<std::int64_t>(KeptTrainings))
                 .Run();
             trim->Reset();
+            m_figuresKept.erase(key);
         }
     });
 }
