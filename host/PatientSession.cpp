@@ -22,6 +22,12 @@ StoredTraining AsideTraining(
     return kept;
 }
 
+/// When a training ended (its start and working time), which decides whose settings carry over.
+double Ended(const TRN_RESULTS& record)
+{
+    return record.StartTime + record.CzasPracy;
+}
+
 } // namespace
 
 PatientSession::PatientSession(const StoreAddress& store, std::string module,
@@ -208,11 +214,19 @@ std::string PatientSession::SettingsText()
     }
     if (!m_cache)
         return text;
-    // A training waiting in the outbox is newer than anything the copy took from the server.
-    if (std::vector<StoredTraining> aside = Aside(true); !aside.empty())
-        return aside.back().Props;
+    // As the store does: the settings of the training that ended last, a waiting one's unless
+    // the copy knows of a training that ended after it.
     std::optional<CarryOver> carried = m_cache->Carried(m_patient, m_module);
-    return carried ? carried->Settings : text;
+    std::vector<StoredTraining> aside = Aside(true);
+    auto last = std::max_element(aside.begin(), aside.end(),
+        [](const StoredTraining& a, const StoredTraining& b) { return Ended(a.Record) < Ended(b.Record); });
+    if (last == aside.end())
+        return carried ? carried->Settings : text;
+    std::vector<TRN_RESULTS> copied = m_cache->Figures(m_patient, m_module);
+    bool copyNewer = carried && std::any_of(copied.begin(), copied.end(), [&](const TRN_RESULTS& record) {
+        return Ended(record) > Ended(last->Record);
+    });
+    return copyNewer ? carried->Settings : last->Props;
 }
 
 std::string PatientSession::ReportNote(const std::string& period)

@@ -83,7 +83,9 @@ public:
     /// The store knows a patient called name (false without a store).
     bool Knows(const std::string& name);
 
-    /// The selected patient's last settings text for the module; empty when none.
+    /// The selected patient's last settings text for the module; empty when none. While the
+    /// server is away, the copy's, or those of the training waiting in an outbox that ended
+    /// last, unless the copy knows of one that ended after it.
     std::string SettingsText();
     /// The therapist's note of the selected patient's report of period; empty when none.
     std::string ReportNote(const std::string& period);

@@ -384,4 +384,39 @@ TEST_F(PatientSessionTest, EachWorkstationOfAServerKeepsTheLastPatientChosenTher
     }
 }
 
+TEST_F(PatientSessionTest, AwayTheSettingsOfTheTrainingThatEndedLastAreCarriedOver)
+{
+    // No server listens in the folder: the session is away from its start.
+    const StoreAddress address = StoreAddress::Parse("host=" + m_root.string() + " dbname=kolaris");
+    ReceivedTraining longer = Sample(3); // begun first, ended last
+    longer.Record.CzasPracy = 1.5;
+    struct Case {
+        const char* Name;
+        int CopiedDay; ///< the day the copy's newest training ended
+        std::string Settings;
+    };
+    const Case cases[] = {
+        { "a waiting training ended last", 2, longer.Props },
+        { "the copy knows of a later one", 5, "GapfillEPoziom=7; " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(m_root / "spare");
+        fs::create_directory(m_root / "spare");
+        {
+            ServerCache copy(m_root / "spare" / ServerCache::FileName, address.Name());
+            copy.KeepCarryOvers("Gapfill", { { "Jan", "GapfillEPoziom=7; ", 7 } });
+            copy.KeepFigures("Jan", "Gapfill", { Sample(c.CopiedDay).Record });
+        }
+        std::string reason;
+        for (const ReceivedTraining& waiting : { longer, Sample(4) })
+            ASSERT_TRUE(Outbox(m_outbox).Append({ "Jan", "Gapfill", waiting, address.Name() }, reason))
+                << reason;
+        PatientSession away(address, "Gapfill", { m_outbox });
+        ASSERT_TRUE(away.Away()) << away.Problem();
+        away.Select("Jan");
+        EXPECT_EQ(away.SettingsText(), c.Settings);
+    }
+}
+
 } // namespace
