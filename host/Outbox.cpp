@@ -214,6 +214,11 @@ std::filesystem::path Outbox::UnreadableFile() const
     return m_file.string() + ".unreadable";
 }
 
+std::filesystem::path Outbox::RefusedFile() const
+{
+    return m_file.parent_path() / (m_file.stem().string() + "-refused" + m_file.extension().string());
+}
+
 bool Outbox::Append(const OutboxRecord& record, std::string& reason) const
 {
     OutboxLock lock(m_file, reason);
@@ -260,6 +265,19 @@ bool Outbox::Deliver(const std::function<bool(const OutboxRecord&)>& mine,
     const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
     std::string& reason) const
 {
+    return DeliverSettingAside(
+        mine,
+        [&take](const std::vector<OutboxRecord>& records) {
+            take(records);
+            return std::vector<Refusal> {};
+        },
+        done, reason);
+}
+
+bool Outbox::DeliverSettingAside(const std::function<bool(const OutboxRecord&)>& mine,
+    const std::function<std::vector<Refusal>(const std::vector<OutboxRecord>&)>& take, Delivery& done,
+    std::string& reason) const
+{
     done = {};
     if (!Pending())
         return true;
@@ -272,22 +290,34 @@ bool Outbox::Deliver(const std::function<bool(const OutboxRecord&)>& mine,
             return false;
     }
     std::vector<OutboxRecord> records;
+    std::vector<std::string> lines; // each record's own line, as records
     std::string unreadable;
     std::string others; // records meant for another store stay
     for (std::size_t start = 0; start < taken.size();) {
         std::size_t end = taken.find('\n', start);
         std::size_t next = end == std::string::npos ? taken.size() : end + 1;
         std::string_view line(taken.data() + start, next - start);
-        if (auto record = ParseOutboxLine(line); record && !mine(*record))
-            others += std::string(line) + (end == std::string::npos ? "\n" : "");
-        else if (record)
+        std::string whole = std::string(line) + (end == std::string::npos ? "\n" : "");
+        if (auto record = ParseOutboxLine(line); record && !mine(*record)) {
+            others += whole;
+        } else if (record) {
             records.push_back(std::move(*record));
-        else if (line.find_first_not_of(" \t\r\n") != std::string_view::npos)
-            unreadable += std::string(line) + (end == std::string::npos ? "\n" : "");
+            lines.push_back(std::move(whole));
+        } else if (line.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+            unreadable += whole;
+        }
         start = next;
     }
+    std::vector<Refusal> refusals;
     if (!records.empty())
-        take(records);
+        refusals = take(records);
+    std::string refused;
+    for (std::size_t n = 0; n < records.size(); ++n) {
+        auto refusal = std::find_if(refusals.begin(), refusals.end(),
+            [&](const Refusal& r) { return r.TrainingId == records[n].Training.Id; });
+        if (refusal != refusals.end())
+            refused += RefusedLine(lines[n], refusal->Reason);
+    }
 
     OutboxLock lock(m_file, reason);
     std::string now;
@@ -299,11 +329,16 @@ bool Outbox::Deliver(const std::function<bool(const OutboxRecord&)>& mine,
         return true;
     if (!unreadable.empty() && !AppendDurably(UnreadableFile(), unreadable, reason))
         return false;
+    // Kept before the outbox lets them go: a crash in between leaves them in both.
+    if (!refused.empty() && !AppendDurably(RefusedFile(), refused, reason))
+        return false;
     if (!ReplaceDurably(m_file, others + now.substr(taken.size()), reason))
         return false;
-    done.Records = records.size();
-    done.Unreadable = unreadable.empty()
-        ? 0
-        : static_cast<std::size_t>(std::count(unreadable.begin(), unreadable.end(), '\n'));
+    auto lineCount = [](const std::string& text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    };
+    done.Refused = lineCount(refused);
+    done.Records = records.size() - done.Refused;
+    done.Unreadable = lineCount(unreadable);
     return true;
 }

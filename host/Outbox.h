@@ -35,8 +35,15 @@ public:
 
     /// What Deliver did.
     struct Delivery {
-        std::size_t Records { 0 };    ///< whole records handed to the store
+        std::size_t Records { 0 };    ///< whole records the store took
         std::size_t Unreadable { 0 }; ///< lines that were no record, moved to UnreadableFile()
+        std::size_t Refused { 0 };    ///< records the store refused, moved to RefusedFile()
+    };
+
+    /// A record the store refused for what it holds, by its training id, and the store's words.
+    struct Refusal {
+        std::string TrainingId;
+        std::string Reason;
     };
 
     /// Hands every whole record that is `mine` to `take`, which stores them all or throws (a
@@ -49,8 +56,20 @@ public:
         const std::function<void(const std::vector<OutboxRecord>&)>& take, Delivery& done,
         std::string& reason) const;
 
+    /// As Deliver, but take stores what it can and names the records the store refused
+    /// for what they hold (never for an outage, which it throws as a StoreError): those leave
+    /// the file too, for RefusedFile(), each line with a "refused" member giving the reason,
+    /// so one record the store will never take does not hold back every later one.
+    bool DeliverSettingAside(const std::function<bool(const OutboxRecord&)>& mine,
+        const std::function<std::vector<Refusal>(const std::vector<OutboxRecord>&)>& take, Delivery& done,
+        std::string& reason) const;
+
     /// Where lines that are no record are kept for a person to look at.
     std::filesystem::path UnreadableFile() const;
+    /// Where records the store refused are kept for a person to look at (an outbox
+    /// `name.jsonl` has `name-refused.jsonl` beside it): never delivered by itself, and a line
+    /// put back into the outbox once the store can take it is delivered as any other.
+    std::filesystem::path RefusedFile() const;
 
 private:
     std::filesystem::path m_file;

@@ -4,12 +4,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 /// The format number of a line; a later format adds members, a changed one a new number.
 constexpr int kOutboxFormat = 1;
 
 using Json = nlohmann::ordered_json;
+
+/// A number of the record as JSON: JSON has no word for a value that is not finite, so those
+/// are written as words, to come back exactly as they were (a null would lose which).
+Json Number(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    return value;
+}
+
+/// The number Number wrote; a null stands for NaN (what lines of earlier hosts have for a
+/// value that is not finite). nullopt for anything else.
+std::optional<double> ReadNumber(const Json& value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_null() || value == "NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (value == "Infinity")
+        return std::numeric_limits<double>::infinity();
+    if (value == "-Infinity")
+        return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -23,7 +52,7 @@ std::string OutboxLine(const OutboxRecord& record)
         else if (field.Kind == FieldKind::Integer)
             results[field.Name] = static_cast<std::int64_t>(field.Get(training.Record));
         else
-            results[field.Name] = field.Get(training.Record);
+            results[field.Name] = Number(field.Get(training.Record));
     }
     Json line = { { "outbox", kOutboxFormat }, { "trainingId", training.Id }, { "patient", record.Patient },
         { "module", record.Module }, { "results", results } };
@@ -37,6 +66,17 @@ std::string OutboxLine(const OutboxRecord& record)
     // Bytes that are not UTF-8 are replaced rather than failing the write: the training
     // matters more than one odd letter.
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string RefusedLine(std::string_view line, const std::string& reason)
+{
+    Json json = Json::parse(line, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        std::string kept(line);
+        return kept.empty() || kept.back() != '\n' ? kept + "\n" : kept;
+    }
+    json["refused"] = reason;
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::optional<OutboxRecord> ParseOutboxLine(std::string_view line)
@@ -69,9 +109,14 @@ std::optional<OutboxRecord> ParseOutboxLine(std::string_view line)
             continue;
         }
         auto value = results->find(field.Name);
-        if (value == results->end() || !value->is_number())
+        if (value == results->end())
             return std::nullopt;
-        field.Set(training.Record, value->get<double>());
+        std::optional<double> number = field.Kind == FieldKind::Integer
+            ? (value->is_number() ? std::optional<double>(value->get<double>()) : std::nullopt)
+            : ReadNumber(*value);
+        if (!number)
+            return std::nullopt;
+        field.Set(training.Record, *number);
     }
     if (const std::string* store = text(json, "store"))
         record.Store = *store;

@@ -23,6 +23,10 @@ struct OutboxRecord {
 /// "journal" and "store" only when there is one}.
 std::string OutboxLine(const OutboxRecord& record);
 
+/// A record's line (as OutboxLine wrote it) with a "refused" member giving why the store
+/// refused it, ending with a line end; the line as it was when it is no JSON object.
+std::string RefusedLine(std::string_view line, const std::string& reason);
+
 /// The record a line holds (with or without its line end); nullopt when the line is torn,
 /// is not JSON, lacks a member or field, or has another format number.
 std::optional<OutboxRecord> ParseOutboxLine(std::string_view line);

@@ -5,10 +5,14 @@
 #include "host/ReceivedTraining.h"
 #include "host/ServerCache.h"
 #include "host/StoreError.h"
+#include "host/StoreLateTrainings.h"
 #include "host/TaskJournal.h"
+#include "host/TerminalText.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <iostream>
+#include <utility>
 
 namespace {
 
@@ -442,10 +446,17 @@ bool PatientSession::DeliverOutbox(const Outbox& outbox, bool wait, std::size_t&
     std::vector<OutboxRecord> taken;
     try {
         // An outbox in a folder another setup shares holds only what was meant for it.
-        bool delivered = outbox.Deliver([&](const OutboxRecord& record) { return Mine(record); },
+        bool delivered = outbox.DeliverSettingAside([&](const OutboxRecord& record) { return Mine(record); },
             [&](const std::vector<OutboxRecord>& records) {
-                m_store->AddLateTrainings(records, wait);
-                taken = records;
+                std::vector<Outbox::Refusal> refused = StoreLateTrainings(*m_store, records, wait);
+                for (const OutboxRecord& record : records) {
+                    if (std::none_of(refused.begin(), refused.end(),
+                            [&](const Outbox::Refusal& r) { return r.TrainingId == record.Training.Id; }))
+                        taken.push_back(record);
+                }
+                for (const Outbox::Refusal& refusal : refused)
+                    m_setAside.Reason = refusal.Reason;
+                return refused;
             },
             done, reason);
         if (!delivered) {
@@ -457,10 +468,22 @@ bool PatientSession::DeliverOutbox(const Outbox& outbox, bool wait, std::size_t&
         return false;
     }
     arrived += done.Records;
+    if (done.Refused > 0) {
+        m_setAside.Trainings += done.Refused;
+        m_setAside.File = outbox.RefusedFile();
+        std::cerr << "kolaris: the results store refused " << done.Refused << " training(s) of the outbox for "
+                  << "what they hold (" << TerminalText(m_setAside.Reason) << "); they are kept in "
+                  << TerminalText(m_setAside.File.string()) << ", and the others were stored\n";
+    }
     // They are among their patients' newest trainings now.
     for (const OutboxRecord& record : m_cache ? taken : std::vector<OutboxRecord> {})
         m_cache->KeepTraining(record.Patient, record.Module, record.Training.Record, record.Training.Props);
     return true;
+}
+
+PatientSession::SetAside PatientSession::TakeSetAside()
+{
+    return std::exchange(m_setAside, {});
 }
 
 bool PatientSession::Deliver(bool wait)

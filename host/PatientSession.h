@@ -146,6 +146,19 @@ public:
     /// How many trainings meant for this store wait in the outboxes.
     std::size_t Waiting() const;
 
+    /// Trainings of an outbox the store refused for what they hold (a value or a constraint
+    /// it will never take, not an outage): moved out of the way into the file beside it
+    /// (Outbox::RefusedFile), kept there, never delivered again by themselves, while the
+    /// others are stored.
+    struct SetAside {
+        std::size_t Trainings { 0 };
+        std::filesystem::path File; ///< the last file they went to
+        std::string Reason;         ///< the store's words for the last of them
+    };
+    /// What deliveries set aside since the last call (Trainings 0 when nothing), for the window
+    /// to tell; each is also named on stderr when it happens.
+    SetAside TakeSetAside();
+
 private:
     /// Runs action on the store (not while the server is away); false when it failed.
     bool Guard(const char* what, const std::function<void()>& action);
@@ -187,4 +200,6 @@ private:
     std::vector<StoredTraining> m_unstored;
     /// Their journals by training id.
     std::map<std::string, std::string> m_unstoredJournals;
+    /// What deliveries set aside and nobody was told of yet.
+    SetAside m_setAside;
 };

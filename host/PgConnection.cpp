@@ -118,6 +118,9 @@ SqlError PgConnection::Failure(PGresult* result)
     SqlError error(message, 0, lost);
     // lock_not_available: lock_timeout ran out.
     error.Busy = state == "55P03";
+    // Class 22 is a value the column cannot take (a wrong type or range, a byte the encoding
+    // has not), class 23 a constraint the row breaks: the row itself is refused.
+    error.Refused = !lost && (state.rfind("22", 0) == 0 || state.rfind("23", 0) == 0);
     return error;
 }
 

@@ -423,7 +423,8 @@ void ResultsStore::Fail(const std::string& what, const SqlError& error) const
     int primary = error.Code & 0xff;
     if (!m_address.Server() && (primary == SQLITE_FULL || primary == SQLITE_IOERR))
         message += FreeSpaceNote(m_address.File());
-    throw StoreError(message, error.Busy || (!m_address.Server() && IsBusy(error.Code)), error.Lost);
+    throw StoreError(
+        message, error.Busy || (!m_address.Server() && IsBusy(error.Code)), error.Lost, error.Refused);
 }
 
 void ResultsStore::Open()
@@ -549,6 +550,11 @@ SqlStatement& ResultsStore::Statement(Sql which) const
 
 std::string ResultsStore::IsoLocalTime(double dateTime)
 {
+    // A start that is no day of the years 1 to 9999 has no text; the number itself is kept.
+    constexpr double kFirstDay = -693593.0;
+    constexpr double kLastDay = 2958466.0;
+    if (!(dateTime >= kFirstDay && dateTime < kLastDay))
+        return {};
     return DateToStr(dateTime) + "T" + TimeToStr(dateTime);
 }
 

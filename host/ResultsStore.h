@@ -116,7 +116,7 @@ public:
     /// one read (a workstation keeps a copy of it for when the server is away).
     std::vector<CarryOver> CarryOvers(const std::string& module) const;
 
-    /// "YYYY-MM-DDThh:mm:ss" for a day count.
+    /// "YYYY-MM-DDThh:mm:ss" for a day count; empty for one that is no day of the years 1 to 9999.
     static std::string IsoLocalTime(double dateTime);
 
     /// The step from schema version `from` to from + 1 (SQL), for tests that build a file

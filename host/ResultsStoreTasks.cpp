@@ -305,7 +305,7 @@ void ResultsStore::StoreTasks(std::int64_t training, const std::vector<JournalTa
         taskTexts.push_back({ SentencesJson(task.Sentences), GivenLettersJson(task.Aids.GivenLetters) });
         // A journal is read within the keys' bounds; rows of a store of schema 3 might not.
         if (task.Number < 1 || task.Number > kMostJournalTasks || training >= std::int64_t { 1 } << kTrainingBits)
-            throw SqlError("task " + std::to_string(task.Number) + " of training "
+            throw SqlError::Refusal("task " + std::to_string(task.Number) + " of training "
                 + std::to_string(training) + " has no key in the store");
         std::int64_t place = 0;
         for (std::size_t check = 0; check < task.Checks.size(); ++check) {
@@ -316,8 +316,8 @@ void ResultsStore::StoreTasks(std::int64_t training, const std::vector<JournalTa
             }
         }
         if (place > kMostRowsCheckedInATask)
-            throw SqlError("task " + std::to_string(task.Number) + " of training " + std::to_string(training)
-                + " has more rows checked than the store keeps");
+            throw SqlError::Refusal("task " + std::to_string(task.Number) + " of training "
+                + std::to_string(training) + " has more rows checked than the store keeps");
     }
     m_taskRows->Run(tasks.size(), [&](SqlStatement& insert, int at, std::size_t n) {
         const JournalTask& task = tasks[n];

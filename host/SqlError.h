@@ -23,4 +23,16 @@ public:
     bool Lost { false };
     /// Another writer held what the call needed past the wait.
     bool Busy { false };
+    /// The engine refused the row itself for what it holds (a constraint, a value of a wrong
+    /// type, range or size): trying it again will not help, unlike an outage (the connection
+    /// lost, the disk full, the database locked or damaged).
+    bool Refused { false };
+
+    /// A refusal of the row found by the host itself.
+    static SqlError Refusal(const std::string& message)
+    {
+        SqlError error(message);
+        error.Refused = true;
+        return error;
+    }
 };

@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
+
+/// How a NaN stands in a column of a number, as PostgreSQL writes it too.
+constexpr const char* kNotANumber = "NaN";
 
 void Check(sqlite3* db, int status)
 {
@@ -14,7 +20,11 @@ void Check(sqlite3* db, int status)
 
 SqlError SqlError::Last(sqlite3* db)
 {
-    return SqlError(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+    SqlError error(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+    // What the row holds: a constraint it breaks, a value of the wrong type or too big.
+    int primary = error.Code & 0xff;
+    error.Refused = primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_TOOBIG;
+    return error;
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql)
@@ -36,6 +46,11 @@ SqlStatement& SqliteStatement::Bind(int index, std::int64_t value)
 
 SqlStatement& SqliteStatement::Bind(int index, double value)
 {
+    // SQLite keeps no NaN: it would become NULL, which a column of a number refuses, and the
+    // whole training with it. The word keeps it (a REAL column keeps a text that is no
+    // number as it is), and Real reads it back; infinities are numbers SQLite keeps.
+    if (std::isnan(value))
+        return Bind(index, std::string(kNotANumber));
     Check(m_db, sqlite3_bind_double(m_statement, index, value));
     return *this;
 }
@@ -82,6 +97,8 @@ std::int64_t SqliteStatement::Int(int column) const
 
 double SqliteStatement::Real(int column) const
 {
+    if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT && Text(column) == kNotANumber)
+        return std::numeric_limits<double>::quiet_NaN();
     return sqlite3_column_double(m_statement, column);
 }
 
