@@ -263,6 +263,7 @@ void THostMainForm::ShowStoreProblem()
 {
     if (m_patient == nullptr)
         return;
+    ShowSetAside();
     if (m_patient->Away()) {
         TellAway();
         return;
@@ -519,8 +520,28 @@ void THostMainForm::StartTraining()
     CloseIfAsked();
 }
 
+void THostMainForm::ShowSetAside()
+{
+    // Never over a training: the next delivery after it tells.
+    if (m_training)
+        return;
+    PatientSession::SetAside aside = m_patient->TakeSetAside();
+    if (aside.Trainings == 0)
+        return;
+    Application->MessageBox(
+        Utf8ToCp1250("Baza wyników nie przyjęła wyników treningów z pliku zapasowego z powodu ich treści "
+                     "(treningów: "
+            + std::to_string(aside.Trainings)
+            + "). Odłożono je do pliku:\n" + aside.File.string()
+            + "\n\nPozostałe treningi zapisano w bazie. Odłożonych wyników nie usunięto i nie będą "
+              "ponownie wysyłane – przekaż ten plik osobie, która opiekuje się programem.\n\n"
+            + aside.Reason),
+        Application->Title(), MB_OK | MB_ICONWARNING);
+}
+
 void THostMainForm::ShowKeptProblem()
 {
+    ShowSetAside();
     if (m_storeFailed) {
         Application->MessageBox(
             Utf8ToCp1250("Wyników treningu nie udało się zapisać ani w bazie wyników, ani "
@@ -583,6 +604,7 @@ void THostMainForm::DeliverLater()
             const bool wasAway = m_patient->Away();
             bool delivered = m_patient->Deliver(false);
             ShowStore();
+            ShowSetAside();
             if (m_patient->Away()) {
                 TellAway();
                 return;

@@ -106,6 +106,9 @@ private:
     void CloseIfAsked();
     /// Tells what became of the last training when it did not reach the store.
     void ShowKeptProblem();
+    /// Tells in a message box of trainings a delivery set aside (the store refused them for
+    /// what they hold), once each time some were.
+    void ShowSetAside();
     /// Tries the outbox again now and then while a training waits in it.
     void DeliverLater();
     /// The status line anew (with the server away, that the patients' data are the copy's).

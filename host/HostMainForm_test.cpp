@@ -6,6 +6,7 @@
 #include "host/HostResults.h"
 #include "host/HostSettingsDialog.h"
 #include "host/ModuleLibrary.h"
+#include "host/Outbox.h"
 #include "host/NewPatientDialog.h"
 #include "host/OwnWordEditDialog.h"
 #include "host/OwnWordsDialog.h"
@@ -436,6 +437,45 @@ TEST_F(HostWindow, ATrainingHeldOffByAForeignLockIsStoredSoonAfterTheLockGoes)
     EXPECT_FALSE(std::filesystem::exists(outbox));
     EXPECT_EQ(ResultsStore(DatabaseFile()).History("Jan", "Gapfill").size(), 1u);
     EXPECT_EQ(m_window->Results->RowCount(), 1) << "from the store now, once";
+}
+
+TEST_F(HostWindow, ATrainingTheStoreRefusesIsSetAsideWithABoxNamingItsFile)
+{
+    std::filesystem::create_directories(DatabaseFile().parent_path());
+    ResultsStore { DatabaseFile() };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                  "CREATE TRIGGER level_99 BEFORE INSERT ON trainings WHEN NEW.LevelStop = 99"
+                  " BEGIN SELECT RAISE(ABORT, 'level 99 is refused here'); END",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    const Outbox outbox(DatabaseFile().parent_path() / Outbox::FileName);
+    std::string reason;
+    for (int level : { 99, 3 }) {
+        OutboxRecord record { "Jan", "Gapfill", {}, {} };
+        record.Training.Record.StartTime = EncodeDate(2026, 4, 1) + level;
+        record.Training.Record.LevelStop = level;
+        record.Training.Id = "training-" + std::to_string(level);
+        ASSERT_TRUE(outbox.Append(record, reason)) << reason;
+    }
+
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    ASSERT_EQ(m_backend->MessageBoxes().size(), 1u);
+    const auto& told = m_backend->MessageBoxes()[0];
+    EXPECT_NE(told.text.find(outbox.RefusedFile().string()), std::string::npos) << told.text;
+    EXPECT_NE(told.text.find("level 99 is refused here"), std::string::npos) << told.text;
+    MessageBoxForm box(told.text, told.caption, told.flags);
+    box.Show();
+    EXPECT_LE(box.TextLabel().Left() + box.TextLabel().Width(), box.ClientRect().Right);
+    EXPECT_TRUE(m_backend->SaveFormPng(box, std::string(ZAP_TEST_OUTPUT_DIR) + "/host_refused_message.png"));
+    box.Hide();
+    EXPECT_EQ(m_window->Results->RowCount(), 1) << "the other one, stored";
+    // Not told again, nor tried again, by the window's later deliveries.
+    m_backend->Advance(10000);
+    EXPECT_EQ(m_backend->MessageBoxes().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(outbox.RefusedFile()));
 }
 
 TEST_F(HostWindow, WhileTheServerIsAwayTheStatusLineCountsWhatWaitsAndItIsSentOnceItAnswers)
