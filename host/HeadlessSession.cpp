@@ -63,15 +63,6 @@ public:
     ReceiverGuard& operator=(const ReceiverGuard&) = delete;
 };
 
-/// When the virtual clock starts: --start-time, else now to the whole second (a headless
-/// training is kept in the history like any other, under its true date).
-TDateTime StartOfClock(const HostOptions& options)
-{
-    if (options.StartTime)
-        return *options.StartTime;
-    return std::floor(SystemNow() * 86400.0) / 86400.0;
-}
-
 /// Writes the echo line of every message box answered while it lives, and nothing after.
 class MessageBoxEchoGuard {
 public:
@@ -220,7 +211,7 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
 
     Simulation& backend = Application->UseHeadless();
     // Set before the forms are made: the exercise seeds its draws from the clock then.
-    backend.SetStartTime(StartOfClock(m_options));
+    backend.SetStartTime(m_options.ClockStart());
     // A run at a given start time replays that day, and its diary goes with it; otherwise the
     // diary keeps the real date, as the virtual clock only hurries through the real day.
     SetClockStartedNow(!m_options.StartTime);

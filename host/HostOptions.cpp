@@ -4,8 +4,10 @@
 #include "host/PatientName.h"
 #include "host/StoreAddress.h"
 #include "host/TerminalText.h"
+#include "toolkit/DateTime.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -246,4 +248,11 @@ HostOptions HostOptions::Parse(int argc, const char* const* argv)
     if (options.ReportFrom && options.ReportTo && *options.ReportFrom > *options.ReportTo)
         throw UsageError("--from is after --to");
     return options;
+}
+
+double HostOptions::ClockStart() const
+{
+    if (StartTime)
+        return *StartTime;
+    return std::floor(SystemNow() * 86400.0) / 86400.0;
 }

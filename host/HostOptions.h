@@ -60,6 +60,10 @@ struct HostOptions {
 
     /// Whether the command line asks for the history, the export or the chart, which need
     /// no training and no display.
+    /// When a run without a display starts its virtual clock (a day count): --start-time, else
+    /// the current time to the whole second, so that what a command dates (a training, a
+    /// report) bears the true date.
+    double ClockStart() const;
     bool WantsReports() const
     {
         return History || HistoryTable || !ExportCsvFile.empty() || !ChartFile.empty()

@@ -522,9 +522,9 @@ TEST(TrainingRuns, ATrainingsTasksGoThroughTheJournalIntoTheStoreAndTheReport)
 
     const std::string pdf = folder.Path() + "/report.pdf";
     CommandOutput("APPDATA='" + folder.AppData() + "' '" + folder.Path()
-        + "/kolaris' --patient Jan --report '" + pdf + "'");
+        + "/kolaris' --patient Jan --start-time '2027-01-04 12:00:00' --report '" + pdf + "'");
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
-    for (const char* expected : { "Pacjent: Jan", "Treningi: 1",
+    for (const char* expected : { "Pacjent: Jan", "Sporządzono: 2027-01-04", "Treningi: 1",
              "Poziom na początku: 1, na końcu:", "dom – błędnie 3×; wpisano: dam, dym, don", "zamiana" })
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " is not in:\n" << text;
 }

@@ -16,6 +16,7 @@
 #include "host/TerminalText.h"
 #include "platform/Paths.h"
 #include "toolkit/Exception.h"
+#include "toolkit/Simulation.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TTimer.h"
@@ -135,8 +136,9 @@ int main(int argc, char** argv)
     // Listing the settings and the reports need no display.
     bool headless
         = options.Headless || options.ListSettings || options.WantsReports() || options.WantsOwnWords();
+    // The virtual clock would date a report by the clock's own first day otherwise.
     if (headless)
-        Application->UseHeadless();
+        Application->UseHeadless().SetStartTime(options.ClockStart());
     CreateFamilyFolder();
     if (options.CheckStore)
         return CheckStore(std::cout, std::cerr);
