@@ -18,7 +18,7 @@ std::string Value(const RecordField& field, const StoredTraining& training)
         return {};
     switch (field.Kind) {
     case FieldKind::Date:
-        return DateTimeToStr(field.Get(r));
+        return StartText(field.Get(r));
     case FieldKind::Duration:
         return PlainNumber(DurationSeconds(field.Get(r)));
     case FieldKind::Integer:

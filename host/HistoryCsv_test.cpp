@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(CsvWriter, QuotesWhatWouldBreakAField)
@@ -95,6 +97,24 @@ TEST(HistoryCsv, GivesTheRecordsFieldsWithSecondsAndEmptyNones)
         "2026-05-05 09:07:05,0,0,0,0,,,0,0,0,0,0,0,0,0,,,,,"
         "GapfillCBKategoria=Owoce i warzywa; GapfillEPoziom=4; ,99,1,\"Kowalska, \"\"Żaneta\"\"\","
         "2026-05-05T09:07:05\r\n");
+}
+
+TEST(HistoryCsv, NumbersThatAreNotFiniteAreNamedAndNoStartIsMadeUp)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    StoredTraining odd;
+    InitResults(odd.Record);
+    odd.Record.StartTime = nan;
+    odd.Record.CzasPracy = infinity;
+    odd.Record.Total = odd.Record.Correct = 2;
+    odd.Record.LevelStart = odd.Record.LevelStop = 1;
+    odd.Record.Score = static_cast<float>(nan);
+    odd.Record.MinTime = static_cast<float>(-infinity);
+    odd.Record.MaxTime = 4;
+    odd.Record.Percent = nan;
+    EXPECT_EQ(HistoryCsv({ odd }).substr(HistoryCsv({}).size()),
+        "NaN,Infinity,0,0,0,1,1,2,0,2,0,0,0,0,NaN,\"'-Infinity\",4,0,,,NaN,0,,\r\n");
 }
 
 // The names are the patient's as typed; only the export guards the spreadsheet.

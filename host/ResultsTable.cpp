@@ -78,9 +78,9 @@ AnsiString TResultsTable::Written(std::size_t column, const TRN_RESULTS& r)
     case 0:
         return OnCalendar(r.StartTime) ? DateTimeToStr(r.StartTime) : None;
     case 1:
-        return DurationText(r.CzasPracy);
+        return std::isfinite(r.CzasPracy) ? DurationText(r.CzasPracy) : None;
     case 2:
-        return DurationText(r.CzasPrzerw);
+        return std::isfinite(r.CzasPrzerw) ? DurationText(r.CzasPrzerw) : None;
     case 3:
         return task ? IntToStr(r.LevelStart) : None;
     case 4:
@@ -96,13 +96,13 @@ AnsiString TResultsTable::Written(std::size_t column, const TRN_RESULTS& r)
     case 9:
         return IntToStr(r.Corrections);
     case 10:
-        return FormatFloat("0.0", r.Score);
+        return std::isfinite(r.Score) ? FormatFloat("0.0", r.Score) : None;
     case 11:
-        return timed ? FormatFloat("0.#", r.MinTime) : None;
+        return timed && std::isfinite(r.MinTime) ? FormatFloat("0.#", r.MinTime) : None;
     case 12:
-        return timed ? FormatFloat("0.#", r.AvgTime) : None;
+        return timed && std::isfinite(r.AvgTime) ? FormatFloat("0.#", r.AvgTime) : None;
     case 13:
-        return timed ? FormatFloat("0.#", r.MaxTime) : None;
+        return timed && std::isfinite(r.MaxTime) ? FormatFloat("0.#", r.MaxTime) : None;
     case 14:
         // The module marks a training 99 when the settings' minimum of tasks was done; a bare
         // "99" or "0" would read as a share of right answers.

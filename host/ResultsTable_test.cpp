@@ -76,6 +76,36 @@ TEST(ResultsTable, ADamagedStartShowsADash)
     }
 }
 
+TEST(ResultsTable, ANumberThatIsNotFiniteShowsADash)
+{
+    struct Case {
+        std::size_t Column;
+        void (*Spoil)(TRN_RESULTS&, double);
+    };
+    const Case cases[] = {
+        { 1, [](TRN_RESULTS& r, double v) { r.CzasPracy = v; } },
+        { 2, [](TRN_RESULTS& r, double v) { r.CzasPrzerw = v; } },
+        { 10, [](TRN_RESULTS& r, double v) { r.Score = static_cast<float>(v); } },
+        { 11, [](TRN_RESULTS& r, double v) { r.MinTime = static_cast<float>(v); } },
+        { 12, [](TRN_RESULTS& r, double v) { r.AvgTime = static_cast<float>(v); } },
+        { 13, [](TRN_RESULTS& r, double v) { r.MaxTime = static_cast<float>(v); } },
+    };
+    for (const Case& c : cases) {
+        for (double value : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() }) {
+            TRN_RESULTS r {};
+            InitResults(r);
+            r.Total = r.Correct = 2;
+            r.LevelStart = r.LevelStop = 1;
+            r.MinTime = 1;
+            r.MaxTime = 5;
+            c.Spoil(r, value);
+            if (c.Column == 11 && value > 0)
+                r.MaxTime = r.MinTime; // still a timed answer
+            EXPECT_EQ(Cp1250ToUtf8(TResultsTable::Cell(c.Column, r)), "—") << c.Column << " " << value;
+        }
+    }
+}
+
 TEST(ResultsTable, ALongHistoryOpensOnTheNewestAndScrollsByKeys)
 {
     TResultsTable table(nullptr);

@@ -49,7 +49,7 @@ void Row(std::ostream& out, const StoredTraining& training, const JournalTask& t
 {
     CsvWriter csv = Csv(raw);
     csv.Field(training.Patient)
-        .Field(DateTimeToStr(training.Record.StartTime))
+        .Field(StartText(training.Record.StartTime))
         .Field(std::to_string(task.Number))
         .Field(task.Level > 0 ? std::to_string(task.Level) : std::string())
         .Field(task.Set)

@@ -1,5 +1,7 @@
 #include "host/TrainingFigures.h"
 
+#include "toolkit/DateTime.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,6 +22,11 @@ std::string DurationText(double days)
 
 std::string PlainNumber(double value, int decimals)
 {
+    // The words the outbox writes, so a value that is not finite reads as what it is.
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
     char text[64];
     auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     if (error != std::errc())
@@ -33,6 +40,11 @@ std::string PlainNumber(double value, int decimals)
     if (number == "-0")
         number = "0";
     return number;
+}
+
+std::string StartText(double dateTime)
+{
+    return OnCalendar(dateTime) ? std::string(DateTimeToStr(dateTime)) : PlainNumber(dateTime);
 }
 
 bool MeansNone(const std::string& field, const TRN_RESULTS& r)

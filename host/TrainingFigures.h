@@ -33,13 +33,18 @@ inline bool OnCalendar(double dateTime)
     return dateTime >= 2 && dateTime < 2958466; // 1900-01-01 and the day after 9999-12-31
 }
 
+/// A start as "YYYY-MM-DD hh:mm:ss", or as the number itself (PlainNumber) when it is no
+/// moment of the calendar (OnCalendar), so an export says what the record holds.
+std::string StartText(double dateTime);
+
 /// A duration (fraction of a day) in seconds, to the millisecond.
 double DurationSeconds(double days);
 
 /// A duration (fraction of a day) as "hh:mm:ss", hours not wrapping at a day.
 std::string DurationText(double days);
 
-/// A number with at most decimals digits after a dot, trailing zeros dropped ("12.5", "3").
+/// A number with at most decimals digits after a dot, trailing zeros dropped ("12.5", "3");
+/// "NaN", "Infinity" or "-Infinity" for one that is not finite.
 std::string PlainNumber(double value, int decimals = 3);
 
 /// Whether the record's field of that name holds no value for this training: the levels

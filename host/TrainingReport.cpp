@@ -40,17 +40,20 @@ TrainingReport GatherReport(PatientSession& patient, std::optional<double> from,
     TrainingReport report;
     report.Patient = patient.Patient();
     int withTask = 0;
+    int scored = 0;
     double scores = 0;
     // Oldest first, so the levels at the start and end are the first and last met.
     std::vector<StoredTraining> history = patient.History();
     for (auto training = history.rbegin(); training != history.rend(); ++training) {
         const TRN_RESULTS& r = training->Record;
         const double day = std::floor(r.StartTime);
-        if ((from && day < *from) || (to && day > *to))
+        // A training without a day of the calendar has no place among the report's days.
+        if (!OnCalendar(r.StartTime) || (from && day < *from) || (to && day > *to))
             continue;
         report.NewestFirst.push_back(r);
-        report.Working += r.CzasPracy;
-        report.Pauses += r.CzasPrzerw;
+        // A number that is not finite is no time worked, nor a score: it would spoil the sums.
+        report.Working += std::isfinite(r.CzasPracy) ? r.CzasPracy : 0;
+        report.Pauses += std::isfinite(r.CzasPrzerw) ? r.CzasPrzerw : 0;
         for (const JournalTask& task : patient.Tasks(*training)) {
             ++report.JournalTasks;
             CountAids(report, task);
@@ -63,10 +66,13 @@ TrainingReport GatherReport(PatientSession& patient, std::optional<double> from,
         report.LevelStop = r.LevelStop;
         report.Correct += r.Correct;
         report.Total += r.Total;
-        scores += r.Score;
+        if (std::isfinite(r.Score)) {
+            scores += r.Score;
+            ++scored;
+        }
     }
     std::reverse(report.NewestFirst.begin(), report.NewestFirst.end());
-    report.MeanScore = withTask > 0 ? scores / withTask : 0;
+    report.MeanScore = scored > 0 ? scores / scored : 0;
     std::stable_sort(report.Aids.begin(), report.Aids.end(),
         [](const auto& a, const auto& b) { return a.second > b.second; });
     const bool any = !report.NewestFirst.empty();
