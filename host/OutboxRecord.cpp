@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -38,6 +39,17 @@ std::optional<double> ReadNumber(const Json& value)
     if (value == "-Infinity")
         return -std::numeric_limits<double>::infinity();
     return std::nullopt;
+}
+
+/// A whole number within the record's 32 bits; nullopt for anything else.
+std::optional<double> WholeNumber(const Json& value)
+{
+    if (!value.is_number_integer())
+        return std::nullopt;
+    double number = value.get<double>();
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -111,12 +123,14 @@ std::optional<OutboxRecord> ParseOutboxLine(std::string_view line)
         auto value = results->find(field.Name);
         if (value == results->end())
             return std::nullopt;
-        std::optional<double> number = field.Kind == FieldKind::Integer
-            ? (value->is_number() ? std::optional<double>(value->get<double>()) : std::nullopt)
-            : ReadNumber(*value);
+        std::optional<double> number = field.Kind == FieldKind::Integer ? WholeNumber(*value) : ReadNumber(*value);
         if (!number)
             return std::nullopt;
         field.Set(training.Record, *number);
+        // A count its field cannot hold (a line written by hand, or by something else) would
+        // come back as another number.
+        if (field.Kind == FieldKind::Integer && field.Get(training.Record) != *number)
+            return std::nullopt;
     }
     if (const std::string* store = text(json, "store"))
         record.Store = *store;

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +131,40 @@ TEST(OutboxLine, WhatIsNoWholeRecordIsNone)
     };
     for (const std::string& line : cases)
         EXPECT_FALSE(ParseOutboxLine(line)) << line;
+    // A count that is no count of the record.
+    for (const char* total : { "1e300", "4294967296", "2.5", "\"NaN\"", "null" }) {
+        std::string line = whole;
+        line.replace(line.find("\"Total\":0"), 9, std::string("\"Total\":") + total);
+        EXPECT_FALSE(ParseOutboxLine(line)) << line;
+    }
+    std::string line = whole;
+    line.replace(line.find("\"UsrBreak\":0"), 12, "\"UsrBreak\":300");
+    EXPECT_FALSE(ParseOutboxLine(line)) << "UsrBreak holds a byte";
+}
+
+TEST(OutboxLine, NumbersThatAreNotFiniteComeBackAsTheyWere)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    OutboxRecord sent { "Jan", "Gapfill", {}, {} };
+    sent.Training.Id = "id";
+    sent.Training.Record.StartTime = nan;
+    sent.Training.Record.Score = static_cast<float>(infinity);
+    sent.Training.Record.MinTime = static_cast<float>(-infinity);
+    sent.Training.Record.Percent = nan;
+    std::string line = OutboxLine(sent);
+    EXPECT_NE(line.find(R"("StartTime":"NaN")"), std::string::npos) << line;
+    EXPECT_NE(line.find(R"("Score":"Infinity")"), std::string::npos) << line;
+    std::optional<OutboxRecord> back = ParseOutboxLine(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_TRUE(std::isnan(back->Training.Record.StartTime));
+    EXPECT_EQ(back->Training.Record.Score, static_cast<float>(infinity));
+    EXPECT_EQ(back->Training.Record.MinTime, static_cast<float>(-infinity));
+    // An earlier host wrote null for them.
+    line.replace(line.find(R"("Percent":"NaN")"), 15, R"("Percent":null)");
+    back = ParseOutboxLine(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_TRUE(std::isnan(back->Training.Record.Percent));
 }
 
 TEST_F(OutboxTest, DeliveredRecordsLeaveTheFileAndOnesAppendedMeanwhileStay)

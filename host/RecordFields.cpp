@@ -1,5 +1,7 @@
 #include "host/RecordFields.h"
 
+#include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 namespace {
@@ -11,7 +13,14 @@ constexpr RecordField Number(const char* name, FieldKind kind)
     return { name, kind, [](const TRN_RESULTS& r) { return static_cast<double>(r.*Member); },
         [](TRN_RESULTS& r, double value) {
             using Type = std::remove_reference_t<decltype(r.*Member)>;
-            r.*Member = static_cast<Type>(value);
+            // A count goes through 64 bits, so one its member cannot hold wraps (a reader
+            // that checks sees it) instead of being undefined.
+            if constexpr (std::is_integral_v<Type>)
+                r.*Member = static_cast<Type>(std::isfinite(value) && std::fabs(value) < 9.2e18
+                        ? static_cast<std::int64_t>(value)
+                        : 0);
+            else
+                r.*Member = static_cast<Type>(value);
         } };
 }
 

@@ -19,7 +19,8 @@ struct RecordField {
     const char* Name;
     FieldKind Kind;
     double (*Get)(const TRN_RESULTS&);       ///< null for texts
-    void (*Set)(TRN_RESULTS&, double value); ///< null for texts
+    /// null for texts; a count its member cannot hold (or one that is not finite) wraps or is 0.
+    void (*Set)(TRN_RESULTS&, double value);
 };
 
 /// Every field of the record in its order, Script and Props included.
