@@ -5,6 +5,7 @@
 #include "host/PatientSession.h"
 #include "host/ReceivedTraining.h"
 #include "host/ResultsStore.h"
+#include "host/TrainingReport.h"
 #include "testsupport/CommandOutput.h"
 #include "testsupport/SourceFile.h"
 #include "testsupport/TempFolder.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -85,6 +87,33 @@ TEST_F(ReportPdfTest, DaysWithoutATrainingSaySoOnThePage)
     EXPECT_NE(text.find("Okres: 2026-03-01 – 2026-03-31"), std::string::npos) << text;
     EXPECT_NE(text.find("W tym okresie nie było żadnego treningu."), std::string::npos) << text;
     EXPECT_NE(text.find("(brak notatki)"), std::string::npos) << text;
+}
+
+TEST_F(ReportPdfTest, NumbersThatAreNotFiniteSpoilNeitherTheSumsNorTheDays)
+{
+    {
+        ResultsStore store(File());
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (double start : { EncodeDate(2026, 2, 15), nan }) {
+            ReceivedTraining odd;
+            odd.Record.StartTime = start;
+            odd.Record.CzasPracy = std::numeric_limits<double>::infinity();
+            odd.Record.CzasPrzerw = nan;
+            odd.Record.LevelStart = odd.Record.LevelStop = 2;
+            odd.Record.Total = odd.Record.Correct = 1;
+            odd.Record.Score = static_cast<float>(nan);
+            odd.Id = "odd-" + std::to_string(start);
+            store.AddTraining("Łucja Wąs", "Gapfill", odd);
+        }
+    }
+    PatientSession patient(File(), "Gapfill", {}, ResultsStore::Use::Query);
+    patient.Select("Łucja Wąs");
+    TrainingReport report = GatherReport(patient, std::nullopt, std::nullopt);
+    EXPECT_EQ(report.NewestFirst.size(), 4u) << "the one without a day has no place in it";
+    EXPECT_DOUBLE_EQ(report.MeanScore, 12.5);
+    EXPECT_NEAR(report.Working * 86400, 3 * 130, 1e-6);
+    EXPECT_NEAR(report.Pauses * 86400, 3 * 20, 1e-6);
+    EXPECT_EQ(report.Period, "2026-02-03 – 2026-02-20");
 }
 
 } // namespace
