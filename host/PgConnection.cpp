@@ -6,6 +6,8 @@
 #include <chrono>
 #include <poll.h>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,37 @@ bool Succeeded(PGresult* result)
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
+/// text's lines, trimmed, as one line joined by "; ", a line said before left out: libpq
+/// words a failure over several lines, once per host of the address.
+std::string OneLine(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos)
+            continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+            lines.push_back(line);
+    }
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += (joined.empty() ? "" : "; ") + line;
+    return joined;
+}
+
+/// The server's own words for a failed statement: its message and detail, without the
+/// level, the statement and the caret under it that the full text has.
+std::string ServerWords(PGresult* result)
+{
+    const char* primary = result != nullptr ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (primary == nullptr)
+        return {};
+    const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+    return OneLine(std::string(primary) + (detail != nullptr ? "\n" + std::string(detail) : ""));
+}
+
 } // namespace
 
 PgConnection::PgConnection(const std::string& conninfo)
@@ -61,9 +94,7 @@ void PgConnection::Connect()
     ++m_generation;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         // libpq's message names the host and port, never the password.
-        std::string message = PQerrorMessage(m_conn);
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-            message.pop_back();
+        std::string message = OneLine(PQerrorMessage(m_conn));
         PQfinish(m_conn);
         m_conn = nullptr;
         throw SqlError("cannot connect to the server: " + message, 0, true);
@@ -98,9 +129,11 @@ void PgConnection::Drop()
 
 SqlError PgConnection::Failure(PGresult* result)
 {
-    std::string message = result != nullptr ? PQresultErrorMessage(result) : "";
+    std::string message = ServerWords(result);
     if (message.empty())
-        message = PQerrorMessage(m_conn);
+        message = OneLine(result != nullptr ? PQresultErrorMessage(result) : "");
+    if (message.empty())
+        message = OneLine(PQerrorMessage(m_conn));
     const std::string state = result != nullptr && PQresultErrorField(result, PG_DIAG_SQLSTATE) != nullptr
         ? PQresultErrorField(result, PG_DIAG_SQLSTATE)
         : "";
@@ -111,8 +144,6 @@ SqlError PgConnection::Failure(PGresult* result)
     // failure, 57P01-57P03 a server stopping, crashed or starting.
     bool lost = PQstatus(m_conn) != CONNECTION_OK || state.empty() || state.rfind("08", 0) == 0
         || state == "57P01" || state == "57P02" || state == "57P03";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-        message.pop_back();
     if (lost)
         Drop();
     SqlError error(message, 0, lost);

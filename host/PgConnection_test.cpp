@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,39 @@ TEST_F(PgConnectionTest, AConnectionGoneIsNotMadeAgainOnlyToPutASettingBackOrToF
     other.reset();
     behind.reset();
     EXPECT_EQ(silent.Callers(), 0);
+}
+
+TEST_F(PgConnectionTest, TheServersAndLibpqsWordsComeAsOneLineWithoutTheirLevelOrThePlaceInTheStatement)
+{
+    // A workstation whose role may not make the tables meets the server's word with the
+    // statement and a caret under it; a host list that answers nowhere, libpq's word per host.
+    server.Execute("DO $$ BEGIN CREATE ROLE visitor LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$");
+    server.Execute("REVOKE CREATE ON SCHEMA public FROM PUBLIC", database);
+    const std::string nowhere = "host=" + server.SocketFolder() + "/none," + server.SocketFolder()
+        + "/neither dbname=" + database;
+    struct Case {
+        std::string conninfo;
+        std::string sql;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case> {
+             { server.Conninfo(database) + " user=visitor", "CREATE TABLE mine(n INTEGER)",
+                 "permission denied for schema public" },
+             { nowhere, "", "cannot connect to the server: " },
+         }) {
+        SCOPED_TRACE(c.conninfo);
+        try {
+            PgConnection other(c.conninfo);
+            other.Execute(c.sql);
+            ADD_FAILURE() << "no error";
+        } catch (const SqlError& error) {
+            std::string message = error.what();
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            EXPECT_EQ(message.find("ERROR:"), std::string::npos) << message;
+            EXPECT_EQ(message.find("LINE 1"), std::string::npos) << message;
+            EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+        }
+    }
 }
 
 TEST(PgConnectionStandby, ACommitWaitsForASynchronousStandbyThatIsAwayNoLongerThanTheWriteWait)
