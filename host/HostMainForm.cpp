@@ -445,7 +445,12 @@ void THostMainForm::EditOwnWords()
         sources.ShippedPicture = [this](const std::string& name) { return ShippedPicture(*m_module, name); };
     }
     TOwnWordsDialog dialog(nullptr, *m_patient, std::move(sources), [this] { HandOverOwnWords(); });
+    // Closing the window ends the list once the word open in its editor is taken or
+    // cancelled, never under it; the window follows.
+    m_dialog = &dialog;
     dialog.ShowModal();
+    m_dialog = nullptr;
+    CloseIfAsked();
 }
 
 void THostMainForm::HandOverOwnWords()

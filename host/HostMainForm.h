@@ -57,7 +57,7 @@ public:
     void OpenSettings();
     /// Runs one training; a failure is shown in a message box.
     void StartTraining();
-    /// Whether a training or the settings dialog runs now.
+    /// Whether a training, the settings dialog or the own words run now.
     bool Busy() const { return m_training || m_dialog != nullptr; }
 
     /// The line that says the sounds are off (hidden while there is sound).
@@ -129,7 +129,7 @@ private:
     bool m_outboxed = false;                       ///< a training of the last run went to the outbox
     bool m_awayTold = false;                       ///< the server's absence was said in a message box
     class TTimer* m_deliverTimer = nullptr;        ///< the outbox's retries while one waits there
-    class THostSettingsDialog* m_dialog = nullptr; ///< the settings dialog while it shows
+    TForm* m_dialog = nullptr;                     ///< the settings dialog or the own words while they show
     bool m_training = false;
     bool m_closeAsked = false;
 };

@@ -722,6 +722,42 @@ TEST_F(HostWindow, OwnWordsAreAddedChangedCopiedAndTakenAwayThroughTheStoreAndTh
     EXPECT_EQ(Cp1250ToUtf8(m_backend->MessageBoxes()[0].text), "Wyraz „sklep” dodano do własnych słów pacjenta Ewa.");
 }
 
+TEST_F(HostWindow, ClosingTheWindowUnderTheOwnWordsEditorKeepsTheWordTakenAndClosesAfterIt)
+{
+    ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("Jan")));
+    // Closed, the program's main window ends the program, and its modal loops with it: the
+    // word being made would be lost.
+    bool closed = false, closedUnderEditor = false;
+    m_window->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    m_backend->Schedule(200, [&] {
+        auto& list = dynamic_cast<TOwnWordsDialog&>(*Screen->ActiveForm());
+        m_backend->Schedule(200, [&] {
+            auto& editor = dynamic_cast<TOwnWordEditDialog&>(*Screen->ActiveForm());
+            editor.AnswerEdit->SetText("kot");
+            editor.SentenceEdits[0]->SetText("Mam ....");
+            // The title bar's close button of the main window, while the word is being made.
+            Application->SetMainForm(m_window);
+            Application->CloseRequested(*m_window);
+            // Not the main form after this, the window's later close only hides it.
+            Application->SetMainForm(nullptr);
+            closedUnderEditor = closed || Application->Terminated() || !editor.Visible();
+            if (editor.Visible())
+                editor.OkButton->Click();
+        });
+        list.AddButton->Click();
+        if (list.Visible())
+            list.CloseButton->Click();
+    });
+    m_window->OwnWordsButton->Click();
+
+    EXPECT_FALSE(closedUnderEditor) << "the window waits for the therapist's word";
+    EXPECT_TRUE(closed) << "and closes after it";
+    std::vector<std::string> answers;
+    for (const OwnWord& word : ResultsStore(DatabaseFile()).OwnWords("Jan"))
+        answers.push_back(word.Answer);
+    EXPECT_EQ(answers, std::vector<std::string> { "kot" });
+}
+
 TEST_F(HostWindow, TheSettingsDialogHoldsTheModulesPanelWhileItShows)
 {
     ASSERT_TRUE(m_window->Attach(*m_module, HostOptions {}, Patient("")));
