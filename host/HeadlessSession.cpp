@@ -91,6 +91,7 @@ HeadlessSession::HeadlessSession(const HostOptions& options, ModuleLibrary& modu
     : m_options(options)
     , m_module(module)
     , m_patient(patient)
+    , m_problemTold(patient.Problem())
 {
 }
 
@@ -245,9 +246,13 @@ ExitCode HeadlessSession::RunTraining(std::ostream& out, std::ostream& err)
     // Kept inside the callback, while the record's texts are valid.
     HostResults::OnReceived = [this, &err](const ReceivedTraining& training) {
         PatientSession::Kept kept = m_patient.Keep(training);
+        // A store that stays as it was is not told of again at every training.
+        const bool told = m_patient.Problem() == m_problemTold;
+        m_problemTold = m_patient.Problem();
         if (kept == PatientSession::Kept::Stored)
             return;
-        err << "kolaris: " << TerminalText(m_patient.Problem()) << "\n";
+        if (!told)
+            err << "kolaris: " << TerminalText(m_patient.Problem()) << "\n";
         if (kept == PatientSession::Kept::Outboxed) {
             err << "kolaris: the training is kept in " << TerminalText(m_patient.OutboxFile().string())
                 << " and goes into the results database with the next training stored or at the next start\n";

@@ -44,4 +44,5 @@ private:
     ModuleLibrary& m_module;
     PatientSession& m_patient;
     bool m_unstored = false; ///< a training reached the host but not the store
+    std::string m_problemTold; ///< the store's problem said last (the start's, said before the run)
 };
