@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "toolkit/EInvalidGraphic.h"
 #include "toolkit/JpegWriter.h"
+#include "toolkit/PictureFile.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/TJPEGImage.h"
@@ -26,19 +27,18 @@ std::unique_ptr<TGraphic> DecoderFor(const std::filesystem::path& file)
 
 } // namespace
 
-bool IsOwnPictureFile(const std::filesystem::path& file)
-{
-    return DecoderFor(file) != nullptr;
-}
-
 std::string ReadOwnPicture(const std::filesystem::path& file, const std::string& shown, std::string& jpeg)
 {
     std::unique_ptr<TGraphic> decoder = DecoderFor(file);
     if (!decoder)
         return "obrazek „" + shown + "” nie jest plikiem JPEG, PNG ani BMP";
     std::string bytes, reason;
-    if (!ReadRegularFile(file, kOwnPictureMaxFileBytes, bytes, reason))
+    if (!ReadRegularFile(file, kMaxPictureFileBytes, bytes, reason))
         return "obrazka „" + shown + "” nie można przeczytać: " + reason;
+    // The kind is told by the bytes, as the picture chooser tells it: a phone's JPEG saved
+    // under .png reads. Bytes of no kind go to the reader the name asks for, to say why not.
+    if (std::unique_ptr<TGraphic> byContent = PictureReaderFor(bytes))
+        decoder = std::move(byContent);
     try {
         decoder->LoadFromMemory(bytes.data(), bytes.size());
     } catch (const EInvalidGraphic& error) {

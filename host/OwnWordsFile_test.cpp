@@ -1,5 +1,6 @@
 #include "host/OwnWordsFile.h"
 
+#include "host/OwnPicture.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/TestJpeg.h"
 #include "testsupport/TestPng.h"
@@ -14,6 +15,18 @@ namespace {
 void Write(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(OwnWordsFileTest, APictureIsReadAsItsBytesSayWhateverItsNameSays)
+{
+    // The picture chooser shows a phone's JPEG saved under .png; the word must take it too.
+    TempFolder folder("own_words_misnamed");
+    Write(folder.Root() / "zdjecie.png", SolidJpeg(64, 48, 30, 160, 30));
+    std::string jpeg;
+    EXPECT_EQ(ReadOwnPicture(folder.Root() / "zdjecie.png", "zdjecie.png", jpeg), "");
+    TJPEGImage kept;
+    kept.LoadFromMemory(jpeg.data(), jpeg.size());
+    EXPECT_EQ(kept.Width(), 64);
 }
 
 TEST(OwnWordsFileTest, BadLinesAreRefusedWithTheirNumberAndTheGoodOnesKept)

@@ -6,28 +6,12 @@
 #include "toolkit/TJPEGImage.h"
 #include "toolkit/TPNGImage.h"
 
-#include <cstring>
 #include <fstream>
 #include <new>
 #include <string>
 #include <system_error>
 
 namespace {
-
-// The reader for the picture kind the first bytes announce, or null.
-std::unique_ptr<TGraphic> ReaderFor(const std::string& bytes)
-{
-    auto starts = [&bytes](const char* magic, std::size_t size) {
-        return bytes.size() >= size && std::memcmp(bytes.data(), magic, size) == 0;
-    };
-    if (starts("\xFF\xD8\xFF", 3))
-        return std::make_unique<TJPEGImage>();
-    if (starts("\x89PNG\r\n\x1A\n", 8))
-        return std::make_unique<TPNGImage>();
-    if (starts("BM", 2))
-        return std::make_unique<TBitmap>();
-    return nullptr;
-}
 
 // The whole file, or false when it cannot be read.
 bool ReadWhole(const std::filesystem::path& file, std::uintmax_t size, std::string& bytes)
@@ -42,6 +26,18 @@ bool ReadWhole(const std::filesystem::path& file, std::uintmax_t size, std::stri
 }
 
 } // namespace
+
+std::unique_ptr<TGraphic> PictureReaderFor(std::string_view bytes)
+{
+    auto starts = [bytes](std::string_view magic) { return bytes.substr(0, magic.size()) == magic; };
+    if (starts("\xFF\xD8\xFF"))
+        return std::make_unique<TJPEGImage>();
+    if (starts("\x89PNG\r\n\x1A\n"))
+        return std::make_unique<TPNGImage>();
+    if (starts("BM"))
+        return std::make_unique<TBitmap>();
+    return nullptr;
+}
 
 PictureRead ReadPictureFile(const std::filesystem::path& file, int scaleBox)
 {
@@ -61,7 +57,7 @@ PictureRead ReadPictureFile(const std::filesystem::path& file, int scaleBox)
     std::string bytes;
     if (!ReadWhole(file, size, bytes))
         return fail("Nie można odczytać pliku");
-    read.picture = ReaderFor(bytes);
+    read.picture = PictureReaderFor(bytes);
     if (!read.picture)
         return fail("To nie jest obraz");
     auto* jpeg = dynamic_cast<TJPEGImage*>(read.picture.get());

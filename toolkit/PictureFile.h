@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 class TGraphic;
 
@@ -22,6 +23,9 @@ struct PictureRead {
     /// Without a picture, why, as a Polish line for the user (CP1250).
     AnsiString problem;
 };
+
+/// An empty reader for the picture kind `bytes` begin with (JPEG, PNG or BMP), or null.
+std::unique_ptr<TGraphic> PictureReaderFor(std::string_view bytes);
 
 /// Decodes the JPEG, PNG or BMP picture in `file` (told by its content, not its name); with
 /// `scaleBox` > 0 a JPEG may decode at a reduced scale that still covers scaleBox x scaleBox
