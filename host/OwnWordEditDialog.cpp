@@ -195,7 +195,7 @@ void TOwnWordEditDialog::MakePictureFields()
         m_picture.clear();
         m_pictureProblem.clear();
         ShippedBox->SetText("");
-        Check();
+        PictureChanged();
     };
     TLabel* shippedLabel = MakeControl<TLabel>(this, "ShippedLabel");
     shippedLabel->SetCaption(Utf8ToCp1250("lub obrazek z ćwiczeń:"));
@@ -212,7 +212,7 @@ void TOwnWordEditDialog::MakePictureFields()
             m_picture.clear();
             m_pictureProblem.clear();
         }
-        Check();
+        PictureChanged();
     };
     PictureIssue = MakeIssueLabel(this, "PictureIssue", kPictureLeft, kMargin + 30 + kPictureSide,
         kDialogWidth - kMargin - kPictureLeft);
@@ -237,7 +237,7 @@ void TOwnWordEditDialog::SetWord(const OwnWord& word)
     }
     ShippedBox->SetText(Utf8ToCp1250(word.Picture.empty() ? word.ShippedPicture : std::string()));
     m_filling = false;
-    Check();
+    PictureChanged();
 }
 
 OwnWord TOwnWordEditDialog::Word() const
@@ -276,7 +276,6 @@ void TOwnWordEditDialog::Check()
     }
     ShowIssues();
     ShowPreviews();
-    ShowPicture();
     OkButton->SetEnabled(FirstRefusal(m_issues).empty());
 }
 
@@ -340,6 +339,15 @@ void TOwnWordEditDialog::ShowPreviews()
     }
 }
 
+void TOwnWordEditDialog::PictureChanged()
+{
+    if (m_filling)
+        return;
+    // Decoded here only: a key typed in a text field leaves the picture as it is.
+    ShowPicture();
+    Check();
+}
+
 void TOwnWordEditDialog::ShowPicture()
 {
     std::unique_ptr<TGraphic> shown;
@@ -359,7 +367,7 @@ void TOwnWordEditDialog::TakePictureFile(const std::filesystem::path& file)
     m_filling = true;
     ShippedBox->SetText("");
     m_filling = false;
-    Check();
+    PictureChanged();
 }
 
 void TOwnWordEditDialog::ChoosePicture()

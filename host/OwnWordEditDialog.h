@@ -92,6 +92,8 @@ private:
     void Check();
     void ShowIssues();
     void ShowPreviews();
+    /// The picture shown anew, then Check(): after the picture or its shipped name changed.
+    void PictureChanged();
     void ShowPicture();
     void Accept();
 
