@@ -14,6 +14,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -79,6 +80,19 @@ std::vector<std::string> Lines(std::string_view text)
         if (end == std::string_view::npos)
             return lines;
         start = end + 1;
+    }
+}
+
+/// What `hand` gives, or null, with a log line naming `what`, when it throws: no exception
+/// may cross into the host (a picture member too large for memory, say).
+template <class Hand>
+const char* Guarded(const char* what, Hand hand)
+{
+    try {
+        return hand();
+    } catch (const std::exception& error) {
+        LogWrite(GapfillLogName, AnsiString(what) + ": " + error.what());
+        return nullptr;
     }
 }
 
@@ -252,11 +266,13 @@ GAPFILL_EXPORT const char* GetShippedPictures(std::int32_t version)
 {
     if (version != 1 || GapfillFormMain == nullptr)
         return nullptr;
-    std::string& text = Handed().ShippedPictures;
-    text.clear();
-    for (const AnsiString& name : ShippedPictureNames(GapfillFormMain->Context.Archive))
-        text += Cp1250ToUtf8(name) + "\n";
-    return text.c_str();
+    return Guarded("GetShippedPictures", [] {
+        std::string& text = Handed().ShippedPictures;
+        text.clear();
+        for (const AnsiString& name : ShippedPictureNames(GapfillFormMain->Context.Archive))
+            text += Cp1250ToUtf8(name) + "\n";
+        return text.c_str();
+    });
 }
 
 GAPFILL_EXPORT const char* GetShippedPicture(std::int32_t version, const char* utf8Name, std::int32_t* size)
@@ -268,17 +284,21 @@ GAPFILL_EXPORT const char* GetShippedPicture(std::int32_t version, const char* u
     AnsiString name;
     if (!TryUtf8ToCp1250(utf8Name, name) || name.empty())
         return nullptr;
-    RESDATFILE& archive = GapfillFormMain->Context.Archive;
-    // Found as a task's picture is: its own folder first, then the photographs'.
-    int index = archive.FindEntry(PictureMemberName(name));
-    if (index < 0)
-        index = archive.FindEntry(PictureFallbackName(name));
-    std::string& bytes = Handed().ShippedPicture;
-    bytes.assign(index < 0 ? 0 : archive.MemberSize(index), '\0');
-    if (index < 0 || bytes.empty() || !archive.ReadMember(index, bytes.data()))
-        return nullptr;
-    *size = static_cast<std::int32_t>(bytes.size());
-    return bytes.data();
+    return Guarded("GetShippedPicture", [&name, size]() -> const char* {
+        RESDATFILE& archive = GapfillFormMain->Context.Archive;
+        // Found as a task's picture is: its own folder first, then the photographs'.
+        int index = archive.FindEntry(PictureMemberName(name));
+        if (index < 0)
+            index = archive.FindEntry(PictureFallbackName(name));
+        if (index < 0 || archive.MemberSize(index) > std::size_t(INT32_MAX))
+            return nullptr;
+        std::string& bytes = Handed().ShippedPicture;
+        bytes.assign(archive.MemberSize(index), '\0');
+        if (bytes.empty() || !archive.ReadMember(index, bytes.data()))
+            return nullptr;
+        *size = static_cast<std::int32_t>(bytes.size());
+        return bytes.data();
+    });
 }
 
 GAPFILL_EXPORT const char* CheckOwnExercise(
@@ -286,9 +306,9 @@ GAPFILL_EXPORT const char* CheckOwnExercise(
 {
     if (version != 1 || GapfillFormMain == nullptr || utf8Answer == nullptr || utf8Sentences == nullptr)
         return nullptr;
-    std::string& text = Handed().OwnExerciseVerdicts;
-    text.clear();
-    try {
+    return Guarded("CheckOwnExercise", [utf8Answer, utf8Sentences] {
+        std::string& text = Handed().OwnExerciseVerdicts;
+        text.clear();
         const OwnExerciseCheck check(GapfillFormMain->Font(), &GapfillFormMain->Context.Rivals());
         for (const OwnSentenceVerdict& verdict : check.Check(utf8Answer, Lines(utf8Sentences))) {
             if (!verdict.Refusal.empty())
@@ -297,11 +317,8 @@ GAPFILL_EXPORT const char* CheckOwnExercise(
                 text += "?" + verdict.Warning;
             text += "\n";
         }
-    } catch (const std::exception& error) {
-        LogWrite(GapfillLogName, AnsiString("CheckOwnExercise: ") + error.what());
-        return nullptr;
-    }
-    return text.c_str();
+        return text.c_str();
+    });
 }
 
 } // extern "C"
